@@ -17,6 +17,8 @@
 #include "platform/phys/Collider.h"
 #include "player/Player.h"
 #include "base/buildings/BuildingBehaviour.h"
+#include "base/turrets/stage/TurretStageBehaviour.h"
+#include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "ui/services/ResourcesLoader.h"
@@ -71,7 +73,14 @@ plat::GameObject* sceneRoot(const char* path, const char* what) {
 
 }  // namespace
 
-plat::GameObject* BuildHomeScene() { return sceneRoot(kHomeSceneTemplate, "home scene"); }
+plat::GameObject* BuildHomeScene() {
+  plat::GameObject* home = sceneRoot(kHomeSceneTemplate, "home scene");
+  // The factories' stages wake with the scene, so that their screens find them, and
+  // stay hidden until a screen shows one.
+  if (AmmoFactoryBehaviour* ammo = AmmoFactoryBehaviour::Instance()) ammo->gameObject().SetActive(false);
+  if (TurretStageBehaviour* turret = TurretStageBehaviour::Instance()) turret->gameObject().SetActive(false);
+  return home;
+}
 
 plat::GameObject* BuildStarMap() {
   SceneReference* references = SceneReference::Instance();

@@ -4,6 +4,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "platform/core/CloneMap.h"
 #include "platform/log/Log.h"
+#include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -11,7 +12,11 @@ AmmoFactoryBehaviour::AmmoFactoryBehaviour(const AmmoFactoryBehaviour& other)
     : MonoSingleton<AmmoFactoryBehaviour>(other), anchor(other.anchor), m_blur(other.m_blur) {}
 
 void AmmoFactoryBehaviour::Register() {
-  plat::ui::TemplateRegistry::Register<AmmoFactoryBehaviour>("AmmoFactoryBehaviour");
+  plat::ui::TemplateRegistry::Register<AmmoFactoryBehaviour>(
+      "AmmoFactoryBehaviour", [](AmmoFactoryBehaviour& stage, plat::ui::FieldReader& f) {
+        if (f.has("anchor")) f.read("anchor", stage.anchor);
+        if (f.has("m_blur")) f.read("m_blur", stage.m_blur);
+      });
 }
 
 void AmmoFactoryBehaviour::RemapReferences(const plat::CloneMap& map) {

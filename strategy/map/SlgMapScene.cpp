@@ -74,7 +74,11 @@ void RegisterMapComponents() {
   TemplateRegistry::Register<UISelectUnit>("UISelectUnit");
   TemplateRegistry::Register<UIMapUnit_View>("UIMapUnit_View");
   TemplateRegistry::Register<NeedMarkUnit>("NeedMarkUnit");
-  TemplateRegistry::Register<Mark>("Mark");
+  TemplateRegistry::Register<Mark>("Mark", [](Mark& m, plat::ui::FieldReader& f) {
+    if (f.has("atk")) f.read("atk", m.atk);
+    if (f.has("def")) f.read("def", m.def);
+    if (f.has("fortress")) f.read("fortress", m.fortress);
+  });
   TemplateRegistry::Register<FortressScale>("FortressScale");
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");

@@ -1,6 +1,7 @@
 #include "ui/services/ServiceComponents.h"
 
 #include <string>
+#include <vector>
 
 #include "core/boot/BootComponents.h"
 #include "platform/anim/Animator.h"
@@ -79,7 +80,17 @@ void registerSound() {
   });
   TemplateRegistry::Register<VoiceAdapter>("VoiceAdapter");
   TemplateRegistry::Register<PlayAud>("PlayAud", [](PlayAud& p, FieldReader& f) { f.read("state", p.state); });
-  TemplateRegistry::Register<BGMManager>("BGMManager");
+  TemplateRegistry::Register<BGMManager>("BGMManager", [](BGMManager& m, FieldReader& f) {
+    if (!f.has("bgms")) return;
+    std::vector<plat::Ref<plat::GameObject>> tracks;
+    f.read("bgms", tracks);
+    m.bgms.clear();
+    for (const auto& track : tracks) {
+      AudioAdapter* adapter = track ? track->GetComponent<AudioAdapter>() : nullptr;
+      if (track && !adapter) plat::log::warning("BGMManager: the track " + track->name() + " has no AudioAdapter");
+      m.bgms.emplace_back(adapter);
+    }
+  });
   TemplateRegistry::Register<ResourcesPreloader>("ResourcesPreloader");
   TemplateRegistry::Register<UIResourcesPreLoader>("UIResourcesPreLoader");
 }

@@ -185,9 +185,14 @@ void RegisterTurretStage() {
   TemplateRegistry::Register<TurretStageBehaviour>("TurretStageBehaviour", [](TurretStageBehaviour& s, plat::ui::FieldReader& f) {
     f.read("layerIndex", s.layerIndex);
     f.read("scale", s.scale);
+    if (f.has("objectAchor")) f.read("objectAchor", s.objectAchor);
+    if (f.has("mAnimator")) f.read("mAnimator", s.mAnimator);
+    if (f.has("BG1")) f.read("BG1", s.BG1);
+    if (f.has("BG2")) f.read("BG2", s.BG2);
   });
   TemplateRegistry::Register<StageBehaviour>("StageBehaviour", [](StageBehaviour& s, plat::ui::FieldReader& f) {
     f.read("layerIndex", s.layerIndex);
     f.read("isRotate", s.isRotate);
+    if (f.has("objectAchor")) f.read("objectAchor", s.objectAchor);
   });
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localize.h"
 #include "platform/ui/MultiRowWrapContent.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
@@ -205,6 +206,7 @@ void registerWidgets() {
     if (width != root.manualWidth()) root.setManualWidth(width);
   });
   R::Register<Typewriter>("Typewriter", [](Typewriter& t, FieldReader& f) { f.read("charsPerSecond", t.charsPerSecond); });
+  R::Register<Localize>("Localize", [](Localize& l, FieldReader& f) { f.read("key", l.key); });
 }
 
 void registerContainers() {

@@ -156,6 +156,7 @@ TEST(WeekReward, ARefusedClaimOrAHideLeavesTheDay) {
 
 TEST(WeekReward, AChestThatCannotBeLoadedDoesNotHoldTheClaimBack) {
   LoginGiftRig rig(1, {});
+  rig.withholdTemplate("Box_5");
   WeekReward_Model& model = *rig.open().model;
   rig.refreshAnswer(1, 0);
   EXPECT_FALSE(model.IsDropingProperty.get());

@@ -1,9 +1,8 @@
 #pragma once
 // The store screen rig with the package's chest stage "SceneObj/ChestStage" (floor,
-// end point, anchor, pool and a viewport; parked at (0, 1000, 0)), the package's
-// month-card chest "Box_MC" and chest templates "Box_1", "Box_3", "Box_5" written
-// here (a rigid body and the chest component, no art) on the 0.02 s physics step;
-// the plays of "SE_BoxItem" counted.
+// end point, anchor, pool and a viewport; parked at (0, 1000, 0)) and the package's
+// chests ("Box_MC", "Box_1", "Box_3", "Box_5") on the 0.02 s physics step; the plays
+// of "SE_BoxItem" counted.
 #include <stdexcept>
 #include <string>
 
@@ -31,11 +30,6 @@ class ChestRig : public StoreScreenRig {
     if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
     if (!plat::ui::TemplateRegistry::Has("SoundProbe")) plat::ui::TemplateRegistry::Register<SoundProbe>("SoundProbe");
     if (!plat::ui::TemplateRegistry::Has("AudioAdapter")) plat::ui::TemplateRegistry::Register<AudioAdapter>("AudioAdapter");
-    // The package's chests where it has them; a chest it lacks is written here.
-    for (const char* name : {"Box_1", "Box_3", "Box_5"}) {
-      if (testing_support::PackageHoldsTemplate(name)) continue;
-      addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
-    }
     addTemplate("SE_BoxItem", TemplateBuilder("SE_BoxItem").component("AudioAdapter").component("SoundProbe"));
     SoundProbe::plays = 0;
     GameComponent::m_isFXSoundOpen = true;

@@ -12,6 +12,7 @@
 #include "commerce/chest/ChestItem.h"
 #include "commerce/store/ChestTexts.h"
 #include "commerce/store/Store_View.h"
+#include "platform/anim/Animator.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
@@ -96,6 +97,27 @@ TEST(StoreChestShowTest, TheCentreLevelPicksTheBoxAndItsPreview) {
     EXPECT_EQ(rig.m().AvailablePurchasesProperty.get(), plat::ui::Localization::Get("Purchase_Limit"));
     EXPECT_TRUE(rig.m().ShowAvailablePurchasesProperty.get());
   }
+}
+
+TEST(StoreChestShowTest, TheStoreSpawnsThePackagesChestWithItsEffectsAndAnimation) {
+  ChestShowRig rig;
+  setCentreLevel(2);
+  rig.m().InitBox(rig.m().ItemList.at(0)->item());
+  ChestBehavior* chest = rig.chest();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->gameObject().name(), "Box_3") << "the box row's quality names the chest";
+  EXPECT_EQ(chest->index, 3);
+  EXPECT_NE(chest->gameObject().GetComponent<plat::Animator>(), nullptr);
+  rig.land();
+  ASSERT_TRUE(chest->effectNormal) << "Box_normal_3 from the package";
+  ASSERT_TRUE(chest->effectDrop) << "Box_fall_2 from the package";
+  EXPECT_EQ(chest->effectNormal->name(), "Box_normal_3(Clone)");
+  EXPECT_EQ(chest->effectDrop->name(), "Box_fall_2(Clone)");
+  rig.stage->OpendChest({});
+  rig.advance(1.2f);
+  ASSERT_TRUE(chest->effectOpen) << "the open animation calls PlayOpenEff";
+  EXPECT_EQ(chest->effectOpen->name(), "Box_open_3(Clone)");
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Box_"), 0) << "the chest's templates load whole";
 }
 
 TEST(StoreChestShowTest, CoinPurchaseOpensRevealsAndBuysAgain) {
@@ -239,6 +261,7 @@ TEST(StoreChestShowTest, UnreadableBoxesAndModelsLeaveTheAreaClosable) {
   EXPECT_GE(rig.log.count(plat::LogLevel::Warning, "names no lucky box row"), 1);
 
   rig.removeTemplate("Box_1");
+  rig.withholdTemplate("Box_1");
   setCentreLevel(1);
   rig.m().InitBox(rig.m().ItemList.at(0)->item());
   EXPECT_FALSE(rig.m().IsDropingProperty.get()) << "a chest that cannot be made is not waited for";

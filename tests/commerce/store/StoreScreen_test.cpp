@@ -19,6 +19,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/sys/Prefs.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "tests/commerce/store/StoreScreenRig.h"
 #include "tests/support/StoreWire.h"
@@ -458,6 +459,27 @@ TEST(StoreScreenTest, OfferCountdownsRunOnTheirEndTimes) {
   rig.open({StoreType::OTHER});
   rig.open({StoreType::OTHER});
   EXPECT_EQ(rig.model().ItemList.at(0)->LimiteTime(), 3590);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoreScreenTest, ACellShowsItsPacksNameInWordsAndTheModelKeepsTheKey) {
+  StoreScreenRig rig;
+  plat::ui::Localization::AddTexts({{"goods_gems", "Gems"}});
+  auto gems = goodsRow(3130, StoreType::COIN, Goods::SUB_RECHARGE_COIN);
+  gems->name = "goods_gems";
+  rig.cache(StoreType::COIN, {gems});
+  rig.open();
+  rig.frame();
+  const auto cells = rig.model().ItemList.items();
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->InfoProperty.get(), "goods_gems") << "the model holds the row's key";
+  ASSERT_NE(cells[0]->itemObject.get(), nullptr);
+  plat::GameObject* info = cells[0]->itemObject->FindChild("Info");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->GetComponent<plat::ui::Label>()->text, "Gems") << "the cell shows the words";
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/list/Building_View.h"
+#include "base/turrets/stage/TurretStageBehaviour.h"
+#include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/BattleWiring.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
+#include "core/boot/GameComponent.h"
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "core/tables/SampleFactoryComponent.h"
@@ -31,6 +34,9 @@
 #include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/LogCapture.h"
+#include "ui/services/anchored/DUIManager.h"
+#include "ui/services/anchored/DynLayerViews.h"
+#include "ui/services/sound/BGMManager.h"
 
 namespace {
 
@@ -63,6 +69,57 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_NE(PlanetBehaviour::selectedPlanet.get(), nullptr);
   EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
   EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheFactoryStages) {
+  build();
+  DUIManager* dui = DUIManager::Instance();
+  ASSERT_NE(dui, nullptr) << "the scene-anchored UI root is placed in the scene";
+  for (int tag = 1; tag < 14; ++tag) {
+    plat::GameObject* layer = dui->GetTagObj(static_cast<DUIManager::UiTag>(tag));
+    ASSERT_NE(layer, nullptr) << DUIManager::TagName(static_cast<DUIManager::UiTag>(tag));
+    EXPECT_NE(layer->GetComponent<Corvane::UI::UIInterface>(), nullptr) << layer->name() << " has its view";
+  }
+  plat::GameObject* formation = dui->GetTagObj(DUIManager::UiTag::Formation);
+  auto* formationView = formation->GetComponent<DynFormation_View>();
+  dui->switchTo(DUIManager::UiTag::Formation);
+  EXPECT_EQ(dui->curTag, DUIManager::UiTag::Formation);
+  EXPECT_EQ(dui->currentUI.get(), formation);
+  EXPECT_TRUE(formationView->model->UIState()) << "switching shows the layer's view";
+  dui->switchTo(DUIManager::UiTag::Battle);
+  EXPECT_FALSE(formationView->model->UIState()) << "and hides the one shown before";
+  EXPECT_TRUE(dui->GetTagObj(DUIManager::UiTag::Battle)->GetComponent<DynBattle_View>()->model->UIState());
+
+  BGMManager* music = BGMManager::Instance();
+  ASSERT_NE(music, nullptr) << "the music manager is placed in the scene";
+  ASSERT_EQ(music->bgmMap.size(), 5u);
+  for (const auto& [tag, track] : music->bgmMap) {
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->gameObject().name(), BGMManager::TagName(static_cast<BGMManager::BgmTag>(tag)));
+    EXPECT_FALSE(track->gameObject().activeSelf()) << "tracks start silent";
+  }
+  GameComponent::m_isBGSoundOpen = true;
+  music->switchBGM(BGMManager::BgmTag::mainBGM);
+  ASSERT_TRUE(music->currentBgm);
+  EXPECT_EQ(music->currentBgm->gameObject().name(), "mainBGM");
+  EXPECT_TRUE(music->currentBgm->gameObject().activeSelf());
+  EXPECT_TRUE(music->currentBgm->audioSrc->isPlaying());
+  music->switchBGM(BGMManager::BgmTag::battleBGM);
+  EXPECT_EQ(music->currentBgm->gameObject().name(), "battleBGM");
+  GameComponent::m_isBGSoundOpen = false;
+
+  AmmoFactoryBehaviour* ammo = AmmoFactoryBehaviour::Instance();
+  TurretStageBehaviour* turret = TurretStageBehaviour::Instance();
+  ASSERT_NE(ammo, nullptr);
+  ASSERT_NE(turret, nullptr);
+  EXPECT_FALSE(ammo->gameObject().activeSelf()) << "the stages wait hidden for their screens";
+  EXPECT_FALSE(turret->gameObject().activeSelf());
+  EXPECT_TRUE(ammo->anchor) << "the weapon stage knows its anchor";
+  ammo->ShowStage();
+  turret->ShowStage();
+  EXPECT_TRUE(ammo->gameObject().activeSelf());
+  EXPECT_TRUE(turret->gameObject().activeSelf());
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 

@@ -11,6 +11,12 @@
 #include "net/waiting/ServerWaitOverlay.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/VisibilityBinding.h"
+#include "core/tables/rows/Display.h"
+#include "ui/services/tooltip/POP_ToolTip_View.h"
 #include "tests/ui/shell/ShellRig.h"
 #include "ui/shell/POP_CommonDialog.h"
 #include "ui/shell/ServerWaitScreen.h"
@@ -180,5 +186,50 @@ TEST_F(UITopManagerTest, PaymentGoesByAccountChannel) {
 }
 
 TEST_F(UITopManagerTest, SuccessToastIgnoresAnEmptyText) { EXPECT_FALSE(UITopManager::PopSucess("")); }
+
+TEST_F(UITopManagerTest, ALongPressTipOpensThePackagesToolTipWithItsFacesAndAttributeRows) {
+  plat::ui::Localization::AddTexts({{"tip_name", "Cargo"}, {"tip_text", "Holds ore"}});
+  plat::ui::Sprite& icon = rig.h.engine().CreateObject("Icon", &rig.ui.root()).AddComponent<plat::ui::Sprite>();
+  icon.setSpriteName("IC_cargo");
+  auto info = std::make_shared<TipInfo>();
+  info->name = "tip_name";
+  info->tip = "tip_text";
+  UITopManager::PopToolTip(&icon, info, "", POP_ToolTip_Model::TipState_Normal);
+  plat::GameObject* tip = UITopManager::toolTipObj();
+  ASSERT_NE(tip, nullptr) << "the package holds the tooltip";
+  auto* view = tip->GetComponent<POP_ToolTip_View>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->m_Layout) << "the frame is the child Layout";
+  auto text = [&](const char* path) { return tip->FindChild(path)->GetComponent<plat::ui::Label>()->text; };
+  auto visible = [&](const char* path) { return tip->FindChild(path)->GetComponent<plat::ui::VisibilityBinding>()->ObjectVisible(); };
+  EXPECT_EQ(text("Layout/Normal/Name"), "Cargo");
+  EXPECT_EQ(text("Layout/Normal/Tip"), "Holds ore");
+  EXPECT_TRUE(visible("Layout/Normal"));
+  EXPECT_FALSE(visible("Layout/Bluemap"));
+
+  POP_ToolTip_Model::SetBlueprintReader([](std::string_view, BlueprintTipData& out) {
+    out.level = "3";
+    for (const char* label : {"Armor", "Shield"}) {
+      auto row = std::make_shared<TipBMPItem>();
+      row->PropertyLable(label);
+      row->PropertyLableColor("ffffff");
+      out.items.push_back(row);
+    }
+  });
+  UITopManager::PopToolTip(&icon, nullptr, "bluemap_7", POP_ToolTip_Model::TipState_Bluemap);
+  EXPECT_TRUE(visible("Layout/Bluemap"));
+  EXPECT_FALSE(visible("Layout/Normal"));
+  std::vector<std::string> rows;
+  plat::GameObject* list = tip->FindChild("Layout/Bluemap/Properties");
+  for (std::size_t i = 0; i < list->childCount(); ++i) {
+    plat::GameObject* row = list->GetChild(i);
+    if (row->activeSelf()) rows.push_back(row->FindChild("Lable")->GetComponent<plat::ui::Label>()->text);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"Armor", "Shield"})) << "one row per attribute, in order";
+  UITopManager::HideToolTip("");
+  EXPECT_FALSE(view->m_model->UIState());
+  POP_ToolTip_Model::SetBlueprintReader({});
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning), 0);
+}
 
 }  // namespace

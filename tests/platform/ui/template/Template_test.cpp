@@ -185,6 +185,27 @@ TEST_F(TemplateTest, AFixedTextShowsTheWordsOfItsDollarKeys) {
   plat::ui::Localization::Reset();
 }
 
+TEST_F(TemplateTest, ALabelMarkedLocalizeShowsItsKeysWordsAndFollowsTheLanguage) {
+  plat::ui::Localization::SetTable("EN", {{"war_join_content", "Join the war"}, {"other", "Other"}});
+  GameObject& own = TemplateBuilder("Root").component("Label", {{"text", "war_join_content"}}).component("Localize")
+                        .build()->Instantiate(h.engine());
+  auto* label = own.GetComponent<plat::ui::Label>();
+  EXPECT_EQ(label->text, "Join the war") << "the label's own text is the key";
+  GameObject& keyed = TemplateBuilder("Keyed").component("Label", {{"text", "placeholder"}})
+                          .component("Localize", {{"key", "other"}}).build()->Instantiate(h.engine());
+  EXPECT_EQ(keyed.GetComponent<plat::ui::Label>()->text, "Other") << "a key given replaces the text";
+  GameObject& plain = TemplateBuilder("Plain").component("Label", {{"text", "war_join_content"}}).build()->Instantiate(h.engine());
+  EXPECT_EQ(plain.GetComponent<plat::ui::Label>()->text, "war_join_content") << "an unmarked label shows its text";
+  plat::ui::Localization::SetTable("CN", {{"war_join_content", "参战"}});
+  EXPECT_EQ(label->text, "参战") << "a new language shows at once";
+  own.SetActive(false);
+  plat::ui::Localization::SetTable("EN", {{"war_join_content", "Join"}});
+  EXPECT_EQ(label->text, "参战") << "a disabled label does not listen";
+  own.SetActive(true);
+  EXPECT_EQ(label->text, "Join") << "enabled again it shows the language of now";
+  plat::ui::Localization::Reset();
+}
+
 TEST_F(TemplateTest, AListOfReferencesKeepsItsObjectsInOrderAndAMissOnlyEmptiesItsPlace) {
   struct Case {
     nlohmann::json crew;
