@@ -21,8 +21,8 @@ run_tour() {
   start_fake_servers "$seconds" "$@" || exit 1
   errors=$(mktemp)
   out=$("$build_dir/tools/tour_client" "${census[@]}" --certify "$certify" --seconds 150 2>"$errors")
-  census=()
   rc=$?
+  census=()
   noise=$(grep -E '^\[(error|warning)\]' "$errors")
   rm -f "$errors"
   stop_fake_servers

@@ -21,8 +21,8 @@ esac
 run_walk() {
   start_fake_servers 400 --tour || exit 1
   out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds 350 2>/dev/null)
-  census=()
   rc=$?
+  census=()
   stop_fake_servers
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
   stray=$(grep -vE "^(tour: (login|guide) |$lines: )" <<<"$out")
