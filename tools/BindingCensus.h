@@ -74,7 +74,9 @@ class BindingCensus {
     scan.rootObject = &root;
     walk(scan, root, parent ? plat::ui::ContextChain(*parent) : std::vector<plat::bind::Context*>{}, nullptr);
     std::map<std::pair<std::string, std::string>, Member>& members = panels_[panel];
-    for (const auto& [context, seen] : scan.contexts) {
+    for (const auto& entry : scan.contexts) {
+      const plat::bind::Context* context = entry.first;
+      const Seen& seen = entry.second;
       const plat::bind::Context::Members offered = context->RegisteredMembers();
       const auto add = [&](const char* kind, Kind bindKind, const std::vector<std::string>& names) {
         for (const std::string& name : names) {
