@@ -9,6 +9,7 @@
 // Main thread.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +37,10 @@ class PanelWalk {
   static constexpr double kSettleSeconds = 0.5;
 
   PanelWalk(Runner& run, plat::Engine& engine) : run_(run), engine_(engine) {}
+
+  // Called with each panel's root while it shows (a panel that left by itself: its
+  // object), before it is closed.
+  std::function<void(UiTag, const plat::GameObject&)> onShown;
 
   bool walk() {
     logs_.take();
@@ -122,6 +127,7 @@ class PanelWalk {
         }
       }
     }
+    if (plat::GameObject* seen = root ? root : opened ? ui.GetUIObject(tag) : nullptr; seen && onShown) onShown(tag, *seen);
     close(tag, root);
     for (const std::string& line : logs_.take()) fail(tag, "logged " + line);
   }

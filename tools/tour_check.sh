@@ -4,10 +4,13 @@
 # that start "tour: " and a phase, writes no error or warning (a key the screens looked
 # up without a text in the package's language is one), and both runs print the same
 # lines. Then against servers that stop answering mid-road: the tour must exit 1 naming
-# the phase it was in, without crashing.
-#   tour_check.sh BUILD_DIR
+# the phase it was in, without crashing. With CENSUS_FILE the first run writes its census
+# there (tour_client --census, read by package_bindings).
+#   tour_check.sh BUILD_DIR [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
+census=()
+[ -z "${2:-}" ] || { census=(--census "$2"); mkdir -p "$(dirname "$2")"; rm -f "$2"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 phases='login|guide|hub|battle|replay|map|corps|chat|store|mission'
@@ -17,8 +20,9 @@ run_tour() {
   local seconds=$1; shift
   start_fake_servers "$seconds" "$@" || exit 1
   errors=$(mktemp)
-  out=$("$build_dir/tools/tour_client" --certify "$certify" --seconds 150 2>"$errors")
+  out=$("$build_dir/tools/tour_client" "${census[@]}" --certify "$certify" --seconds 150 2>"$errors")
   rc=$?
+  census=()
   noise=$(grep -E '^\[(error|warning)\]' "$errors")
   rm -f "$errors"
   stop_fake_servers

@@ -55,6 +55,7 @@
 #include "social/corps/NoCorps_View.h"
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
+#include "tools/BindingCensus.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/ToolHelp.h"
 #include "tools/TourEveryButton.h"
@@ -580,6 +581,8 @@ constexpr const char* kHelp =
     "it sent and heard. --every-panel opens and closes every panel tag, --every-button presses\n"
     "every button of the main screen and the status bar, after the login and the guide's first\n"
     "steps. S default 300, at most 3600. Exit 1 naming an unfinished phase or the failures.\n"
+    "--census FILE writes the shown panels' members and bindings and the component types made\n"
+    "(read by package_bindings).\n"
     "See docs/tools.md.\n";
 
 int main(int argc, char** argv) {
@@ -587,6 +590,7 @@ int main(int argc, char** argv) {
   ClientOptions options;
   options.seconds = 300.0;
   const std::string walk = takeWalk(argc, argv);
+  const std::string censusFile = TakeCensusFile(argc, argv);
   if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]\n");
@@ -618,6 +622,7 @@ int main(int argc, char** argv) {
   const auto onMainScreen = [&] { return HubRun::MainScreenFirst() && hub.Settled(float(run.now())); };
   std::unique_ptr<ScriptedStage> stage;
   plat::sim::StepLog live;
+  BindingCensus census;
   struct Phase {
     const char* name;
     double limit;
@@ -655,7 +660,14 @@ int main(int argc, char** argv) {
       {"mission", kPhaseSeconds, [&] { return missions(run, road->engine()); }},
   };
   const Phase walks[] = {
-      {"every-panel", options.seconds, [&] { return PanelWalk(run, road->engine()).walk(); }},
+      {"every-panel", options.seconds,
+       [&] {
+         PanelWalk panels(run, road->engine());
+         panels.onShown = [&census](UiTag tag, const plat::GameObject& root) { census.TakePanel(panelName(tag), root); };
+         const bool walked = panels.walk();
+         census.TakeUntaken(Corvane::UI::UIManager::Instance()->gameObject());
+         return walked;
+       }},
       {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},
   };
   std::vector<const Phase*> chosen;
@@ -679,6 +691,7 @@ int main(int argc, char** argv) {
     ids.print(phase.name);
     if (unfinished) break;
   }
+  if (!censusFile.empty() && !census.Write(censusFile) && !unfinished) unfinished = "census";
   stage.reset();
   // The screens showed words: a key the package's language has no text for is named.
   std::string untexted;

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Runs one of the tour's walks (tour_client --every-panel or --every-button) against the
 # stand-in servers (fake_servers --tour) twice and fails unless each run exits 0, prints
-# only its login, guide and walk lines, and both runs print the same lines.
-#   tour_walk_check.sh BUILD_DIR every-panel|every-button
+# only its login, guide and walk lines, and both runs print the same lines. With
+# CENSUS_FILE the first run writes its census there (tour_client --census, read by
+# package_bindings).
+#   tour_walk_check.sh BUILD_DIR every-panel|every-button [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
 walk=$2
+census=()
+[ -z "${3:-}" ] || { census=(--census "$3"); mkdir -p "$(dirname "$3")"; rm -f "$3"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 case "$walk" in
@@ -16,8 +20,9 @@ esac
 
 run_walk() {
   start_fake_servers 400 --tour || exit 1
-  out=$("$build_dir/tools/tour_client" "--$walk" --certify "$certify" --seconds 350 2>/dev/null)
+  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds 350 2>/dev/null)
   rc=$?
+  census=()
   stop_fake_servers
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
   stray=$(grep -vE "^(tour: (login|guide) |$lines: )" <<<"$out")

@@ -25,9 +25,21 @@ auto lookUp(const Map& map, std::string_view name) -> const typename Map::mapped
   return it == map.end() ? nullptr : &it->second;
 }
 
+template <class Map>
+std::vector<std::string> namesOf(const Map& map) {
+  std::vector<std::string> names;
+  names.reserve(map.size());
+  for (const auto& entry : map) names.push_back(entry.first);
+  return names;
+}
+
 }  // namespace
 
-std::pair<const Context*, std::string_view> Context::ownerOf(std::string_view path) const {
+Context::Members Context::RegisteredMembers() const {
+  return Members{namesOf(commands_), namesOf(properties_), namesOf(collections_)};
+}
+
+std::pair<const Context*, std::string_view> Context::OwnerOf(std::string_view path) const {
   const Context* context = this;
   for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
     PropertyBase* holder = context->FindProperty(path.substr(0, dot));
@@ -43,14 +55,14 @@ std::pair<const Context*, std::string_view> Context::ownerOf(std::string_view pa
 }
 
 const Command* Context::FindCommand(std::string_view path) const {
-  auto [owner, name] = ownerOf(path);
+  auto [owner, name] = OwnerOf(path);
   if (!owner) return nullptr;
   if (owner != this) return owner->FindCommand(name);
   return lookUp(commands_, name);
 }
 
 PropertyBase* Context::FindProperty(std::string_view path) const {
-  auto [owner, name] = ownerOf(path);
+  auto [owner, name] = OwnerOf(path);
   if (!owner) return nullptr;
   if (owner != this) return owner->FindProperty(name);
   const Handle<PropertyBase>* found = lookUp(properties_, name);
@@ -58,7 +70,7 @@ PropertyBase* Context::FindProperty(std::string_view path) const {
 }
 
 CollectionBase* Context::FindCollection(std::string_view path) const {
-  auto [owner, name] = ownerOf(path);
+  auto [owner, name] = OwnerOf(path);
   if (!owner) return nullptr;
   if (owner != this) return owner->FindCollection(name);
   const Handle<CollectionBase>* found = lookUp(collections_, name);

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/bind/Lifeline.h"
 #include "platform/bind/Property.h"
@@ -56,6 +57,20 @@ class Context {
 
   Handle<Context> handle() const { return lifeline_.handle(); }
 
+  // The names this context's own look-ups answer (no dotted paths), each kind in
+  // name order: what a template can bind on it.
+  struct Members {
+    std::vector<std::string> commands;
+    std::vector<std::string> properties;
+    std::vector<std::string> collections;
+  };
+  virtual Members RegisteredMembers() const;
+
+  // The context that holds the last name of the path, with that name, as the look-ups
+  // walk it (the last name itself is not looked up); null when a name before it is
+  // unknown or a property along the path holds no context.
+  std::pair<const Context*, std::string_view> OwnerOf(std::string_view path) const;
+
  protected:
   // Registration under a non-empty name without dots (others are refused with an
   // error); a second registration of a name replaces the first and logs an error. The property or list must be a member
@@ -65,10 +80,6 @@ class Context {
   void registerCommand(std::string name, Command command);
 
  private:
-  // The context that holds the last name of the path, with that name; null when
-  // the path leads nowhere.
-  std::pair<const Context*, std::string_view> ownerOf(std::string_view path) const;
-
   Lifeline<Context> lifeline_;
   std::map<std::string, Handle<PropertyBase>, std::less<>> properties_;
   std::map<std::string, Handle<CollectionBase>, std::less<>> collections_;

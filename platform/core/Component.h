@@ -1,5 +1,6 @@
 #pragma once
 // Component: a part attached to one GameObject, found by type (GetComponent<T>).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ struct ComponentType {
   std::uint8_t phases = 0;
   int executionOrder = 0;
   bool isBehaviour = false;
+  // Set once an object of this process has carried one (the made-types check of the
+  // client's walks reads it); one relaxed store per attach.
+  mutable std::atomic<bool> made{false};
 };
 
 class Component : public Object {

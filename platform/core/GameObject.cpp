@@ -72,6 +72,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 void GameObject::attach(std::shared_ptr<Component> component, const ComponentType& type) {
   if (destroyed()) throw MissingReference("missing reference: cannot add " + type.name + " to a destroyed object");
   Component& added = *component;
+  type.made.store(true, std::memory_order_relaxed);
   added.gameObject_ = this;
   added.type_ = &type;
   added.Object::engine_ = Object::engine_;

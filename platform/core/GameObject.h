@@ -68,15 +68,17 @@ std::shared_ptr<Component> cloneComponent(const Component& original) {
 // A class runs before others with a lower `static constexpr int executionOrder`.
 template <class T>
 const ComponentType& componentTypeOf() {
-  static const ComponentType type = [] {
-    ComponentType t;
-    t.name = typeName(typeid(T));
-    if constexpr (std::is_copy_constructible_v<T>) t.clone = &cloneComponent<T>;
-    t.phases = phasesOf<T>();
-    t.isBehaviour = std::is_base_of_v<Behaviour, T>;
-    if constexpr (requires { T::executionOrder; }) t.executionOrder = static_cast<int>(T::executionOrder);
-    return t;
+  // Filled in place: the type's made flag cannot be copied.
+  static ComponentType type;
+  static const bool described = [] {
+    type.name = typeName(typeid(T));
+    if constexpr (std::is_copy_constructible_v<T>) type.clone = &cloneComponent<T>;
+    type.phases = phasesOf<T>();
+    type.isBehaviour = std::is_base_of_v<Behaviour, T>;
+    if constexpr (requires { T::executionOrder; }) type.executionOrder = static_cast<int>(T::executionOrder);
+    return true;
   }();
+  (void)described;
   return type;
 }
 }  // namespace detail

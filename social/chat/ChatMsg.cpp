@@ -5,7 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -188,22 +190,28 @@ ChatMsg::ChatMsg(std::int32_t channel, std::uint8_t portrait, std::int16_t title
   Refresh(channel, portrait, titleSid, userId, roleName, leftTime, text, rankSid);
 }
 
+namespace {
+
+using PropertyMember = plat::bind::PropertyBase& (*)(ChatMsg&);
+// The line's properties by name, in name order.
+constexpr std::pair<std::string_view, PropertyMember> kProperties[] = {
+    {"CanAddRoom", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanAddRoom; }},
+    {"CanExamine", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanExamine; }},
+    {"CanGo", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanGo; }},
+    {"CanReplay", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanReplay; }},
+    {"ChatIndex", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.ChatIndex; }},
+    {"HeadIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.HeadIcon; }},
+    {"Msg", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Msg; }},
+    {"PlayerName", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.PlayerName; }},
+    {"RankIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.RankIcon; }},
+    {"TitleIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.TitleIcon; }},
+    {"Time", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Time; }},
+};
+
+}  // namespace
+
 plat::bind::PropertyBase* ChatMsg::FindProperty(std::string_view path) const {
   if (path.find('.') != std::string_view::npos) return Context::FindProperty(path);
-  using Member = plat::bind::PropertyBase& (*)(ChatMsg&);
-  static constexpr std::pair<std::string_view, Member> kProperties[] = {
-      {"HeadIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.HeadIcon; }},
-      {"TitleIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.TitleIcon; }},
-      {"RankIcon", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.RankIcon; }},
-      {"PlayerName", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.PlayerName; }},
-      {"Time", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Time; }},
-      {"Msg", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.Msg; }},
-      {"ChatIndex", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.ChatIndex; }},
-      {"CanReplay", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanReplay; }},
-      {"CanExamine", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanExamine; }},
-      {"CanGo", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanGo; }},
-      {"CanAddRoom", [](ChatMsg& m) -> plat::bind::PropertyBase& { return m.CanAddRoom; }},
-  };
   for (const auto& [name, member] : kProperties) {
     // A lookup hands out the property to bind; the line itself is never const.
     if (name == path) return &member(const_cast<ChatMsg&>(*this));
@@ -211,15 +219,28 @@ plat::bind::PropertyBase* ChatMsg::FindProperty(std::string_view path) const {
   return nullptr;
 }
 
+std::span<const std::pair<std::string_view, const plat::bind::Command ChatMsg::*>> ChatMsg::commands() {
+  // In name order.
+  static constexpr std::pair<std::string_view, const plat::bind::Command ChatMsg::*> kCommands[] = {
+      {"AddRoom", &ChatMsg::addRoomCommand_}, {"GetPlayerInfo", &ChatMsg::playerInfoCommand_},
+      {"GotoPos", &ChatMsg::gotoCommand_},    {"Replay", &ChatMsg::replayCommand_},
+      {"examine", &ChatMsg::examineCommand_}};
+  return kCommands;
+}
+
 const plat::bind::Command* ChatMsg::FindCommand(std::string_view path) const {
   if (path.find('.') != std::string_view::npos) return Context::FindCommand(path);
-  const std::pair<std::string_view, const plat::bind::Command*> commands[] = {
-      {"Replay", &replayCommand_}, {"examine", &examineCommand_}, {"GetPlayerInfo", &playerInfoCommand_},
-      {"GotoPos", &gotoCommand_},  {"AddRoom", &addRoomCommand_}};
-  for (const auto& [name, command] : commands) {
-    if (name == path) return command;
+  for (const auto& [name, command] : commands()) {
+    if (name == path) return &(this->*command);
   }
   return nullptr;
+}
+
+plat::bind::Context::Members ChatMsg::RegisteredMembers() const {
+  Members members;
+  for (const auto& entry : commands()) members.commands.emplace_back(entry.first);
+  for (const auto& entry : kProperties) members.properties.emplace_back(entry.first);
+  return members;
 }
 
 void ChatMsg::Refresh(std::int32_t channel, std::uint8_t portrait, std::int16_t titleSid, std::string_view userId,

@@ -7,8 +7,10 @@
 // line is made for every push shown).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
@@ -64,8 +66,12 @@ class ChatMsg : public plat::ui::ItemContext, public std::enable_shared_from_thi
   plat::bind::PropertyBase* FindProperty(std::string_view path) const override;
   // Replay, examine, GetPlayerInfo, GotoPos, AddRoom.
   const plat::bind::Command* FindCommand(std::string_view path) const override;
+  Members RegisteredMembers() const override;
 
  private:
+  // The line's commands by name, in name order.
+  static std::span<const std::pair<std::string_view, const plat::bind::Command ChatMsg::*>> commands();
+
   plat::bind::Command replayCommand_{[this] { Replay(); }};
   plat::bind::Command examineCommand_{[this] { examine(); }};
   plat::bind::Command playerInfoCommand_{[this] { GetPlayerInfo(); }};

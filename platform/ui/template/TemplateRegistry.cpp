@@ -14,6 +14,7 @@ namespace {
 struct Entry {
   TemplateRegistry::AddFn add;
   TemplateRegistry::ApplyFn apply;
+  const ComponentType* componentType = nullptr;
 };
 
 using Entries = std::map<std::string, Entry, std::less<>>;
@@ -34,8 +35,8 @@ Entries& entries() {
 
 }  // namespace
 
-void TemplateRegistry::add(std::string type, AddFn addFn, ApplyFn apply) {
-  rawEntries()[std::move(type)] = Entry{std::move(addFn), std::move(apply)};
+void TemplateRegistry::add(std::string type, AddFn addFn, ApplyFn apply, const ComponentType& componentType) {
+  rawEntries()[std::move(type)] = Entry{std::move(addFn), std::move(apply), &componentType};
 }
 
 void TemplateRegistry::Unregister(std::string_view type) {
@@ -57,6 +58,14 @@ void TemplateRegistry::Apply(std::string_view type, Component& component, FieldR
   auto found = all.find(type);
   if (found == all.end() || !found->second.apply) return;
   found->second.apply(component, fields);
+}
+
+std::vector<std::pair<std::string, bool>> TemplateRegistry::MadeTypes() {
+  std::vector<std::pair<std::string, bool>> types;
+  for (const auto& [name, entry] : entries()) {
+    types.emplace_back(name, entry.componentType->made.load(std::memory_order_relaxed));
+  }
+  return types;
 }
 
 }  // namespace plat::ui

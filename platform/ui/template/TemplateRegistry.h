@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +35,7 @@ class TemplateRegistry {
       };
     }
     add(std::move(type), [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-        std::move(erased));
+        std::move(erased), detail::componentTypeOf<T>());
   }
 
   // Takes the name off: a template naming it then skips that component with a warning,
@@ -44,9 +46,12 @@ class TemplateRegistry {
   static Component* Create(std::string_view type, GameObject& object);
   // Reads the fields into a component made by Create.
   static void Apply(std::string_view type, Component& component, FieldReader& fields);
+  // Every registered name in name order, with whether an object of this process has
+  // carried a component of its class (made from a template or added by code).
+  static std::vector<std::pair<std::string, bool>> MadeTypes();
 
  private:
-  static void add(std::string type, AddFn add, ApplyFn apply);
+  static void add(std::string type, AddFn add, ApplyFn apply, const ComponentType& componentType);
 };
 
 }  // namespace plat::ui

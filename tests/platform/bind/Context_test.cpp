@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bind/Collection.h"
 #include "tests/support/BindModels.h"
@@ -55,6 +56,21 @@ TEST(BindContext, FindsPropertiesListsAndCommandsByDottedPath) {
     EXPECT_EQ(f.alice->FindCommand(command) != nullptr, c.owner != nullptr);
   }
   EXPECT_EQ(f.alice->FindProperty("Friends"), nullptr);  // each kind has its own names
+}
+
+// What a template can bind on a context is listed by kind, each in name order; a path's
+// owner is the context its last name is looked up on.
+TEST(BindContext, ListsItsMembersAndNamesAPathsOwner) {
+  Family f;
+  const plat::bind::Context::Members members = f.alice->RegisteredMembers();
+  EXPECT_EQ(members.commands, (std::vector<std::string>{"Greet"}));
+  EXPECT_EQ(members.properties, (std::vector<std::string>{"Age", "Name", "Owner"}));
+  EXPECT_EQ(members.collections, (std::vector<std::string>{"Friends"}));
+  const auto [bobs, name] = f.alice->OwnerOf("Owner.Owner.Name");
+  EXPECT_EQ(bobs, f.carol.get());
+  EXPECT_EQ(name, "Name");
+  EXPECT_EQ(f.alice->OwnerOf("Missing").first, f.alice.get());  // the last name is not looked up
+  EXPECT_EQ(f.alice->OwnerOf("Age.Name").first, nullptr);
 }
 
 TEST(BindContext, InvokesCommandsByName) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,33 @@ TEST_F(TemplateTest, ABadFieldOrUnknownComponentLosesOnlyThat) {
   EXPECT_EQ(made.GetComponent<plat::ui::Toggle>()->group, 3);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "unknown component type 'Hologram'"), 1);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "field '"), 4);
+}
+
+// A registered type counts as made once an object carries one, from a template or added
+// by code; registered names are listed in name order.
+TEST_F(TemplateTest, TellsWhichRegisteredTypesWereMade) {
+  struct TemplateMadeProbe : plat::Behaviour {};
+  struct CodeMadeProbe : plat::Behaviour {};
+  plat::ui::TemplateRegistry::Register<TemplateMadeProbe>("TemplateMadeProbe");
+  plat::ui::TemplateRegistry::Register<CodeMadeProbe>("CodeMadeProbe");
+  const auto made = [](const std::string& name) {
+    for (const auto& [type, wasMade] : plat::ui::TemplateRegistry::MadeTypes()) {
+      if (type == name) return wasMade;
+    }
+    ADD_FAILURE() << name << " is not listed";
+    return false;
+  };
+  EXPECT_FALSE(made("TemplateMadeProbe"));
+  EXPECT_FALSE(made("CodeMadeProbe"));
+  TemplateBuilder("Root").component("TemplateMadeProbe").build()->Instantiate(h.engine());
+  EXPECT_TRUE(made("TemplateMadeProbe"));
+  EXPECT_FALSE(made("CodeMadeProbe"));
+  h.engine().CreateObject("Coded").AddComponent<CodeMadeProbe>();
+  EXPECT_TRUE(made("CodeMadeProbe"));
+  const auto types = plat::ui::TemplateRegistry::MadeTypes();
+  EXPECT_TRUE(std::is_sorted(types.begin(), types.end()));
+  plat::ui::TemplateRegistry::Unregister("TemplateMadeProbe");
+  plat::ui::TemplateRegistry::Unregister("CodeMadeProbe");
 }
 
 TEST_F(TemplateTest, ANameTakenOffIsUnknownAgain) {

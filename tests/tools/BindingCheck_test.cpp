@@ -1,0 +1,101 @@
+#include "tools/BindingCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fixtureTable() {
+  std::ifstream in(CORVANE_TEST_DATA_DIR "/package_bindings_fixture.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A shop panel whose model offers two commands, two properties and a list, and three
+// registered types.
+constexpr const char* kCensus =
+    "# census\n"
+    "member Shop command Buy Shop_Model unbound\n"
+    "member Shop command Close Shop_Model bound\n"
+    "member Shop property Price Shop_Model bound\n"
+    "member Shop property Title Shop_Model unbound\n"
+    "member Shop list Goods Shop_Model bound\n"
+    "empty Shop Goods\n"
+    "type Label made\n"
+    "type NeverMade unmade\n"
+    "type Forgotten unmade\n";
+
+std::string library(const std::string& className) { return className == "Shop_Model" ? "commerce" : "unknown"; }
+
+bool has(const std::vector<std::string>& texts, const std::string& part) {
+  for (const std::string& text : texts) {
+    if (text.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Each fault of the fixture table is one failure naming its line, and a member neither
+// bound nor listed and a type neither made nor listed are named too; nothing else fails.
+TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
+  const binding_check::Table table = binding_check::ReadTable(fixtureTable());
+  ASSERT_EQ(table.entries.size(), 7u);
+  EXPECT_EQ(table.entries.front().line, 5);
+  EXPECT_EQ(table.entries.front().reason, "pressed by code after the payment");
+  binding_check::Census census;
+  binding_check::ReadCensus(kCensus, "census.txt", census);
+  ASSERT_TRUE(census.errors.empty());
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  const std::vector<std::string> expected = {
+      "line 12: does not parse",
+      "line 13: names nothing",
+      "line 14: repeats line 5",
+      "line 7: Shop property Price: the member is bound",
+      "line 8: Shop command Missing: the panel's models have no such member",
+      "line 9: Gone list Rows: no such panel was shown",
+      "line 10: * component Label: the type is made",
+      "line 11: * component Nothing: no such registered type",
+      "Shop: property Title of Shop_Model is bound by no template and has no table entry",
+      "component Forgotten is registered, made by no run, and has no table entry",
+  };
+  for (const std::string& failure : expected) EXPECT_TRUE(has(report.failures, failure)) << failure;
+  EXPECT_EQ(report.failures.size(), expected.size());
+  EXPECT_TRUE(has(report.lines, "library commerce: commands 1/2, properties 1/2, lists 1/1 bound; table entries 2"));
+  EXPECT_TRUE(has(report.lines, "components: 1/3 registered types made; table entries 3"));
+  EXPECT_TRUE(has(report.lines, "items unchecked: Shop Goods"));
+}
+
+// Runs merge: a member one run found bound is bound, a type one run made is made; a table
+// that matches the merged census passes, and the libraries print in their fixed order.
+TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
+  binding_check::Census census;
+  binding_check::ReadCensus("member Shop command Buy Shop_Model unbound\ntype Label unmade\n", "a", census);
+  binding_check::ReadCensus("member Shop command Buy Shop_Model bound\nmember Shop command Sell Shop_Model unbound\n"
+                            "type Label made\ntype Probe unmade\n",
+                            "b", census);
+  const binding_check::Table table =
+      binding_check::ReadTable("Shop command Sell -- sold by code\r\n\n  # note\n* component Probe -- a test probe\n");
+  ASSERT_TRUE(table.errors.empty());
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  ASSERT_GE(report.lines.size(), 11u);
+  EXPECT_EQ(report.lines[0], "library ui: commands 0/0, properties 0/0, lists 0/0 bound; table entries 0");
+  EXPECT_EQ(report.lines[9], "library commerce: commands 1/2, properties 0/0, lists 0/0 bound; table entries 1");
+  EXPECT_EQ(report.lines[10], "components: 1/2 registered types made; table entries 1");
+}
+
+// A census line that does not parse, and an empty census, fail rather than pass unseen.
+TEST(BindingCheckTest, ADamagedOrEmptyCensusFails) {
+  binding_check::Census census;
+  binding_check::ReadCensus("member Shop command Buy\n", "tour.txt", census);
+  const binding_check::Report report = binding_check::Check(census, {}, library);
+  EXPECT_TRUE(has(report.failures, "tour.txt line 1: does not parse"));
+  EXPECT_TRUE(has(report.failures, "the census holds no panel"));
+  EXPECT_TRUE(has(report.failures, "the census holds no registered type"));
+}
+
+}  // namespace

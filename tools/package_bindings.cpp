@@ -1,0 +1,133 @@
+// The package's binding check: every member the models of the client's shown panels offer
+// is bound by the panel's template or written, with its reason, in the table beside the
+// package; every table entry is still true; every registered component type is made over
+// the client's runs or written in the table. The census files come from tour_client
+// --census (the tour and its walks); the checks are tools/BindingCheck.h.
+//
+//   package_bindings --table FILE --source DIR [--templates DIR] CENSUS...
+//
+// Prints, per library (the top folder of the source that defines a model's class), the
+// commands, properties and lists bound out of those offered and the table's entries; the
+// registered types made; the lists shown without items; the templates of DIR no census
+// looked at; then every failure. Exit 0 when none, 1 on failures, 2 on bad arguments or
+// unreadable files. The same input prints the same.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/BindingCheck.h"
+#include "tools/ToolHelp.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: package_bindings --table FILE --source DIR [--templates DIR] CENSUS...\n"
+    "Checks the census files of tour_client --census against the table of members left\n"
+    "unbound (tests/data/package_bindings.txt): every model member of a shown panel bound or\n"
+    "in the table, every table entry true, every registered component type made or in the\n"
+    "table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return !in.bad();
+}
+
+// The libraries a model's class may live in: the source's top folders of game code.
+const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
+                                      "login", "net",   "player", "scene",    "social", "strategy", "ui"};
+
+// Class name -> top folder of the header that defines it; the first folder, then path, in
+// name order wins a name defined twice.
+std::map<std::string, std::string> classFolders(const std::filesystem::path& source) {
+  static const std::regex kDefinition(R"(^\s*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\s*(?:final\b|:|\{|$))");
+  std::map<std::string, std::string> folders;
+  for (const char* folder : kSourceFolders) {
+    std::vector<std::filesystem::path> headers;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(source / folder, error), end; !error && it != end;
+         it.increment(error)) {
+      if (it->is_regular_file() && it->path().extension() == ".h") headers.push_back(it->path());
+    }
+    std::sort(headers.begin(), headers.end());
+    for (const std::filesystem::path& header : headers) {
+      std::ifstream in(header);
+      std::string line;
+      std::smatch match;
+      while (std::getline(in, line)) {
+        if (line.find("class") == std::string::npos && line.find("struct") == std::string::npos) continue;
+        if (std::regex_search(line, match, kDefinition)) folders.try_emplace(match[1].str(), folder);
+      }
+    }
+  }
+  return folders;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (tool_help::Asked(argc, argv, kHelp)) return 0;
+  std::string tablePath, sourceDir, templatesDir;
+  std::vector<std::string> censusPaths;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--table" || arg == "--source" || arg == "--templates") && i + 1 < argc) {
+      (arg == "--table" ? tablePath : arg == "--source" ? sourceDir : templatesDir) = argv[++i];
+    } else if (!arg.starts_with("--")) {
+      censusPaths.push_back(arg);
+    } else {
+      std::fputs(kHelp, stderr);
+      return 2;
+    }
+  }
+  if (tablePath.empty() || sourceDir.empty() || censusPaths.empty()) {
+    std::fputs(kHelp, stderr);
+    return 2;
+  }
+  std::string text;
+  if (!readFile(tablePath, text)) {
+    std::fprintf(stderr, "package_bindings: cannot read the table \"%s\"\n", tablePath.c_str());
+    return 2;
+  }
+  const binding_check::Table table = binding_check::ReadTable(text);
+  binding_check::Census census;
+  for (const std::string& path : censusPaths) {
+    if (!readFile(path, text)) {
+      std::fprintf(stderr, "package_bindings: cannot read the census \"%s\"\n", path.c_str());
+      return 2;
+    }
+    binding_check::ReadCensus(text, std::filesystem::path(path).filename().string(), census);
+  }
+  const std::map<std::string, std::string> folders = classFolders(sourceDir);
+  const binding_check::Report report = binding_check::Check(census, table, [&folders](const std::string& name) {
+    const auto found = folders.find(name);
+    return found == folders.end() ? std::string("unknown") : found->second;
+  });
+  for (const std::string& line : report.lines) std::printf("package_bindings: %s\n", line.c_str());
+  if (!templatesDir.empty()) {
+    std::vector<std::string> unseen;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(templatesDir, error), end; !error && it != end; it.increment(error)) {
+      if (it->path().extension() != ".json") continue;
+      const std::string name = it->path().stem().string();
+      if (!census.panels.count(name)) unseen.push_back(name);
+    }
+    std::sort(unseen.begin(), unseen.end());
+    std::string names;
+    for (const std::string& name : unseen) names += " " + name;
+    std::printf("package_bindings: templates no census looked at as a panel: %zu%s\n", unseen.size(),
+                names.empty() ? "" : (":" + names).c_str());
+  }
+  for (const std::string& failure : report.failures) std::printf("package_bindings: FAILED %s\n", failure.c_str());
+  std::printf("package_bindings: %s\n", report.failures.empty() ? "ok" : "failed");
+  return report.failures.empty() ? 0 : 1;
+}
