@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/speedup/HourglassList.h"
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/Parse.h"
@@ -44,6 +45,7 @@ void TimeHourglassItem::ItemObjectInit(plat::GameObject& object) {
   ItemContext::ItemObjectInit(object);
   plat::GameObject* input = object.FindChild("Count/Value");
   m_uiInput = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
+  useBtnTrans = plat::Ref<plat::GameObject>(object.FindChild("UseBtn"));
   inputChanged_ = {};
   // The subscription goes with the item; a widget that goes first ends it.
   if (plat::ui::TextInput* field = m_uiInput.get()) {
@@ -66,6 +68,7 @@ void TimeHourglassItem::ReduceCount() { SetCount(CurrentCountProperty.get() - 1)
 void TimeHourglassItem::Use() {
   if (!hourglass_) return;
   if (owned() >= 1) {
+    PlayFinishNowEffect(useBtnTrans);
     // A count brought down to 0 is sent as it is.
     CommonRequests(GameRequestSender())
         .SendTimeHourglass(hourglass_->sid, CurrentCountProperty.get(), useType_, targetUid_, refineType_);

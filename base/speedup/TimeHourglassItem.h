@@ -38,7 +38,7 @@ class TimeHourglassItem : public plat::ui::ItemContext {
                std::int32_t refineType, const std::string& link);
 
   // The row's widget exists: its count input ("Count/Value") feeds InputCount and
-  // shows the count a refresh sets.
+  // shows the count a refresh sets; a use plays the finish effect at "UseBtn".
   void ItemObjectInit(plat::GameObject& object) override;
 
   // Commands.
@@ -60,6 +60,7 @@ class TimeHourglassItem : public plat::ui::ItemContext {
   std::int32_t owned() const { return hourglass_ ? hourglass_->count : 0; }
 
   plat::Ref<plat::ui::TextInput> m_uiInput;
+  plat::Ref<plat::GameObject> useBtnTrans;
   plat::bind::Subscription inputChanged_;
   std::shared_ptr<TimeHourglass> hourglass_;
   std::int32_t useType_ = 0;

@@ -48,6 +48,8 @@ void AmmoFactory_View::Register() { plat::ui::TemplateRegistry::Register<AmmoFac
 
 void RegisterWeaponFactory() {
   AmmoFactory_View::Register();
+  // The factory's loadout (child "Layout/AmmoProducePanel/Start") is the battle's ready panel.
+  BattleStartPanel::Register();
   AmmoProducePanel::Register();
   DetailAmmoUpPanel_View::Register();
   AmmoTechPanel::Register();

@@ -24,6 +24,10 @@ class ScopedTexts {
   explicit ScopedTexts(plat::ui::Localization::Table texts) {
     plat::ui::Localization::SetTable(plat::ui::Localization::language(), std::move(texts));
   }
+  // Pairs written in place ({{"key", "text"}}): one pair alone would also read as a
+  // range of two pointers for the map.
+  ScopedTexts(std::initializer_list<plat::ui::Localization::Table::value_type> texts)
+      : ScopedTexts(plat::ui::Localization::Table(texts)) {}
   ~ScopedTexts() { plat::ui::Localization::Reset(); }
   ScopedTexts(const ScopedTexts&) = delete;
   ScopedTexts& operator=(const ScopedTexts&) = delete;

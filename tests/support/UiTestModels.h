@@ -1,5 +1,6 @@
 #pragma once
 // Small panel models and list items for UI tests.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,11 +47,15 @@ class PlayerListModel : public plat::bind::Context {
   PlayerListModel() {
     registerProperty("Title", TitleProperty);
     registerCollection("Items", Items);
-    registerCommand("Ping", [this] { ++pings; });
+    registerCommand("Ping", [this] {
+      ++pings;
+      if (onPing) onPing();
+    });
   }
   plat::bind::Property<int> TitleProperty{0};
   plat::bind::ObservableList<PlayerItem> Items;
   int pings = 0;
+  std::function<void()> onPing;
 };
 
 }  // namespace testing_support

@@ -46,7 +46,7 @@ class DetailPanel_Model : public Corvane::UI::UIModel {
   plat::bind::Property<std::string> TimeRemainProperty;
   plat::bind::Property<float> PercentProperty{0.0f};
   plat::bind::Property<std::int32_t> CoinCostProperty{0};
-  plat::bind::Property<std::string> BuildingStateColorProperty;
+  plat::bind::Property<std::string> BuildingStateColorProperty{std::string(kWorkingColor)};
   plat::bind::Property<bool> ShowMoveLeftProperty{false};
   plat::bind::Property<bool> ShowMoveRightProperty{true};
   plat::bind::ObservableList<UpgradeRequirementItem> Requirements;

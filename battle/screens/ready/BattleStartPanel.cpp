@@ -21,6 +21,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/MapRows.h"
+#include "core/tables/rows/Techs.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -203,7 +204,7 @@ void BattleStartPanel_Model::AddListenerAmmos() {
       Messenger::AddListener(EGameEvent::E_AMMO_SELECT_RSP, Listener<>(this, "RefreshAmmos", [this] { RefreshAmmos(); })));
   listeners_.emplace_back(Messenger::AddListener(
       EGameEvent::E_AMMO_TECH_UPGRADE_RSP,
-      Listener<std::shared_ptr<void>>(this, "AMMO_TECH_UPGRADE_RSP", [this](const std::shared_ptr<void>&) { RefreshAmmos(); })));
+      Listener<std::shared_ptr<AmmoTech>>(this, "AMMO_TECH_UPGRADE_RSP", [this](const std::shared_ptr<AmmoTech>&) { RefreshAmmos(); })));
 }
 
 void BattleStartPanel_Model::AddListener() {

@@ -34,6 +34,7 @@ ItemsSourceBinding::ItemsSourceBinding(const ItemsSourceBinding& other)
       itemTemplate(other.itemTemplate),
       container(other.container),
       selectOnClick(other.selectOnClick),
+      selectCommand(other.selectCommand),
       nameByPosition(other.nameByPosition),
       template_(other.template_) {}
 
@@ -243,6 +244,7 @@ void ItemsSourceBinding::RowClicked(GameObject& clicked) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (rows_[i].get() == &clicked) {
       list->SelectItem(static_cast<int>(i));
+      if (bind::Context* context = boundContext(); context && !selectCommand.empty()) context->Invoke(selectCommand);
       return;
     }
   }

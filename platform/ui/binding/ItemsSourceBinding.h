@@ -5,7 +5,8 @@
 // that is an ItemContext gets ItemObjectInit with its row. A grid or table on the
 // container is repositioned after every change. With selectOnClick a click on a row's
 // root object selects its item in the list (SelectItem: the model's selection handlers
-// run).
+// run); `selectCommand`, when set, names a command of the list's own context run after
+// each such selection (a panel that takes the selected row by a command).
 //
 // The item template is either a child object of the template (`itemTemplate`, kept
 // inactive as the pattern) or a template set from code.
@@ -26,6 +27,7 @@
 // items one at a time, the range's last first, to the front of the list would leave
 // them); rows already standing so are not touched.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,7 @@ class ItemsSourceBinding : public BindingComponent {
   Ref<GameObject> itemTemplate;
   Ref<GameObject> container;
   bool selectOnClick = true;
+  std::string selectCommand;
   // Rows named by their position ("0", "1", ...), renamed after every change.
   bool nameByPosition = false;
   bool reuseRows = false;

@@ -359,6 +359,7 @@ void registerBindings() {
     f.read("itemTemplate", b.itemTemplate);
     f.read("container", b.container);
     f.read("selectOnClick", b.selectOnClick);
+    f.read("selectCommand", b.selectCommand);
     f.read("nameByPosition", b.nameByPosition);
   });
 }

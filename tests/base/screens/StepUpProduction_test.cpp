@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
@@ -76,6 +77,15 @@ TEST_F(StepUpTest, FinishNowRunsTheOwnersCommandAndStaysOpenUntilTheReply) {
   EXPECT_TRUE(isOpen());
   EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its rows have";
   EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_StepUpProduction"), 0) << "every field of the template reads";
+  // The first hourglass row of the package's template: its count input and its use button.
+  const std::string rows = "UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/Grid";
+  auto* grid = rig.h.engine().Find(rows)->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GE(grid->rows().size(), 1u);
+  const std::string first = rows + "/" + grid->row(0)->name();
+  EXPECT_TRUE(rig.ui.type(first + "/Count/Value", "2"));
+  EXPECT_TRUE(rig.ui.click(first + "/UseBtn"));
+  ASSERT_NE(rig.last(3034, 3), nullptr) << "the use request for the typed count";
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/Close"));
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(cancels, 0);

@@ -65,7 +65,7 @@ TEST(MaterialWays, GetWayTextsListEnterOrCloseTheGuide) {
     std::vector<MaterialWay> listed;
     for (const auto& entry : view->model->MaterialInfoList.items()) listed.push_back(entry->m_type);
     EXPECT_EQ(listed, c.listed);
-    view->DestoryClick();
+    EXPECT_TRUE(rig.ui.click("UIRoot/Overlay/GetMaterialWays(Clone)/Close"));
     EXPECT_EQ(rig.guide(), nullptr);
   }
 }
@@ -156,6 +156,11 @@ TEST(ComponentPopup, ListsHeldItemsAndMakesOneAtATime) {
   m.ProduceEquip();
   EXPECT_EQ(rig.count(3026, 1), 1u);
   EXPECT_EQ(m.RedMapCountProperty.get(), "50/100");
+  // Picking the listed component in the package's template makes it the selection.
+  EXPECT_TRUE(rig.ui.selectRow("UIRoot/UIManager/POP_Component(Clone)/Components", 0));
+  EXPECT_EQ(m.lastProduceSelected, m.ComponentEquipList.at(0));
+  EXPECT_TRUE(m.ComponentEquipList.at(0)->ToggleProperty.get());
+  EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its cells have";
 }
 
 }  // namespace
@@ -190,7 +195,8 @@ TEST(MaterialWays, OtherGuidesAndTheirJumps) {
     ASSERT_NE(made, nullptr);
     auto* view = made->GetComponent<GetMaterialInfo_View>();
     ASSERT_EQ(view->model->MaterialInfoList.size(), c.entries);
-    view->model->MaterialInfoList.at(c.entries - 1)->Enter();
+    // The way's line in the package's template, pressed as a player does.
+    EXPECT_TRUE(rig.ui.selectRow("UIRoot/Overlay/GetMaterialWays(Clone)/Ways", c.entries - 1));
     rig.frame();
     EXPECT_TRUE(made == nullptr || rig.overlayRoot->FindChild("GetMaterialWays(Clone)") == nullptr);
     EXPECT_EQ(rig.manager->currentTag, c.entered);

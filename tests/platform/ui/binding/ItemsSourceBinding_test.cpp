@@ -76,14 +76,16 @@ TEST_F(ItemsSourceBindingTest, ShowsOneRowPerItemAndFollowsTheList) {
   EXPECT_EQ(list->FindChild("Rows")->childCount(), 1u) << "only the inactive pattern row is left";
 }
 
-TEST_F(ItemsSourceBindingTest, AClickOnARowSelectsItsItem) {
+TEST_F(ItemsSourceBindingTest, AClickOnARowSelectsItsItemThenRunsTheListsCommand) {
   std::vector<int> reported;
   plat::bind::Subscription selection = model.Items.onSelectionChanged([&] { reported.push_back(model.Items.selectedIndex()); });
+  // The list's select command sees the new selection.
+  model.onPing = [&] { reported.push_back(100 + model.Items.selectedIndex()); };
 
   EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 1));
   EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 1));
   EXPECT_TRUE(ui.selectRow("UIRoot/List/Rows", 0));
-  EXPECT_EQ(reported, (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(reported, (std::vector<int>{1, 101, 1, 101, 0, 100}));
   EXPECT_EQ(model.Items.selectedItem()->NameProperty.get(), "Ann");
 }
 
