@@ -3,7 +3,7 @@
 # fails unless each run exits 0, prints every phase's lines in order, prints only lines
 # that start "tour: " and a phase, writes no error or warning (a key the screens looked
 # up without a text in the package's language is one), and both runs print the same
-# lines. Then against servers that stop answering mid-road: the tour must exit 1 naming
+# lines, the last counting no template the package lacks. Then against servers that stop answering mid-road: the tour must exit 1 naming
 # the phase it was in, without crashing.
 #   tour_check.sh BUILD_DIR
 set -uo pipefail
@@ -26,7 +26,7 @@ run_tour() {
 
 check_road() {
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client failed ($rc)"; exit 1; }
-  stray=$(grep -vE "^tour: ($phases) " <<<"$out")
+  stray=$(grep -vE "^tour: ($phases|templates) " <<<"$out")
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out
@@ -59,6 +59,8 @@ check_road() {
     esac
   done
   [ -z "$noise" ] || { echo "tour_client wrote:"; echo "$noise"; exit 1; }
+  [ "$(tail -n 1 <<<"$out")" = 'tour: templates asked for and absent: 0' ] ||
+    { echo "tour_client asked for templates the package lacks"; exit 1; }
 }
 
 run_tour 200 --tour
