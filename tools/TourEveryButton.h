@@ -132,25 +132,7 @@ class ButtonWalk {
     return state;
   }
 
-  // The active pop-ups and panels beside the current one, by template name: views that
-  // are no panel's part (a sub-panel sits below another view; a pop-up is a copy).
-  std::set<std::string> openViews() {
-    std::set<std::string> names;
-    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
-      const plat::GameObject& object = view->gameObject();
-      if (!object.activeInHierarchy()) continue;
-      static constexpr std::string_view kCopy = "(Clone)";
-      std::string name = object.name();
-      const bool copy = name.ends_with(kCopy);
-      if (copy) name.resize(name.size() - kCopy.size());
-      bool part = false;
-      for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
-        part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
-      }
-      if (!part) names.insert(name);
-    }
-    return names;
-  }
+  std::set<std::string> openViews() { return ShownViews(engine_); }
 
   void press(plat::GameObject& screen, plat::Ref<plat::ui::ClickCommandBinding> button) {
     const std::string name = screen.name() + "/" + button->gameObject().name() + " (" + button->path + ")";

@@ -1,19 +1,21 @@
 #pragma once
-// The tour's command walk: every bound command of every panel the panel walk opens,
-// pressed in turn by a tap through the platform's touch path (TourTap.h), in the state the
-// panel opens in; each press from a fresh opening of the panel from the main screen, so
-// that presses are independent. A button the opening leaves hidden or disabled is tried
-// again after the first row of each of the panel's lists is tapped (a selected row).
-// What follows each press is printed: the panel that becomes current, the pop-ups shown,
-// the requests sent ("MAIN/SUB"), the bound values that changed, the objects shown or
-// hidden, the warnings logged. A press that logs an error or an exception, or after which
-// nothing follows, fails, naming panel and command, unless the binding table
-// (TourBindingTable.h) gives the command a reason; a command the table says needs a state
-// the stand-in servers cannot reach is named and left. From the presses the walk derives
-// which panels each opens and prints, for every panel with a view, the shortest road of
-// presses from the main screen to it; a panel no road reaches must be in the table with
-// what opens it. A shown text that is a key rather than its words fails, as in the panel
-// walk. Every failure is printed at the end and the walk answers false. Main thread.
+// The tour's command walk: every bound command of every panel the panel walk opens (of a
+// list's rows, the first row's), pressed in turn by a tap through the platform's touch
+// path (TourTap.h; a covered button gets the tap's events through the UI's delivery), in
+// the state the panel opens in: after a press that changed anything the panel is opened
+// anew from the main screen, so that presses are independent. A button the opening
+// leaves hidden, disabled or with its collider off is tried again after the first row of
+// each of the panel's lists is tapped (a selected row). What follows each press is
+// printed: the panel that becomes current, the pop-ups shown, the requests sent
+// ("MAIN/SUB"), the bound values and shown objects that changed, the warnings logged. A
+// press that logs an error or an exception, or after which nothing follows, fails,
+// naming panel and command, unless the binding table (TourBindingTable.h) gives the
+// command a reason; a command the table says needs a state the stand-in servers cannot
+// reach is named and left. From the presses the walk derives which panels each opens and
+// prints, for every panel with a view, the shortest road of presses from the main screen
+// to it; a panel no road reaches must be in the table with what opens it. A shown text
+// that is a key rather than its words fails, as in the panel walk. Every failure is
+// printed at the end and the walk answers false. Main thread.
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -154,22 +156,9 @@ class CommandWalk {
     }
   }
 
-  // The active views by template name (a copy's "(Clone)" dropped) that are no other
-  // view's part: the panels and pop-ups shown.
+  // The panels and pop-ups shown, the server's wait among them.
   std::set<std::string> openViews() {
-    std::set<std::string> names;
-    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
-      const plat::GameObject& object = view->gameObject();
-      if (!object.activeInHierarchy()) continue;
-      std::string name = object.name();
-      const bool copy = name.ends_with("(Clone)");
-      if (copy) name.resize(name.size() - 7);
-      bool part = false;
-      for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
-        part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
-      }
-      if (!part) names.insert(name);
-    }
+    std::set<std::string> names = ShownViews(engine_);
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) names.insert("POP_ServerWait");
     return names;
   }
@@ -347,7 +336,8 @@ class CommandWalk {
     if (after.panel == before.panel && root) checkWords(tag, *root);
     for (const std::string& id : requests) follows.push_back("request " + id);
     if (!root) follows.push_back("closes");
-    if (after.panel == before.panel) {
+    // What a closed pop-up showed is gone with it: its values say nothing more.
+    if (root && after.panel == before.panel) {
       // The changed values and shown objects, the first few by name.
       static constexpr std::size_t kNamed = 4;
       // An object shown or hidden whole is named once, not with all below it.
