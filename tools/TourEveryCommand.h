@@ -55,9 +55,9 @@ class CommandWalk {
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
   // How long the replies to a press's requests may take to change the screens.
-  static constexpr double kReplySeconds = 0.3;
+  static constexpr double kReplySeconds = 0.5;
   // How long a press that opened nothing and sent nothing is given to change the panel.
-  static constexpr double kQuietSeconds = 0.05;
+  static constexpr double kQuietSeconds = 0.3;
 
   CommandWalk(Runner& run, plat::Engine& engine, BindingTable table)
       : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
