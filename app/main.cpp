@@ -31,6 +31,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/log/Log.h"
+#include "ui/services/TemplateFiles.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
   if (!finished) {
     std::printf("corvane: the road did not reach \"universe\"'s first panel within %.1f s\n", options.seconds);
   }
+  // Every template the run asked for is in the package: the names it lacked.
+  std::printf("corvane: %s\n", AbsentTemplatesLine().c_str());
   std::printf("corvane: %lld frames in %.2f s\n", static_cast<long long>(engine.time().frameCount()),
               engine.time().realtimeSinceStartup());
   engine.application().Quit();

@@ -35,6 +35,8 @@
 # "tour: " lines; --certify HOST:PORT points it at another server); with --demo panels the
 # same client logged in, then every panel tag opened and closed and every button of the main
 # screen and the status bar pressed (tour_client --every-panel, then --every-button); with
+# --demo commands the same client logged in, then every button of every panel tapped and the
+# road of taps to every panel printed (tour_client --every-command); with
 # --demo missions the missions road (overview tabs, chapter and daily claims, a refresh, an achievement, reward tip, promotion); with
 # --demo social the social road (mail rows, a profile, a mail sent, a block, notices, the share and AR share pop-ups); with
 # --demo battlepass the battle pass road (the pass screen, a claim, a push, an exchange, the pass and level purchases); with
@@ -55,14 +57,16 @@ bash scripts/install-deps.sh
 source scripts/tree-options.sh
 configure_plain_tree >/dev/null
 
-if [ "${1:-}" = "--demo" ] && [ "${2:-}" = "panels" ]; then
-  # The tour's two walks, each against stand-in servers of its own; both run, and the
-  # status is the first failure's.
+if [ "${1:-}" = "--demo" ] && { [ "${2:-}" = "panels" ] || [ "${2:-}" = "commands" ]; }; then
+  # The tour's walks, each against stand-in servers of its own; all run, and the status is
+  # the first failure's.
   cmake --build build -j"$(nproc)" --target tour_client fake_servers
   source scripts/fake-servers.sh
   trap stop_fake_servers EXIT INT TERM
   status=0
-  for walk in every-panel every-button; do
+  walks=(every-panel every-button)
+  [ "$2" = "panels" ] || walks=(every-command)
+  for walk in "${walks[@]}"; do
     start_fake_servers 400 --tour || exit 1
     rc=0
     build/tools/tour_client "--$walk" --certify "$certify" --seconds 350 || rc=$?
@@ -100,7 +104,7 @@ if [ "${1:-}" = "--demo" ]; then
     triggers)
       cmake --build build -j"$(nproc)" --target trigger_demo
       exec build/tools/trigger_demo "${@:3}" ;;
-    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, activities, tour, panels)" >&2; exit 2 ;;
+    *) echo "run.sh: unknown demo \"${2:-}\" (known: buildings, turrets, warehouse, shipyard, map, march, map-screens, blueprint, colonize, colonize_screens, warseason, bossraid, corps, corps_join, match3v3, corps_members, corps_tech_ships, mailbox, solo, store, rankings, chat, friends, missions, social, battlepass, storefront, triggers, guide, activities, tour, panels, commands)" >&2; exit 2 ;;
   esac
 fi
 

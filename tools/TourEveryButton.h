@@ -5,7 +5,7 @@
 // that became current, the pop-ups shown, the requests sent ("MAIN/SUB"), or the shown
 // values that changed on the two screens; then back to the main screen with the pop-ups
 // closed. A button after which nothing follows, or which logs a warning or an error,
-// fails, unless nothing is asked of it in the player's state (asksNothing); every failure
+// fails, unless nothing is asked of it in the player's state (AsksNothing); every failure
 // is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +66,30 @@ class ButtonWalk {
 
   ButtonWalk(Runner& run, plat::Engine& engine) : run_(run), engine_(engine) {}
 
+  // The buttons whose command does nothing in the player's present state (`before`: the
+  // shown values before the press, "path=value"): a chat channel button selects its
+  // channel, nothing when it is selected already; the buff list opens only over a buff or
+  // a busy worker;
+  // the way to the home planet, with no colonize station defending home, only sends the
+  // station's free colonize ship, if it has one.
+  static bool AsksNothing(const std::string& command, const std::vector<std::string>& before) {
+    static constexpr std::pair<std::string_view, std::string_view> kChannels[] = {
+        {"SwitchToGlobal", "ChatIndex=0"}, {"SwitchToCorps", "ChatIndex=1"}, {"SwitchToNotice", "ChatIndex=2"}};
+    for (const auto& [channelCommand, selected] : kChannels) {
+      if (command == channelCommand) return std::find(before.begin(), before.end(), selected) != before.end();
+    }
+    if (command == "Menu") {
+      const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+      return Player::player && !Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME) &&
+             (!station || !station->freeColonialShip);
+    }
+    if (command == "ShowBuff") {
+      return Player::player && Player::player->BuffActiveEvents().empty() &&
+             SCVManager::AvaliableCount() == SCVManager::TotalCount();
+    }
+    return false;
+  }
+
   bool walk() {
     Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
     logs_.take();
@@ -108,48 +132,7 @@ class ButtonWalk {
     return state;
   }
 
-  // The buttons whose command does nothing in the player's present state (`before`, the
-  // screens' state before the press): a chat channel button selects its channel, nothing
-  // when it is selected already; the buff list opens only over a buff or a busy worker;
-  // the way to the home planet, with no colonize station defending home, only sends the
-  // station's free colonize ship, if it has one.
-  static bool asksNothing(const std::string& command, const std::vector<std::string>& before) {
-    static constexpr std::pair<std::string_view, std::string_view> kChannels[] = {
-        {"SwitchToGlobal", "ChatIndex=0"}, {"SwitchToCorps", "ChatIndex=1"}, {"SwitchToNotice", "ChatIndex=2"}};
-    for (const auto& [channelCommand, selected] : kChannels) {
-      if (command == channelCommand) return std::find(before.begin(), before.end(), selected) != before.end();
-    }
-    if (command == "Menu") {
-      const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
-      return Player::player && !Player::player->getColonizeStationByState(Player::CS_DEFEND_HOME) &&
-             (!station || !station->freeColonialShip);
-    }
-    if (command == "ShowBuff") {
-      return Player::player && Player::player->BuffActiveEvents().empty() &&
-             SCVManager::AvaliableCount() == SCVManager::TotalCount();
-    }
-    return false;
-  }
-
-  // The active pop-ups and panels beside the current one, by template name: views that
-  // are no panel's part (a sub-panel sits below another view; a pop-up is a copy).
-  std::set<std::string> openViews() {
-    std::set<std::string> names;
-    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
-      const plat::GameObject& object = view->gameObject();
-      if (!object.activeInHierarchy()) continue;
-      static constexpr std::string_view kCopy = "(Clone)";
-      std::string name = object.name();
-      const bool copy = name.ends_with(kCopy);
-      if (copy) name.resize(name.size() - kCopy.size());
-      bool part = false;
-      for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
-        part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
-      }
-      if (!part) names.insert(name);
-    }
-    return names;
-  }
+  std::set<std::string> openViews() { return ShownViews(engine_); }
 
   void press(plat::GameObject& screen, plat::Ref<plat::ui::ClickCommandBinding> button) {
     const std::string name = screen.name() + "/" + button->gameObject().name() + " (" + button->path + ")";
@@ -186,7 +169,7 @@ class ButtonWalk {
     std::string text;
     for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
     if (!follows.empty()) std::printf("button: %s -> %s\n", name.c_str(), text.c_str());
-    const bool nothingAsked = follows.empty() && asksNothing(command, stateBefore);
+    const bool nothingAsked = follows.empty() && AsksNothing(command, stateBefore);
     if (follows.empty() && !nothingAsked) std::printf("button: %s -> nothing\n", name.c_str());
     if (nothingAsked) {
       std::printf("button: %s -> nothing, as nothing is asked of it now\n", name.c_str());

@@ -5,6 +5,7 @@
 // "path: text" from the panel's root, each on one line (a line break shows as "\n").
 // Main thread.
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,26 @@ inline plat::GameObject* ShownPopup(plat::Engine& engine, Corvane::UI::UiTag tag
   }
   if (plat::GameObject* object = engine.Find(name + "(Clone)")) return object;
   return engine.Find(name);
+}
+
+// The active pop-ups and panels, by template name (a copy's "(Clone)" dropped): views that
+// are no other view's part (a sub-panel sits below another view; a pop-up is a copy).
+inline std::set<std::string> ShownViews(plat::Engine& engine) {
+  static constexpr std::string_view kCopy = "(Clone)";
+  std::set<std::string> names;
+  for (Corvane::UI::UIInterface* view : engine.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+    const plat::GameObject& object = view->gameObject();
+    if (!object.activeInHierarchy()) continue;
+    std::string name = object.name();
+    const bool copy = name.ends_with(kCopy);
+    if (copy) name.resize(name.size() - kCopy.size());
+    bool part = false;
+    for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
+      part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
+    }
+    if (!part) names.insert(name);
+  }
+  return names;
 }
 
 }  // namespace client_road

@@ -2,7 +2,8 @@
 # Runs the client with --stay against the stand-in servers while they push one recorded
 # battle (fake_servers --push-replay), and fails unless the replay screen opened, the
 # replay ended at its end marker, "universe"'s main screen came back, and the client
-# stayed in "universe" to the end of its run and exited 0.
+# stayed in "universe" to the end of its run and exited 0, having asked for no template
+# the package lacks.
 #   replay_push_check.sh BUILD_DIR
 set -uo pipefail
 # The line the client logs at the replay's end: its digest line.
@@ -26,6 +27,8 @@ for expected in 'corvane: main screen:' 'corvane: replay opened' "$end_line" 'ba
     *) echo "corvane printed no \"$expected\" (in order)"; exit 1 ;;
   esac
 done
+absent=$(grep '^corvane: templates asked for and absent: ' <<<"$out")
+[ "$absent" = 'corvane: templates asked for and absent: 0' ] || { echo "corvane asked for absent templates"; exit 1; }
 # It stayed until --seconds: the closing frame count comes after that many seconds.
 ran=$(sed -n 's/^corvane: [0-9]* frames in \([0-9.]*\) s$/\1/p' <<<"$out")
 [ -n "$ran" ] && awk -v ran="$ran" -v want="$seconds" 'BEGIN { exit !(ran >= want) }' ||

@@ -3,9 +3,10 @@
 # fails unless each run exits 0, prints every phase's lines in order, prints only lines
 # that start "tour: " and a phase, writes no error or warning (a key the screens looked
 # up without a text in the package's language is one), and both runs print the same
-# lines. Then against servers that stop answering mid-road: the tour must exit 1 naming
-# the phase it was in, without crashing. With CENSUS_FILE the first run writes its census
-# there (tour_client --census, read by package_bindings).
+# lines, the last counting no template the package lacks. Then against servers that stop
+# answering mid-road: the tour must exit 1 naming the phase it was in, without crashing.
+# With CENSUS_FILE the first run writes its census there (tour_client --census, read by
+# package_bindings).
 #   tour_check.sh BUILD_DIR [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
@@ -30,7 +31,7 @@ run_tour() {
 
 check_road() {
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client failed ($rc)"; exit 1; }
-  stray=$(grep -vE "^tour: ($phases) " <<<"$out")
+  stray=$(grep -vE "^tour: ($phases|templates) " <<<"$out")
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out
@@ -63,6 +64,8 @@ check_road() {
     esac
   done
   [ -z "$noise" ] || { echo "tour_client wrote:"; echo "$noise"; exit 1; }
+  [ "$(tail -n 1 <<<"$out")" = 'tour: templates asked for and absent: 0' ] ||
+    { echo "tour_client asked for templates the package lacks"; exit 1; }
 }
 
 run_tour 200 --tour

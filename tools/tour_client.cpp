@@ -5,13 +5,16 @@
 // ("main/sub") and the reply ids it heard, and what the screens show; no times. A phase
 // unfinished within its limit ends the run with exit 1, naming it.
 //
-//   tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]
+//   tour_client [--every-panel | --every-button | --every-command] --certify HOST:PORT [--user TEXT] [--seconds S]
 //
 // The client knows nothing of the script: it asks as a player would and reports what came
 // back. S (default 300) bounds the whole run; each phase has its own limit as well. With
 // --every-panel the login and the guide's first steps are followed by the panel walk
 // (TourEveryPanel.h) instead of the road's other phases, with --every-button by the
-// button walk (TourEveryButton.h); their lines start "panel: " and "button: ".
+// button walk (TourEveryButton.h), with --every-command by the command walk
+// (TourEveryCommand.h); their lines start "panel: ", "button: " and "command: ". The last
+// line counts the templates the run asked the package for and it lacks, and names them;
+// any such template fails the run.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -58,9 +61,12 @@
 #include "tools/BindingCensus.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/ToolHelp.h"
+#include "tools/TourBindingTable.h"
 #include "tools/TourEveryButton.h"
+#include "tools/TourEveryCommand.h"
 #include "tools/TourEveryPanel.h"
 #include "tools/TourRoleCreation.h"
+#include "ui/services/TemplateFiles.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -561,7 +567,7 @@ std::string takeWalk(int& argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (walk.empty() && (arg == "--every-panel" || arg == "--every-button")) {
+    if (walk.empty() && (arg == "--every-panel" || arg == "--every-button" || arg == "--every-command")) {
       walk = arg.substr(2);
     } else {
       argv[kept++] = argv[i];
@@ -575,14 +581,17 @@ std::string takeWalk(int& argc, char** argv) {
 
 // What --help prints: a short form of the tool's section in docs/tools.md.
 constexpr const char* kHelp =
-    "usage: tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]\n"
+    "usage: tour_client [--every-panel | --every-button | --every-command] --certify HOST:PORT [--user TEXT]\n"
+    "                   [--seconds S]\n"
     "The whole client on one road against fake_servers --tour: login, guide, hub, battle and\n"
     "replay, map, corps, chat, store, missions; each line \"tour: \" and its phase with the ids\n"
     "it sent and heard. --every-panel opens and closes every panel tag, --every-button presses\n"
-    "every button of the main screen and the status bar, after the login and the guide's first\n"
-    "steps. S default 300, at most 3600. Exit 1 naming an unfinished phase or the failures.\n"
-    "--census FILE writes the shown panels' members and bindings and the component types made\n"
-    "(read by package_bindings).\n"
+    "every button of the main screen and the status bar, --every-command taps every button of\n"
+    "every panel and prints the roads of taps to each panel, after the login and the guide's\n"
+    "first steps. The last line counts the templates asked for that the package lacks. S\n"
+    "default 300, at most 3600. Exit 1 naming an unfinished phase, the failures or a template\n"
+    "the package lacks. --census FILE writes the shown panels' members and bindings and the\n"
+    "component types made (read by package_bindings).\n"
     "See docs/tools.md.\n";
 
 int main(int argc, char** argv) {
@@ -593,7 +602,8 @@ int main(int argc, char** argv) {
   const std::string censusFile = TakeCensusFile(argc, argv);
   if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: tour_client [--every-panel | --every-button] --certify HOST:PORT [--user TEXT] [--seconds S]\n");
+                 "usage: tour_client [--every-panel | --every-button | --every-command] --certify HOST:PORT [--user TEXT] "
+        "[--seconds S]\n");
     return 2;
   }
   plat::log::setMainThread();
@@ -669,6 +679,8 @@ int main(int argc, char** argv) {
          return walked;
        }},
       {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},
+      {"every-command", options.seconds,
+       [&] { return CommandWalk(run, road->engine(), BindingTable::ReadFile(CORVANE_TOOL_BINDINGS_TABLE)).walk(); }},
   };
   std::vector<const Phase*> chosen;
   for (const Phase& phase : phases) {
@@ -700,8 +712,15 @@ int main(int argc, char** argv) {
   }
   if (!untexted.empty()) plat::log::warning("tour_client: keys without a text:" + untexted);
   if (unfinished) say(unfinished, "unfinished");
+  // Every template the run asked for is in the package.
+  static constexpr std::pair<std::string_view, const char*> kLinePrefix[] = {
+      {"", "tour: "}, {"every-panel", "panel: "}, {"every-button", "button: "}, {"every-command", "command: "}};
+  const bool templatesAbsent = !TemplatesAskedForAndAbsent().empty();
+  for (const auto& [mode, prefix] : kLinePrefix) {
+    if (mode == walk) std::printf("%s%s\n", prefix, AbsentTemplatesLine().c_str());
+  }
   road->engine().application().Quit();
   road->engine().Step();
   road.reset();
-  return unfinished ? 1 : 0;
+  return unfinished || templatesAbsent ? 1 : 0;
 }

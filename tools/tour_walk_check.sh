@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs one of the tour's walks (tour_client --every-panel or --every-button) against the
-# stand-in servers (fake_servers --tour) twice and fails unless each run exits 0, prints
-# only its login, guide and walk lines, and both runs print the same lines. With
-# CENSUS_FILE the first run writes its census there (tour_client --census, read by
-# package_bindings).
-#   tour_walk_check.sh BUILD_DIR every-panel|every-button [CENSUS_FILE]
+# Runs one of the tour's walks (tour_client --every-panel, --every-button or
+# --every-command) against the stand-in servers (fake_servers --tour) twice and fails
+# unless each run exits 0, prints only its login, guide and walk lines, ends by counting
+# no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
+# first run writes its census there (tour_client --census, read by package_bindings).
+#   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
 walk=$2
@@ -15,6 +15,7 @@ trap stop_fake_servers EXIT
 case "$walk" in
   every-panel) lines='panel' ;;
   every-button) lines='button' ;;
+  every-command) lines='command' ;;
   *) echo "tour_walk_check.sh: unknown walk \"$walk\"" >&2; exit 2 ;;
 esac
 
@@ -27,6 +28,8 @@ run_walk() {
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
   stray=$(grep -vE "^(tour: (login|guide) |$lines: )" <<<"$out")
   [ -z "$stray" ] || { echo "tour_client --$walk printed other lines:"; echo "$stray"; exit 1; }
+  [ "$(tail -n 1 <<<"$out")" = "$lines: templates asked for and absent: 0" ] ||
+    { echo "$out"; echo "tour_client --$walk asked for templates the package lacks"; exit 1; }
 }
 
 run_walk

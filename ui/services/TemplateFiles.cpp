@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/boot/ProcessServices.h"
 #include "platform/res/Package.h"
@@ -31,6 +32,26 @@ std::string packageFile(const plat::Package& package, std::string_view path) {
   return {};
 }
 
+// The paths asked for that the package lacks, each once, in the order first asked.
+struct Absent {
+  std::mutex lock;
+  std::set<std::string, std::less<>> known;
+  std::vector<std::string> inOrder;
+};
+
+Absent& absent() {
+  static Absent a;
+  return a;
+}
+
+void countAbsent(std::string_view path) {
+  Absent& a = absent();
+  std::lock_guard guard(a.lock);
+  if (a.known.count(path) != 0) return;
+  a.known.emplace(path);
+  a.inOrder.emplace_back(path);
+}
+
 std::string refusalKey(const plat::Package& package, const std::string& name) {
   return (package.root() / name).string();
 }
@@ -55,6 +76,7 @@ std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_vi
     }
     return made;
   }
+  countAbsent(path);
   return nullptr;
 }
 
@@ -66,4 +88,24 @@ bool TemplateFileRefused(std::string_view path) {
   Refused& r = refused();
   std::lock_guard guard(r.lock);
   return r.files.count(refusalKey(*package, name)) != 0;
+}
+
+std::vector<std::string> TemplatesAskedForAndAbsent() {
+  Absent& a = absent();
+  std::lock_guard guard(a.lock);
+  return a.inOrder;
+}
+
+void ForgetAbsentTemplates() {
+  Absent& a = absent();
+  std::lock_guard guard(a.lock);
+  a.known.clear();
+  a.inOrder.clear();
+}
+
+std::string AbsentTemplatesLine() {
+  const std::vector<std::string> names = TemplatesAskedForAndAbsent();
+  std::string line = "templates asked for and absent: " + std::to_string(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) line += (i == 0 ? ": \"" : " \"") + names[i] + "\"";
+  return line;
 }

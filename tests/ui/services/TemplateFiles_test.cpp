@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/boot/ProcessServices.h"
 #include "platform/res/Package.h"
@@ -23,6 +25,7 @@ struct PackageServices {
     services.package = std::make_shared<plat::Package>(dir.path());
     setProcessServices(std::move(services));
     ResourcesLoader::ResetForTests();
+    ForgetAbsentTemplates();
   }
   ~PackageServices() {
     ResourcesLoader::ResetForTests();
@@ -51,6 +54,12 @@ TEST(TemplateFilesTest, TemplatesAreReadFromThePackageRootOrItsUiFolder) {
   EXPECT_FALSE(ResourcesLoader::load("broken"));
   EXPECT_TRUE(log.contains("not valid JSON"));
 
+  // The names the package lacks are counted, each once; one it holds, refused or not, is not.
+  EXPECT_FALSE(ResourcesLoader::loadInstance("missing"));
+  EXPECT_EQ(TemplatesAskedForAndAbsent(), (std::vector<std::string>{"../outside", "missing"}));
+  EXPECT_EQ(AbsentTemplatesLine(), "templates asked for and absent: 2: \"../outside\" \"missing\"");
+  ForgetAbsentTemplates();
+  EXPECT_EQ(AbsentTemplatesLine(), "templates asked for and absent: 0");
 }
 
 TEST(TemplateFilesTest, AnimatorsTakeTheirControllerFromTheTemplate) {

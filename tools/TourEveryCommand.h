@@ -1,0 +1,448 @@
+#pragma once
+// The tour's command walk: every bound command of every panel the panel walk opens (of a
+// list's rows, the first row's), pressed in turn by a tap through the platform's touch
+// path (TourTap.h; a covered button gets the tap's events through the UI's delivery), in
+// the state the panel opens in: after a press that changed anything the panel is opened
+// anew from the main screen, so that presses are independent. A button the opening
+// leaves hidden, disabled or with its collider off is tried again after the first row of
+// each of the panel's lists is tapped (a selected row). What follows each press is
+// printed: the panel that becomes current, the pop-ups shown, the requests sent
+// ("MAIN/SUB"), the bound values and shown objects that changed, the warnings logged. A
+// press that logs an error or an exception, or after which nothing follows, fails,
+// naming panel and command, unless the binding table (TourBindingTable.h) gives the
+// command a reason; a command the table says needs a state the stand-in servers cannot
+// reach is named and left. From the presses the walk derives which panels each opens and
+// prints, for every panel with a view, the shortest road of presses from the main screen
+// to it; a panel no road reaches must be in the table with what opens it. A shown text
+// that is a key rather than its words fails, as in the panel walk. Every failure is
+// printed at the end and the walk answers false. Main thread.
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tools/ClientBattleRoad.h"
+#include "tools/TourBindingTable.h"
+#include "tools/TourEveryButton.h"
+#include "tools/TourLogWatch.h"
+#include "tools/TourNoView.h"
+#include "tools/TourPanelShown.h"
+#include "tools/TourPanelVisit.h"
+#include "tools/TourShownKeys.h"
+#include "tools/TourTap.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTagList.h"
+
+namespace client_road {
+
+class CommandWalk {
+ public:
+  // The replies a panel asks for when it shows are in by then.
+  static constexpr double kSettleSeconds = 0.25;
+  // How long a press may take to open a panel or a pop-up or send a request.
+  static constexpr double kFollowSeconds = 0.3;
+  // How long the replies to a press's requests may take to change the screens.
+  static constexpr double kReplySeconds = 0.5;
+  // How long a press that opened nothing and sent nothing is given to change the panel.
+  static constexpr double kQuietSeconds = 0.3;
+
+  CommandWalk(Runner& run, plat::Engine& engine, BindingTable table)
+      : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
+
+  bool walk() {
+    for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
+    logs_.take();
+    requests_.take();
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    // The panels that show with the main screen are where every road starts.
+    for (const UiTag tag : Corvane::UI::AllUiTags()) {
+      const plat::GameObject* panel = tag == UiTag::None ? nullptr : ui.GetUIObject(tag);
+      if (tag == UiTag::MainScreen || (panel && panel->activeInHierarchy())) starts_.insert(tag);
+    }
+    for (const UiTag tag : Corvane::UI::AllUiTags()) {
+      if (tag == UiTag::None || HasNoView(tag)) continue;
+      visitPanel(tag);
+    }
+    printRoads();
+    for (const std::string& failure : failures_) std::printf("command: FAILED %s\n", failure.c_str());
+    return failures_.empty();
+  }
+
+ private:
+  // A button of a shown panel: its path from the panel's root (a row of a list as
+  // "name[index]"; only the first row's buttons are pressed, the others repeat them)
+  // and its command.
+  struct Press {
+    std::string path;
+    std::string command;
+    plat::Ref<plat::ui::ClickCommandBinding> button;
+    std::string name() const { return path + " (" + command + ")"; }
+  };
+  // What a press may change: the current panel, the views shown beside it, the panel's
+  // bound values and the objects it shows.
+  struct Snapshot {
+    UiTag panel = UiTag::None;
+    std::set<std::string> views;
+    std::map<std::string, std::string> values;
+    std::set<std::string> shown;
+  };
+  // A press that opened a panel: an edge of the roads.
+  struct Edge {
+    UiTag to;
+    std::string press;
+  };
+
+  static void say(UiTag tag, const std::string& text) {
+    std::printf("command: %s %s\n", panelName(tag).c_str(), text.c_str());
+  }
+  void fail(const std::string& failure) {
+    if (std::find(failures_.begin(), failures_.end(), failure) == failures_.end()) failures_.push_back(failure);
+  }
+  void fail(UiTag tag, const std::string& why) { fail(panelName(tag) + ": " + why); }
+
+  static std::vector<Press> presses(plat::GameObject& root) {
+    std::map<const plat::GameObject*, std::size_t> rows;
+    for (const plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true)) {
+      const std::vector<plat::GameObject*> made = list->rows();
+      for (std::size_t i = 0; i < made.size(); ++i) {
+        if (made[i]) rows.emplace(made[i], i);
+      }
+    }
+    std::vector<Press> found;
+    for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(true)) {
+      // The pattern of a list's rows, kept inactive, is no button a player sees.
+      if (!button->boundContext() && !button->gameObject().activeInHierarchy()) continue;
+      std::string path;
+      bool laterRow = false;
+      for (const plat::GameObject* at = &button->gameObject(); at && at != &root; at = at->parent()) {
+        std::string name = at->name();
+        if (const auto row = rows.find(at); row != rows.end()) {
+          laterRow = laterRow || row->second != 0;
+          name += "[" + std::to_string(row->second) + "]";
+        }
+        path = path.empty() ? name : name + "/" + path;
+      }
+      if (laterRow) continue;
+      Press press{path, button->path, plat::Ref<plat::ui::ClickCommandBinding>(*button)};
+      // Two buttons of one path and command are told apart by their order.
+      for (int n = 2; std::any_of(found.begin(), found.end(), [&](const Press& p) { return p.name() == press.name(); });
+           ++n) {
+        press.path = path + "#" + std::to_string(n);
+      }
+      found.push_back(std::move(press));
+    }
+    return found;
+  }
+
+  static void collectShown(const plat::GameObject& object, const std::string& prefix, std::set<std::string>& out) {
+    if (!object.activeInHierarchy()) return;
+    const std::string path = prefix.empty() ? object.name() : prefix + "/" + object.name();
+    out.insert(path);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      if (const plat::GameObject* child = object.GetChild(i)) collectShown(*child, path, out);
+    }
+  }
+
+  // The panels and pop-ups shown, the server's wait among them.
+  std::set<std::string> openViews() {
+    std::set<std::string> names = ShownViews(engine_);
+    if (Corvane::UI::UITopManager::IsShowServerWaiting()) names.insert("POP_ServerWait");
+    return names;
+  }
+
+  Snapshot snapshot(const plat::Ref<plat::GameObject>& root) {
+    Snapshot shot;
+    shot.panel = currentPanel();
+    shot.views = openViews();
+    if (root) {
+      std::map<std::string, int> seen;
+      for (const std::string& text : BoundValueTexts(*root)) {
+        const std::size_t equals = text.find('=');
+        const std::string path = text.substr(0, equals);
+        const int n = ++seen[path];
+        shot.values[n == 1 ? path : path + "#" + std::to_string(n)] = text.substr(equals + 1);
+      }
+    }
+    // What shows anywhere on the screens: a press may change a panel beside this one.
+    if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) collectShown(ui->gameObject(), "", shot.shown);
+    if (const plat::GameObject* overlay = Corvane::UI::UITopManager::OverlayRoot()) collectShown(*overlay, "", shot.shown);
+    return shot;
+  }
+
+  // The values and objects that differ between two snapshots of one panel.
+  static std::set<std::string> differences(const Snapshot& a, const Snapshot& b) {
+    std::set<std::string> changed;
+    for (const auto& [path, value] : a.values) {
+      const auto other = b.values.find(path);
+      if (other == b.values.end() || other->second != value) changed.insert(path);
+    }
+    for (const auto& [path, value] : b.values) {
+      if (!a.values.count(path)) changed.insert(path);
+    }
+    std::set_symmetric_difference(a.shown.begin(), a.shown.end(), b.shown.begin(), b.shown.end(),
+                                  std::inserter(changed, changed.end()));
+    return changed;
+  }
+
+  // The tag whose panel or pop-up bears the name; None for another view.
+  static UiTag tagNamed(const std::string& name) {
+    for (const UiTag tag : Corvane::UI::AllUiTags()) {
+      if (tag != UiTag::None && panelName(tag) == name) return tag;
+    }
+    return UiTag::None;
+  }
+
+  // Opens the tag anew from the main screen; its root, or null (said) when it does not show.
+  plat::Ref<plat::GameObject> reopen(UiTag tag, bool first) {
+    const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds);
+    plat::GameObject* root = visit_.shown(tag);
+    if (opened == PanelVisit::Opened::Shown && root) return plat::Ref<plat::GameObject>(*root);
+    if (first) {
+      say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
+    } else {
+      fail(tag, "does not open again");
+    }
+    visit_.close(tag, root);
+    logs_.take();
+    return {};
+  }
+
+  void checkWords(UiTag tag, const plat::GameObject& root) {
+    const std::set<std::string, std::less<>> missing = plat::ui::Localization::MissingKeys();
+    for (const std::string& line : ShownTexts(root)) {
+      if (const std::string fault = ShownKeyFault(ShownText(line), missing); !fault.empty()) {
+        say(tag, "shows " + line + ": a key");
+        fail(tag, fault);
+      }
+    }
+  }
+
+  void visitPanel(UiTag tag) {
+    plat::Ref<plat::GameObject> root = reopen(tag, true);
+    if (!root) return;
+    const std::vector<Press> all = presses(*root);
+    say(tag, "open, " + std::to_string(all.size()) + " buttons");
+    checkWords(tag, *root);
+    const Snapshot opening = snapshot(root);
+    std::set<std::string> restless;  // what changes from one opening to the next by itself
+    // The panel stands as it opened until a press changes something.
+    bool asOpened = true;
+    for (const Press& listed : all) {
+      if (const std::string state = table_.neededState(panelName(tag), listed.command); !state.empty()) {
+        say(tag, listed.name() + " left: it needs " + state);
+        continue;
+      }
+      if (!asOpened) {
+        root = reopen(tag, false);
+        if (!root) return;
+        for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
+        asOpened = true;
+      }
+      std::optional<Press> press;
+      for (Press& now : presses(*root)) {
+        if (now.name() == listed.name()) press = std::move(now);
+      }
+      if (!press || !press->button) {
+        fail(tag, listed.name() + ": gone when the panel opens again");
+        continue;
+      }
+      if (pressOne(tag, root, *press, restless)) {
+        back(tag, root);
+        asOpened = false;
+      }
+    }
+    if (asOpened) back(tag, root);
+  }
+
+  // Taps the first row of each of the panel's lists that has one, as a player selects a
+  // row; the rows tapped, as "list[0]", or empty.
+  std::vector<std::string> selectFirstRows(plat::GameObject& root) {
+    std::vector<std::string> tapped;
+    for (plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>()) {
+      plat::GameObject* row = list->row(0);
+      plat::Vector2 point;
+      if (!row || !list->selectOnClick || Unreachable(*row, point) || !Tap(point)) continue;
+      run_.runFor(0.1);
+      tapped.push_back(list->gameObject().name() + "[0]");
+    }
+    if (!tapped.empty()) run_.runFor(kSettleSeconds);
+    return tapped;
+  }
+
+  // Presses the button; true when the panel may no longer stand as it opened.
+  bool pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
+                const std::set<std::string>& restless) {
+    const std::string name = press.name();
+    plat::Vector2 point;
+    std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
+    std::string given;
+    if (unreachable && !unreachable->starts_with(kCovered)) {
+      for (const std::string& row : selectFirstRows(*root)) given += (given.empty() ? "" : ", ") + row;
+      if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
+    }
+    if (unreachable && !unreachable->starts_with(kCovered)) {
+      say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after tapping " + given));
+      logs_.take();
+      requests_.take();
+      return !given.empty();
+    }
+    const Snapshot before = snapshot(root);
+    logs_.take();
+    requests_.take();
+    std::vector<std::string> beforeValues;
+    for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
+    if (unreachable) {
+      TapCovered(press.button->gameObject());
+    } else if (!Tap(point)) {
+      fail(tag, name + ": no touch path to tap it");
+      return false;
+    }
+    std::vector<std::string> requests;
+    const auto followed = [&] {
+      for (std::string& id : requests_.take()) requests.push_back(std::move(id));
+      return currentPanel() != before.panel || openViews() != before.views || !requests.empty();
+    };
+    run_.limitPhase(kFollowSeconds);
+    while (run_.timeLeft() && !followed()) run_.frame();
+    run_.runFor(requests.empty() ? kQuietSeconds : kReplySeconds);
+    followed();
+    const Snapshot after = snapshot(root);
+    std::vector<std::string> follows;
+    if (after.panel != before.panel) {
+      follows.push_back("panel " + panelName(after.panel));
+      edges_[tag].push_back({after.panel, name});
+    }
+    for (const std::string& view : after.views) {
+      if (before.views.count(view) || view == panelName(after.panel)) continue;
+      follows.push_back("pop-up " + view);
+      if (const UiTag opened = tagNamed(view); opened != UiTag::None) edges_[tag].push_back({opened, name});
+      if (plat::GameObject* shown = ShownPopup(engine_, tagNamed(view) != UiTag::None ? tagNamed(view) : tag)) {
+        if (shown->name() == view || shown->name() == view + "(Clone)") checkWords(tag, *shown);
+      }
+    }
+    if (after.panel == before.panel && root) checkWords(tag, *root);
+    for (const std::string& id : requests) follows.push_back("request " + id);
+    if (!root) follows.push_back("closes");
+    // What a closed pop-up showed is gone with it: its values say nothing more.
+    if (root && after.panel == before.panel) {
+      // The changed values and shown objects, the first few by name.
+      static constexpr std::size_t kNamed = 4;
+      // An object shown or hidden whole is named once, not with all below it.
+      std::vector<std::string> changed;
+      for (const std::string& path : differences(before, after)) {
+        if (restless.count(path)) continue;
+        if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
+        changed.push_back(path);
+      }
+      std::string text;
+      for (std::size_t i = 0; i < changed.size() && i < kNamed; ++i) text += (i == 0 ? "" : " ") + changed[i];
+      if (changed.size() > kNamed) text += " and " + std::to_string(changed.size() - kNamed) + " more";
+      if (!changed.empty()) follows.push_back("changes " + text);
+    }
+    bool faulty = false;
+    for (const std::string& line : logs_.take()) {
+      if (line.starts_with("warning: ")) {
+        follows.push_back("warns \"" + line.substr(9) + "\"");
+        // A command its model lacks, or a template refused, is a fault of the screen.
+        faulty = faulty || line.find("Unknown command") != std::string::npos ||
+                 line.find("UI template") != std::string::npos;
+      } else {
+        follows.push_back("logs " + line);
+        faulty = true;
+      }
+    }
+    std::string text;
+    for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
+    const std::string tapped = given.empty() ? "" : " (after tapping " + given + ")";
+    const BindingTable::Entry* reasoned = table_.find(panelName(tag), "command", press.command);
+    if (follows.empty()) {
+      if (reasoned || ButtonWalk::AsksNothing(press.command, beforeValues)) {
+        say(tag, name + tapped + " -> nothing, as nothing is asked of it now");
+      } else {
+        say(tag, name + tapped + " -> nothing");
+        fail(tag, name + ": nothing follows");
+      }
+      return !given.empty();
+    }
+    say(tag, name + tapped + " -> " + text);
+    if (faulty && !reasoned) fail(tag, name + ": " + text);
+    return true;
+  }
+
+  // The pop-ups the press opened closed, the panel closed and the main screen current.
+  void back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
+    Corvane::UI::UITopManager::HideDialog();
+    if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
+    const std::set<std::string> views = openViews();
+    for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+      plat::GameObject& object = view->gameObject();
+      if (!object.activeInHierarchy() || !object.name().ends_with("(Clone)")) continue;
+      if (root && &object == root.get()) continue;
+      view->hide();
+      plat::Destroy(object);
+    }
+    if (!visit_.close(tag, root.get())) fail(tag, "the main screen does not come back");
+    requests_.take();
+    for (const std::string& line : logs_.take()) {
+      if (!line.starts_with("warning: ")) fail(tag, "closing logged " + line);
+    }
+  }
+
+  // The shortest road of presses from the main screen to every panel with a view, the
+  // presses taken in the walk's order (breadth first, so the first road found is kept).
+  void printRoads() {
+    std::map<UiTag, std::string> roads;  // the presses, "PANEL BUTTON (COMMAND) > ..."
+    std::deque<UiTag> queue;
+    for (const UiTag start : starts_) {
+      roads[start] = "";
+      queue.push_back(start);
+    }
+    while (!queue.empty()) {
+      const UiTag from = queue.front();
+      queue.pop_front();
+      for (const Edge& edge : edges_[from]) {
+        if (roads.count(edge.to)) continue;
+        roads[edge.to] = (roads[from].empty() ? "" : roads[from] + " > ") + panelName(from) + " " + edge.press;
+        queue.push_back(edge.to);
+      }
+    }
+    for (const UiTag tag : Corvane::UI::AllUiTags()) {
+      if (tag == UiTag::None || HasNoView(tag)) continue;
+      const std::string name = panelName(tag);
+      if (const auto road = roads.find(tag); road != roads.end()) {
+        const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";
+        std::printf("command: road to %s: %s\n", name.c_str(), road->second.empty() ? start.c_str() : road->second.c_str());
+      } else if (const std::string by = table_.openedBy(name); !by.empty()) {
+        std::printf("command: road to %s: none; opened by %s\n", name.c_str(), by.c_str());
+      } else {
+        std::printf("command: road to %s: none\n", name.c_str());
+        fail(tag, "no press opens it, and the binding table names nothing that does");
+      }
+    }
+  }
+
+  Runner& run_;
+  plat::Engine& engine_;
+  PanelVisit visit_;
+  BindingTable table_;
+  LogWatch logs_;
+  SentRequests requests_;
+  std::set<UiTag> starts_;
+  std::map<UiTag, std::vector<Edge>> edges_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace client_road

@@ -1,0 +1,67 @@
+#pragma once
+// A player's tap on a widget of the running client, through the platform's touch path:
+// a press and a release over the centre of the widget's collider, injected for the next
+// frames and routed by the UI cameras as a finger's would be. A widget the tap cannot
+// reach (inactive, its collider off, a disabled button, no camera, covered by another
+// widget) is not touched; why is said instead. A covered widget (the package's panels
+// carry no laid-out sizes, so widgets overlap on a screen without art) can still be
+// given the tap's events through the UI's own delivery (TapCovered). Main thread.
+#include <optional>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEventDelivery.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiRuntime.h"
+
+namespace client_road {
+
+inline constexpr const char* kCovered = "covered by";
+
+// Why a tap cannot reach the object; nothing when it can, with the screen point to tap.
+inline std::optional<std::string> Unreachable(const plat::GameObject& object, plat::Vector2& point) {
+  if (!object.activeInHierarchy()) return "hidden";
+  if (const auto* button = object.GetComponent<plat::ui::Button>(); button && !button->isEnabled()) {
+    return "disabled";
+  }
+  const plat::ui::Collider* collider = object.GetComponent<plat::ui::Collider>();
+  if (!collider) return "without a collider";
+  if (!collider->isActiveAndEnabled()) return "with its collider off";
+  const plat::ui::UiCamera* camera = plat::ui::UiCamera::FindCameraFor(object);
+  if (!camera) return "seen by no camera that takes touches";
+  const plat::Vector3 screen = camera->WorldToScreenPoint(collider->worldCenter());
+  point = {screen.x, screen.y};
+  const std::optional<plat::ui::UiHit> hit = plat::ui::UiCamera::RaycastAllCameras(point);
+  if (!hit || hit->object != &object) {
+    const std::string over = hit && hit->object ? hit->object->name() : std::string("nothing (clipped away)");
+    return std::string(kCovered) + " \"" + over + "\"";
+  }
+  return std::nullopt;
+}
+
+// Queues a tap at the point on the running UI: pressed in the next frame, released in the
+// one after. False when no UI runtime takes touches.
+inline bool Tap(plat::Vector2 point) {
+  static constexpr int kFinger = 1;
+  plat::ui::UiRuntime* runtime = plat::ui::UiRuntime::current();
+  if (!runtime) return false;
+  runtime->touches().Press(kFinger, point);
+  runtime->touches().Release(kFinger);
+  return true;
+}
+
+// The events a routed tap gives the object it lands on (press, release, click), given
+// to a covered object through the UI's delivery: its handlers run as for a tap, a
+// throwing one logged as an exception.
+inline void TapCovered(plat::GameObject& object) {
+  using plat::ui::UiEventHandler;
+  plat::ui::detail::Deliver(object, "press", [](UiEventHandler& h) { h.OnUiPress(true); });
+  plat::ui::detail::Deliver(object, "press", [](UiEventHandler& h) { h.OnUiPress(false); });
+  plat::ui::detail::Deliver(object, "click", [](UiEventHandler& h) { h.OnUiClick(); });
+}
+
+}  // namespace client_road
