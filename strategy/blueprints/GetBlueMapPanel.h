@@ -47,8 +47,9 @@ class GetBlueMapPanel_Model : public Corvane::UI::UIModel {
 
   plat::bind::ObservableList<BlueMapItem> BlueMapList;
   plat::bind::Property<std::string> PageProperty;
-  plat::bind::Property<std::string> NextPageColorProperty;
-  plat::bind::Property<std::string> PrePageColorProperty;
+  // Grey until the page count is first worked out: there is no other page yet.
+  plat::bind::Property<std::string> NextPageColorProperty{"#999999"};
+  plat::bind::Property<std::string> PrePageColorProperty{"#999999"};
   plat::bind::Property<bool> ShowBottomProperty{false};
   plat::bind::Property<bool> HasNewBlueprintProperty{false};
   plat::bind::ObservableList<DestroyColorItem> DestroyColorList;

@@ -13,6 +13,7 @@
 #include "core/tools/NumberTexts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/blueprints/BlueMapBehaviour.h"
 #include "strategy/blueprints/BlueMapShopPanel.h"
@@ -393,6 +394,49 @@ TEST(BlueprintScreen, TheTemplateOpensInEquipModeThroughThePanelManager) {
   EXPECT_EQ(selected, 1u);
   view->back();
   EXPECT_NE(rig.manager->currentTag, Corvane::UI::UiTag::BlueMap);
+}
+
+}  // namespace
+
+namespace {
+
+std::string enginePath(const plat::GameObject& object) {
+  return object.parent() ? enginePath(*object.parent()) + "/" + object.name() : object.name();
+}
+
+// A card's info button opens the info sub-panel; its grade buttons and close are the
+// template's own.
+TEST(BlueprintScreen, TheInfoPanelOpensFromACardAndClosesByItsButton) {
+  TemplateRig rig;
+  auto owned = rig.blueprints.tables->blueMapsSample.getInstance(104);
+  owned->uid = 7;
+  rig.blueprints.manager->AddBlueMap(owned);
+  rig.manager->Enter(Corvane::UI::UiTag::BlueMap, {true, std::int32_t{1}});
+  rig.advance(0.25f);
+  auto* view = rig.panelComponent<BlueMap_View>(Corvane::UI::UiTag::BlueMap);
+  ASSERT_TRUE(view && view->infoPanel);
+  const std::string root = enginePath(view->gameObject());
+  InfoPanel_view& info = *view->infoPanel;
+  ASSERT_TRUE(rig.ui.selectRow(root + "/Layout/BlueMapContext/Scroll View/List", 0));
+  ASSERT_TRUE(info.m_model->UIState());
+  ASSERT_EQ(info.m_model->data, owned);
+
+  const std::string panel = root + "/Layout/InfoPanel";
+  auto* rows = rig.h.engine().Find(panel + "/Context/IfonContext/Property")->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_NE(rows, nullptr);
+  plat::GameObject* first = rows->row(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(rig.ui.text(enginePath(*first) + "/Des"), info.m_model->PropertyInfoList.at(0)->PropertyDes());
+  EXPECT_FALSE(info.m_model->PropertyInfoList.at(0)->PropertyDes().empty());
+
+  ASSERT_TRUE(rig.ui.selectRow(panel + "/Levels", 5));
+  EXPECT_EQ(info.m_model->selectLevel, 6);
+  EXPECT_TRUE(info.m_model->LevelList.at(5)->IsSelect());
+  EXPECT_FALSE(info.m_model->LevelList.at(owned->level - 1)->IsSelect());
+
+  ASSERT_TRUE(rig.ui.click(panel + "/Close"));
+  EXPECT_FALSE(info.m_model->UIState());
+  EXPECT_TRUE(view->m_model->UIState());
 }
 
 }  // namespace
