@@ -13,6 +13,8 @@ void ColorBinding::OnValue(const bind::Value& value) {
   Widget* widget = gameObject().GetComponent<Widget>();
   if (!widget || std::holds_alternative<std::monostate>(value)) return;
   const std::string text = bind::toText(value);
+  // A colour text not set yet keeps the widget's colour.
+  if (text.empty()) return;
   std::optional<Color> color = ParseHexColor(text);
   if (!color) {
     if (!reported_) {
