@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Messenger.h"
@@ -163,6 +164,29 @@ TEST(SLGGuide, OpensOnItsPageWithTheLanguageFlagAndClosingFreesTheRecordAndTells
     EXPECT_FALSE(held) << "destroyed";
     EXPECT_NE(rig.open<SLGGuide_View>(UiTag::SLGGuide, 0, 0), nullptr) << "the next guide opens";
   }
+}
+
+// The engine path of an object, for clicks through the UI driver.
+std::string pathOf(const plat::GameObject& object) {
+  return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+TEST(SLGGuide, ItsButtonsPageLightTheTabAndClose) {
+  RulesRig rig;
+  SLGGuide_View* view = rig.open<SLGGuide_View>(UiTag::SLGGuide, 0, SLGGuide_Model::Type_Slg);
+  ASSERT_NE(view, nullptr);
+  rig.advance(0.5f);
+  const std::string content = pathOf(view->gameObject()) + "/Content/";
+  ASSERT_TRUE(rig.ui.click(content + "Next"));
+  EXPECT_EQ(view->m_model->PageProperty.get(), 1);
+  ASSERT_TRUE(rig.ui.click(content + "Tabs/Tab3"));
+  EXPECT_EQ(view->m_model->PageProperty.get(), 7);
+  EXPECT_EQ(view->m_model->TabIndexProperty.get(), 7);
+  ASSERT_TRUE(rig.ui.click(content + "Pre"));
+  EXPECT_EQ(view->m_model->PageProperty.get(), 5) << "page 6 is skipped";
+  ASSERT_TRUE(rig.ui.click(content + "Close"));
+  EXPECT_EQ(rig.closes, 1);
+  EXPECT_FALSE(rig.manager->GuideUI);
 }
 
 TEST(CorpsGuide, PagesOneToThreeWithWrapAndClosesWithoutTheMapEvent) {

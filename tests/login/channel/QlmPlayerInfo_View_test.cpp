@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/GameComponent.h"
+#include "login/account/AccountPopupServices.h"
 #include "login/settings/GameSetting_Model.h"
 #include "login/settings/GameSetting_View.h"
 #include "platform/host/Host.h"
@@ -64,6 +65,28 @@ TEST_F(ChannelAccountTest, AccountStateFillsTheMainAndBindPagesOnly) {
 
   model().AccountChangeList.SelectItem(1);
   EXPECT_EQ(rig.hostCalls.back(), (HostLine{"changeAccount", {"google"}}));
+}
+
+TEST_F(ChannelAccountTest, BindPageRowsOfferBindOrUnbindAsTheirStateIs) {
+  std::vector<HostLine> rowCalls;
+  AccountPopupServices services;
+  services.hostCall = [&rowCalls](const std::string& method, const std::optional<std::string>& text) {
+    rowCalls.push_back({method, text ? std::vector<std::string>{*text} : std::vector<std::string>{}});
+  };
+  setAccountPopupServices(std::move(services));
+  struct Restore {
+    ~Restore() { setAccountPopupServices({}); }
+  } restore;
+  ASSERT_TRUE(rig.click("Layout/Account/Manage/Button"));
+  ASSERT_TRUE(answer("SetPlayerAccountInfo", "TRUE,false"));
+  ASSERT_TRUE(rig.click("Layout/QlmPlayerInfo/Content/Main/Bind"));
+  ASSERT_EQ(model().StateProperty.get(), 1);
+  const std::string rows = "Layout/QlmPlayerInfo/Content/BindPage/Rows/";
+  EXPECT_FALSE(rig.click(rows + "0/Bind")) << "a bound account offers no bind";
+  ASSERT_TRUE(rig.click(rows + "0/Unbind"));
+  EXPECT_FALSE(rig.click(rows + "1/Unbind")) << "an unbound account offers no unbind";
+  ASSERT_TRUE(rig.click(rows + "1/Bind"));
+  EXPECT_EQ(rowCalls, (std::vector<HostLine>{{"unBind", {"facebook"}}, {"bind", {"google"}}}));
 }
 
 TEST_F(ChannelAccountTest, OutcomesAndNewGame) {

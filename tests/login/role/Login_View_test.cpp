@@ -154,6 +154,23 @@ TEST_F(LoginViewTest, RefusedNameShowsTheServersTextAndReopensTheInput) {
   EXPECT_EQ(rig.sent.size(), 1u) << "no start request";
 }
 
+TEST_F(LoginViewTest, TheEnterButtonComesWithTheAcceptedNameAndAsksForTheStartAgain) {
+  open();
+  const std::string enter = "UIRoot/" + view->gameObject().name() + "/Layout/Enter";
+  EXPECT_FALSE(rig.ui.click(enter)) << "hidden until the name is accepted";
+  typeName("Nova");
+  ASSERT_TRUE(rig.ui.click(at("NewRole/Start")));
+  Messenger::Broadcast(EGameEvent::E_LOGIN_CHECK_NAME_RSP, true, std::string());
+  Messenger::Broadcast(EGameEvent::E_START_GAME_RSP, false);
+  rig.ui.frames(1);
+  rig.sent.clear();
+
+  // The refused start leaves the panel as it was: the player presses enter again.
+  ASSERT_TRUE(rig.ui.click(enter));
+  EXPECT_EQ(rig.sent, (std::vector<SentRequest>{{request(3002, 5), 0, 0}}));
+  EXPECT_TRUE(model().IsStartProperty.get());
+}
+
 TEST_F(LoginViewTest, ShowingTwiceListensOnce) {
   open();
   view->hide();
