@@ -24,6 +24,10 @@ class ScopedTexts {
   explicit ScopedTexts(plat::ui::Localization::Table texts) {
     plat::ui::Localization::SetTable(plat::ui::Localization::language(), std::move(texts));
   }
+  // Written pairs, "texts({{key, text}})": without this form g++ finds a single pair
+  // ambiguous between the table and the deleted copy.
+  ScopedTexts(std::initializer_list<plat::ui::Localization::Table::value_type> texts)
+      : ScopedTexts(plat::ui::Localization::Table(texts)) {}
   ~ScopedTexts() { plat::ui::Localization::Reset(); }
   ScopedTexts(const ScopedTexts&) = delete;
   ScopedTexts& operator=(const ScopedTexts&) = delete;
