@@ -1,8 +1,9 @@
 #include "app/ReplayWatch.h"
 
+#include <optional>
 #include <string>
 
-#include "battle/session/StateHash.h"
+#include "battle/session/BattleEndDigest.h"
 #include "ui/shell/UIManager.h"
 
 void ReplayWatch::frame(std::FILE* out) {
@@ -14,9 +15,15 @@ void ReplayWatch::frame(std::FILE* out) {
   if (inReplay) {
     std::fprintf(out, "corvane: replay opened\n");
   } else {
-    // The step log stays until the next battle or replay starts: one entry per executed step.
-    std::fprintf(out, "corvane: replay ended after %zu steps, back to %s\n", BattleStepHashes::log().steps().size(),
-                 Corvane::UI::UiTagName(current).c_str());
+    // The count of the replay's digest line: the recorded battle's steps, not those the
+    // replay went on to run past its end marker.
+    const std::optional<BattleDigest>& digest = BattleEndDigest::Last();
+    if (digest && digest->replay) {
+      std::fprintf(out, "corvane: replay ended after %lld steps, back to %s\n", static_cast<long long>(digest->steps),
+                   Corvane::UI::UiTagName(current).c_str());
+    } else {
+      std::fprintf(out, "corvane: replay ended with no digest, back to %s\n", Corvane::UI::UiTagName(current).c_str());
+    }
   }
   std::fflush(out);
 }

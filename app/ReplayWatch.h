@@ -1,7 +1,8 @@
 #pragma once
 // What the main job prints about a replay the server opens while the client stays in
 // "universe": a line when the replay screen opens and one when it has gone, with the
-// battle steps the replay executed and the panel returned to. Main thread only.
+// steps of the replay's digest line (the recorded battle's, up to its end marker) and
+// the panel returned to. Main thread only.
 //
 //   ReplayWatch watch;
 //   every frame: watch.frame(stdout);

@@ -23,8 +23,9 @@ void discardUnknownFields(Message& message, const FieldPlan& plan) {
   }
   for (const auto& [field, recordPlan] : plan.records) {
     if (field->is_repeated()) {
-      for (Message& record : *reflection->MutableRepeatedPtrField<Message>(&message, field)) {
-        discardUnknownFields(record, *recordPlan);
+      const int count = reflection->FieldSize(message, field);
+      for (int i = 0; i < count; ++i) {
+        discardUnknownFields(*reflection->MutableRepeatedMessage(&message, field, i), *recordPlan);
       }
     } else if (reflection->HasField(message, field)) {
       discardUnknownFields(*reflection->MutableMessage(&message, field), *recordPlan);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages; checks the libraries keep the layout order
-# (scripts/check-layers.sh); compiles every translation unit alone, syntax only
-# (scripts/check-single-files.sh); builds the client, its tools and benchmarks (g++) and
-# runs the tool checks against them; builds every test program under
+# (scripts/check-layers.sh); compiles every translation unit alone, syntax only,
+# with g++ (scripts/check-single-files.sh); builds the client, its tools and
+# benchmarks (g++) and runs the tool checks against them; builds every test program under
 # AddressSanitizer and UBSan (clang) and runs every test there; then each fuzz
 # target briefly; then the tests of the threaded folders under ThreadSanitizer.
 # Each test program is compiled once (twice for the threaded folders). Prints the

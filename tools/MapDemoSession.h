@@ -1,7 +1,9 @@
 #pragma once
 // What the map demos share: the map manager as the game installs it, on the scene
 // harness's fake clock, with the requests queued as the client sends them and the
-// player "pilot"; and the wire's printing (ids "main/sub" and reply ids, bodies in hex).
+// player "pilot"; the matching screens, whose calls (the 3v3 room in game as the drill
+// war is entered) are printed; and the wire's printing (ids "main/sub" and reply ids,
+// bodies in hex).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/MapManagerWiring.h"
+#include "tests/support/MatchViewStub.h"
 
 namespace map_demo {
 
@@ -54,6 +57,7 @@ class MapDemoSession {
     });
     Player::player = std::make_shared<Player>();
     Player::player->UserId("pilot");
+    matchScreens_.roomInGame = [] { std::printf("   match screens: RoomInGame\n"); };
   }
   ~MapDemoSession() {
     SetGameRequestSender({});
@@ -83,6 +87,9 @@ class MapDemoSession {
 
   // The requests sent and not yet taken, oldest first.
   std::deque<std::vector<std::uint8_t>> sent;
+
+ private:
+  testing_support::MatchViewStub matchScreens_;
 };
 
 }  // namespace map_demo

@@ -13,9 +13,9 @@
 // E_ResourceCompensation_RSP, 439); the award display (1530 pushed); the pass
 // screen (3060/20 -> 3213) and a level cell's free reward claimed (3060/21 -> 3216).
 // Every request is printed as "MAIN/SUB" with its bytes, every reply by its id with
-// its body, every panel as it becomes current, then the screens' bound texts. Each
-// step waits on its applied answers, never on time: two runs print the same. Exits
-// 0 when the road finished.
+// its body, every panel as it becomes current, then the screens' bound texts, in the
+// words of the sample package's language file. Each step waits on its applied
+// answers, never on time: two runs print the same. Exits 0 when the road finished.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -39,6 +39,7 @@
 #include "tests/support/FakeHttp.h"
 #include "tests/support/PlayerViewStub.h"
 #include "tests/support/PngHeader.h"
+#include "tests/support/SampleTexts.h"
 #include "tools/RoadDemoStep.h"
 #include "tools/ToolHelp.h"
 #include "ui/popups/PopupOpeners.h"
@@ -55,6 +56,7 @@ const char* yes(bool value, const char* text) { return value ? text : ""; }
 class ActivitiesDemo {
  public:
   ActivitiesDemo() {
+    testing_support::useSamplePackageTexts();
     screens_.showGetAward = [](const std::string& title, const std::vector<Proto::Icon>& icons) {
       POP_ShowGetAward_View::Open(title, icons);
     };

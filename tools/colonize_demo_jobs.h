@@ -4,7 +4,7 @@
 // station (3012/16 -> 1137), upgrades station 11 (3012/8 -> 1075) and repairs station 12
 // (3012/18 -> 1159). Each job's timer runs on the fake clock in frames of 0.1 s; the frame
 // at which it expires sends its time-over (3009/31, /21, /35), which the server answers
-// (1142, 1077, 1161). Every request and reply is printed with its bytes, and the stations,
+// (1138 then the new station 1142, 1077, 1160). Every request and reply is printed with its bytes, and the stations,
 // timers, workers and resources after each step. The demo waits for each answer to be
 // applied, never for time.
 #include <cstdio>
@@ -44,7 +44,7 @@ constexpr int kFrameCap = 100;
 
 // What the stand-in server keeps of the player's resources.
 struct ServerState {
-  std::int32_t crystal = 300, metal = 300, coin = 300;
+  std::int32_t crystal = 300, metal = 300;
 };
 
 inline Bytes stationRecord(std::int16_t sid, std::int32_t uid, std::int8_t state = 0) {
@@ -68,8 +68,12 @@ inline void script(FakeGameServer& server, ServerState& s) {
     return one(ColonizeManager::COLONIZE_PRODUCE_RSP, body);
   });
   server.on(ColonizeManager::BUILD_ALL_REQ, 31, [](const ServerRequest&) {
-    Bytes body = stationRecord(kLevel1, kProduced);
-    return one(ColonizeManager::COLONIZE_PRODUCED, body);
+    Bytes executed;
+    executed.b(true);
+    Bytes station = stationRecord(kLevel1, kProduced);
+    return std::vector<testing_support::Frame>{
+        FakeGameServer::reply(ColonizeManager::COLONIZE_PRODUCE_EXECUTE, executed.data()),
+        FakeGameServer::reply(ColonizeManager::COLONIZE_PRODUCED, station.data())};
   });
   server.on(ColonizeManager::COLONIZE_ALL_REQ, 8, [&s](const ServerRequest&) {
     s.metal -= 100;
@@ -91,10 +95,10 @@ inline void script(FakeGameServer& server, ServerState& s) {
     body.b(true).i32(kBroken).timer(kRepairSeconds, 40).i32(s.crystal);
     return one(ColonizeManager::COLONIZE_FIX, body);
   });
-  server.on(ColonizeManager::BUILD_ALL_REQ, 35, [&s](const ServerRequest&) {
+  server.on(ColonizeManager::BUILD_ALL_REQ, 35, [](const ServerRequest&) {
     Bytes body;
-    body.b(true).i32(s.coin).i32(kBroken);
-    return one(ColonizeManager::COLONIZE_FIX_FINISH, body);
+    body.b(true).i32(kBroken);
+    return one(ColonizeManager::COLONIZE_FIX_EXECUTE, body);
   });
 }
 

@@ -8,9 +8,10 @@
 // (3021/45 -> 1287) and its buff times (3021/46 -> 1300), the contribution store
 // (3051/1 -> 1340) and an exchange (3051/3 -> 1341), and the leave (3021/10 -> 1104),
 // after which the corps id is none. Every request is printed with its ids and bytes,
-// every reply by its id with its bytes, every corps event with its arguments. Timers run
-// on a fake clock and each step waits on its applied answer: two runs print the same.
-// Exits 0 when every step was answered.
+// every reply by its id with its bytes, every corps event with its arguments, and what
+// the replies ask of the success pop-up and the map's screens, in the words of the
+// sample package's language file. Timers run on a fake clock and each step waits on
+// its applied answer: two runs print the same. Exits 0 when every step was answered.
 //
 //   corps_demo [--seconds S]   (S: the longest wait for one reply, default 10)
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "core/tables/rows/Units.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
+#include "platform/ui/Localization.h"
 #include "player/CorpsRowHooks.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -36,8 +38,11 @@
 #include "tests/support/CorpsTables.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MapViewStub.h"
 #include "tests/support/PlayerFeaturesStub.h"
 #include "tests/support/PlayerSampleTables.h"
+#include "tests/support/PlayerViewStub.h"
+#include "tests/support/SampleTexts.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tools/DemoGameClient.h"
 #include "tools/ToolHelp.h"
@@ -165,6 +170,20 @@ class CorpsDemo {
   explicit CorpsDemo(std::chrono::milliseconds wait) : client_(wait, true) {
     setTimerClock([this] { return now_; });
     CorpsScript::install(server_);
+    // What the replies ask of the screens, printed as asked.
+    playerScreens_.popSuccess = [](const std::string& key) {
+      std::printf("   pop-up: success \"%s\"\n", plat::ui::Localization::Get(key).c_str());
+    };
+    const auto mapCall = [](const char* method) {
+      return [method] { std::printf("   map screens: %s\n", method); };
+    };
+    mapScreens_.reinitMapView = mapCall("ReinitMapView");
+    mapScreens_.clearFleetModel = mapCall("ClearFleetModel");
+    mapScreens_.cleanCellViews = mapCall("CleanCellViews");
+    mapScreens_.cleanBoard = mapCall("CleanBoard");
+    mapScreens_.remainTimeText = [](const std::string& text) {
+      std::printf("   map screens: RemainTimeText \"%s\"\n", text.c_str());
+    };
   }
 
   bool run() {
@@ -280,6 +299,9 @@ class CorpsDemo {
 
   // The timers' clock, moved by the road only.
   float now_ = 1.0f;
+  // The corps replies' calls of the player's and the map's screens.
+  testing_support::PlayerViewStub playerScreens_;
+  testing_support::MapViewStub mapScreens_;
   testing_support::FakeGameServer server_{snapshot()};
   EventPrinter events_;
   demo_support::DemoGameClient client_;
@@ -303,6 +325,7 @@ int main(int argc, char** argv) {
   const auto wait = demo_support::WaitArgument(argc, argv, "corps_demo");
   if (!wait) return 2;
   testing_support::Harness stage;
+  testing_support::useSamplePackageTexts();
   auto tables = testing_support::playerSampleTables();
   testing_support::addCorpsTables(*tables, "package");
   SampleFactoryComponent::setTables(tables);
@@ -322,6 +345,7 @@ int main(int argc, char** argv) {
   setTimerClock({});
   SampleFactoryComponent::setTables(nullptr);
   corpsRowServices() = {};
+  plat::ui::Localization::Reset();
   std::printf(done ? "corps_demo: done\n" : "corps_demo: the road did not finish\n");
   return done ? 0 : 1;
 }

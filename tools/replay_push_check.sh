@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the client with --stay against the stand-in servers while they push one recorded
 # battle (fake_servers --push-replay), and fails unless the replay screen opened, the
-# replay ended at its end marker, "universe"'s main screen came back, and the client
-# stayed in "universe" to the end of its run and exited 0, having asked for no template
-# the package lacks.
+# replay ended at its end marker, "universe"'s main screen came back with the replay's
+# step count as its digest line gives it, and the client stayed in "universe" to the end
+# of its run and exited 0, having asked for no template the package lacks.
 #   replay_push_check.sh BUILD_DIR
 set -uo pipefail
 # The line the client logs at the replay's end: its digest line.
@@ -29,6 +29,11 @@ for expected in 'corvane: main screen:' 'corvane: replay opened' "$end_line" 'ba
 done
 absent=$(grep '^corvane: templates asked for and absent: ' <<<"$out")
 [ "$absent" = 'corvane: templates asked for and absent: 0' ] || { echo "corvane asked for absent templates"; exit 1; }
+# One step count: the end line's is the digest line's.
+digest_steps=$(sed -n 's/.*battle digest kind=replay .*steps=\([0-9]*\) .*/\1/p' <<<"$out" | head -1)
+end_steps=$(sed -n 's/^corvane: replay ended after \([0-9]*\) steps, .*/\1/p' <<<"$out" | head -1)
+[ -n "$digest_steps" ] && [ "$end_steps" = "$digest_steps" ] ||
+  { echo "corvane's end line counts ${end_steps:-?} steps, its digest line ${digest_steps:-?}"; exit 1; }
 # It stayed until --seconds: the closing frame count comes after that many seconds.
 ran=$(sed -n 's/^corvane: [0-9]* frames in \([0-9.]*\) s$/\1/p' <<<"$out")
 [ -n "$ran" ] && awk -v ran="$ran" -v want="$seconds" 'BEGIN { exit !(ran >= want) }' ||

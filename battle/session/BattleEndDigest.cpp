@@ -39,6 +39,7 @@ bool BattleEndDigest::Close(BattleEndPath path, const BattleReport* report, std:
   digest.replay = replay_;
   askedTimeOver_.reset();
   plat::log::info(BattleDigestLine(digest));
+  last_ = digest;
   return true;
 }
 

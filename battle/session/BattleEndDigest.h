@@ -32,6 +32,8 @@ class BattleEndDigest {
   // none is open. lastStep, when given, is the last step the line covers.
   static bool Close(BattleEndPath path, const BattleReport* report = nullptr,
                     std::optional<std::int64_t> lastStep = std::nullopt);
+  // The digest of the line last logged; none before the first.
+  static const std::optional<BattleDigest>& Last() { return last_; }
 
   // The recorded battle's last step for a replay reaching its end marker at that frame: the
   // marker is stamped for the step after the last and moved the upload's shift further.
@@ -41,4 +43,5 @@ class BattleEndDigest {
   static inline bool open_ = false;
   static inline bool replay_ = false;
   static inline std::optional<bool> askedTimeOver_;
+  static inline std::optional<BattleDigest> last_;
 };

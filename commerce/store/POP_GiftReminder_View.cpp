@@ -44,9 +44,7 @@ void POP_GiftReminder_Model::GetGears(std::int16_t sid) { gearList = PackGears(s
 void POP_GiftReminder_Model::RefreshInfo() {
   if (!goods) return;
   GiftsNameProperty.set(plat::ui::Localization::Get(goods->name));
-  // An unlimited pack (-1) has no limit line.
-  LimitPurchasesProperty.set(goods->couldBuyCount == -1 ? std::string()
-                                                         : FillLocalized("Purchase_Limit", std::int32_t{goods->couldBuyCount}));
+  LimitPurchasesProperty.set(FillLocalized("Purchase_Limit", std::int32_t{goods->couldBuyCount}));
   const StoreViewManager* store = StoreViewManager::Find();
   const std::int32_t left = store ? store->OfferLeft(*goods) : goods->remainTime;
   LastedTimeProperty.set(left < 1 ? std::string() : FillLocalized("Activity_Remaining", Player::getRemainTime(left)));

@@ -50,7 +50,8 @@ void ChallengeRankPanel_Model::ChooseIndex(std::int32_t section) {
 }
 
 void ChallengeRankPanel_Model::RefreshView() {
-  SectionName.set(localizedText("section") + std::to_string(rankIndex));
+  // One key per section ("section1" .. "section4"), each with its own name.
+  SectionName.set(localizedText("section" + std::to_string(rankIndex)));
   CountDown.set(Player::getRemainTime(RankChallengeManager::SecondsLeft(RankChallengeManager::m_stopRankTime)));
   ShowBottom.set(stopSeason);
 }

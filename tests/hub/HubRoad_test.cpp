@@ -239,7 +239,9 @@ TEST(HubRoad, ANewPlayerSeesTheIntroMovieOnTheRolePanel) {
   EXPECT_NEAR(end, 69.0f, 0.2f) << "the last scene's 22 s and a 3-s fade to black";
   EXPECT_TRUE(hidden) << "the station's objects hidden while it plays";
   for (const auto& object : *movie->m_otherObjs) {
-    if (const plat::GameObject* back = object.get()) EXPECT_TRUE(back->activeSelf()) << back->name();
+    if (const plat::GameObject* back = object.get()) {
+      EXPECT_TRUE(back->activeSelf()) << back->name();
+    }
   }
   auto* role = Corvane::UI::UIManager::Instance()->GetView<Login_View>(Corvane::UI::UiTag::Login);
   ASSERT_NE(role, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/GeneralManager.h"
@@ -74,7 +75,9 @@ TEST_F(LoginWiring, HooksReachTheRegisteredManager) {
 
 TEST_F(LoginWiring, TheLoadingsEndClearsTheScheduledNotificationsThroughThePushManager) {
   auto host = std::make_shared<plat::DesktopHost>();
-  InstallPlayerWiring({host});
+  PlayerWiringSettings settings;
+  settings.host = host;
+  InstallPlayerWiring(std::move(settings));
   ASSERT_TRUE(InstallLoginManager());
   GeneralManager::InitManager();
   LoginManager* manager = FindLoginManager();

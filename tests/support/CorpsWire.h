@@ -61,11 +61,12 @@ struct CorpsBodyWire {
   std::int32_t crystal = 100, metal = 200, mineral = 300, coin = 400;
   std::uint8_t tax = 10, debt = 1;
   std::int32_t star = 2, rank = 9, allTech = 3;
-  std::vector<std::int16_t> techs;
-  std::vector<CorpsMemberWire> members, applicants;
-  std::vector<CorpsStockWire> stocks;
-  std::vector<CorpsShipWire> ships;
-  std::vector<CorpsQueueWire> queue;
+  // Empty by default, so that a designated initializer may leave them out.
+  std::vector<std::int16_t> techs{};
+  std::vector<CorpsMemberWire> members{}, applicants{};
+  std::vector<CorpsStockWire> stocks{};
+  std::vector<CorpsShipWire> ships{};
+  std::vector<CorpsQueueWire> queue{};
 };
 
 struct CorpsListRowWire {

@@ -24,8 +24,8 @@ class ScopedTexts {
   explicit ScopedTexts(plat::ui::Localization::Table texts) {
     plat::ui::Localization::SetTable(plat::ui::Localization::language(), std::move(texts));
   }
-  // Pairs written in place ({{"key", "text"}}): one pair alone would also read as a
-  // range of two pointers for the map.
+  // Written pairs, "texts({{key, text}})": without this form g++ finds a single pair
+  // ambiguous between the table and the deleted copy.
   ScopedTexts(std::initializer_list<plat::ui::Localization::Table::value_type> texts)
       : ScopedTexts(plat::ui::Localization::Table(texts)) {}
   ~ScopedTexts() { plat::ui::Localization::Reset(); }

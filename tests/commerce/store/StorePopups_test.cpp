@@ -13,6 +13,7 @@
 #include "core/Messenger.h"
 #include "platform/ui/Localization.h"
 #include "tests/commerce/store/StoreScreenRig.h"
+#include "tests/support/LocalTexts.h"
 
 namespace {
 
@@ -66,12 +67,14 @@ TEST(GiftReminderTest, ThePackItsLinesAndOneClose) {
   POP_GiftReminder_View::hooks.closePopView = [&] { ++queued; };
   Messenger::Subscription closed(Messenger::AddListener(EGameEvent::E_Close_GiftReminder,
                                                         Listener<>(&rig, "closed", [&] { ++heard; })));
+  testing_support::ScopedTexts texts({{"Purchase_Limit", "Left: {0}"}});
   struct Case {
     std::int8_t couldBuy;
     std::int32_t remain;
-    bool limitShown, timeShown;
+    const char* limit;
+    bool timeShown;
   };
-  for (const Case& c : {Case{-1, 3700, false, true}, Case{2, 0, true, false}}) {
+  for (const Case& c : {Case{-1, 3700, "Left: -1", true}, Case{2, 0, "Left: 2", false}}) {
     auto pack = goodsRow(2010, StoreType::OTHER, Goods::SUB_RMB);
     pack->gearId = "3001:5,3002,1:2:3,3003:3";
     pack->couldBuyCount = c.couldBuy;
@@ -81,7 +84,7 @@ TEST(GiftReminderTest, ThePackItsLinesAndOneClose) {
     ASSERT_NE(view, nullptr);
     POP_GiftReminder_Model& m = *view->m_model;
     EXPECT_EQ(m.GiftsNameProperty.get(), "goods_2010");
-    EXPECT_EQ(m.LimitPurchasesProperty.get().empty(), !c.limitShown) << int{c.couldBuy};
+    EXPECT_EQ(m.LimitPurchasesProperty.get(), c.limit) << "the count as the row holds it, -1 included";
     EXPECT_EQ(m.LastedTimeProperty.get().empty(), !c.timeShown) << c.remain;
     ASSERT_EQ(m.GoodsList.size(), 2u) << "the one- and three-part entries are skipped";
     EXPECT_EQ(m.GoodsList.at(1)->ValueProperty.get(), "[DCDCDC]3[-]");

@@ -92,7 +92,11 @@ TEST_F(UpgradeViewTest, EveryShowFiresTheAnimatorsPlayTrigger) {
   ASSERT_NE(view, nullptr);
   auto controller = std::make_shared<plat::AnimatorController>();
   controller->parameters = {{"Play", plat::AnimatorParameterType::Trigger}};
-  plat::AnimatorLayerTemplate layer{"Base", {{"Idle"}, {"Shown", 1.0f}}, "Idle", {}};
+  plat::AnimatorStateTemplate idle, shown;
+  idle.name = "Idle";
+  shown.name = "Shown";
+  shown.length = 1.0f;
+  plat::AnimatorLayerTemplate layer{"Base", {idle, shown}, "Idle", {}};
   layer.transitions.push_back({"Idle", "Shown", {{"Play"}}});
   controller->layers = {layer};
   auto& animator = view->gameObject().AddComponent<plat::Animator>();

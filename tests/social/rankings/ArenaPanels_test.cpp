@@ -216,7 +216,7 @@ TEST(ArenaPanels, RankRowsAreBandedMarkedAndRefreshedInPlace) {
   EXPECT_FALSE(r.RankList.at(19)->IsMe.get()) << "only in the player's own section";
   EXPECT_FALSE(r.ShowYourRank.get());
   EXPECT_EQ(r.RankList.at(0), first);
-  EXPECT_EQ(r.SectionName.get(), "<section>3");
+  EXPECT_EQ(r.SectionName.get(), "<section3>") << "each section has its own key";
 }
 
 TEST(ArenaPanels, TheOwnRankBarFollowsTheScroll) {

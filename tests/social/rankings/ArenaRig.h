@@ -87,7 +87,7 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
     addArenaAwards(*tables);
     SampleFactoryComponent::setTables(tables);
 
-    plat::ui::Localization::SetTable("EN", testing_support::markedTexts({"buyRankScoreTip", "section"},
+    plat::ui::Localization::SetTable("EN", testing_support::markedTexts({"buyRankScoreTip", "section1", "section2", "section3", "section4"},
                                                                         {{"Robot_Name", "Drone"},
                                                                          {"Level", "Lv"},
                                                                          {"RankChallengeTime", "{0}d{1}h{2}m"},

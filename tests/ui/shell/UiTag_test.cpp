@@ -34,7 +34,9 @@ TEST(UiTag, AllTagsComeInValueOrderEachWithItsName) {
   EXPECT_EQ(tags.front(), UiTag::None);
   EXPECT_EQ(tags.back(), UiTag::POP_Component);
   for (std::size_t i = 0; i < tags.size(); ++i) {
-    if (i > 0) EXPECT_LT(static_cast<int>(tags[i - 1]), static_cast<int>(tags[i]));
+    if (i > 0) {
+      EXPECT_LT(static_cast<int>(tags[i - 1]), static_cast<int>(tags[i]));
+    }
     EXPECT_EQ(ParseUiTag(UiTagName(tags[i])), tags[i]);
   }
 }
