@@ -1,6 +1,7 @@
 #include "tests/support/BattleRig.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackageTemplates.h"
 
 #include <stdexcept>
 
@@ -42,7 +43,7 @@ class StepActions : public plat::Behaviour {
   }
 };
 
-// The effect templates of the fixture rows.
+// The effect templates of the fixture rows; the package's come first (the taunt line).
 std::shared_ptr<const plat::ui::Template> effectTemplate(std::string_view path) {
   if (path == "fx_one") return TemplateBuilder("fx_one").child(TemplateBuilder("layer")).build("fx_one");
   if (path == "fx_two") {
@@ -50,11 +51,6 @@ std::shared_ptr<const plat::ui::Template> effectTemplate(std::string_view path) 
         .child(TemplateBuilder("layer"))
         .child(TemplateBuilder("flash").component("ParticleSystem", {{"duration", 0.5}, {"playOnAwake", false}}))
         .build("fx_two");
-  }
-  if (path == "guard_lightshandian01") {
-    return TemplateBuilder("guard_lightshandian01")
-        .child(TemplateBuilder("line").component("LineRenderer", {{"positionCount", 2}}))
-        .build("guard_lightshandian01");
   }
   if (path == "Shield explosion" || path == "fx_release" || path == "fx_pulse") {
     return TemplateBuilder(std::string(path)).build(std::string(path));
@@ -80,6 +76,7 @@ BattleRig::BattleRig(double uptime) : harness_(std::make_unique<Harness>()) {
   ResourcesLoader::ResetForTests();
   ResourcesLoader::Hooks hooks;
   hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    if (auto held = PackageTemplateOrNone(path)) return held;
     if (auto found = effectTemplate(path)) return found;
     for (const auto& source : templates_) {
       if (auto found = source(path)) return found;

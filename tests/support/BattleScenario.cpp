@@ -16,8 +16,8 @@
 #include "core/tables/rows/Units.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/TemplateBuilder.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "player/Award.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/ShotTemplates.h"
 #include "tests/support/StationFightWire.h"
 #include "tests/support/TableRows.h"
@@ -41,63 +41,6 @@ std::vector<std::int16_t> weaponsOf(std::int8_t type) {
   std::vector<std::int16_t> sids{kTurn[(type - 1) % 3]};
   if (type == 4 || type == 8 || type == 9) sids.push_back(kTurn[type % 3]);
   return sids;
-}
-
-TemplateBuilder withComponent(TemplateBuilder node, const char* type, nlohmann::json fields = nlohmann::json::object()) {
-  if (plat::ui::TemplateRegistry::Has(type)) node.component(type, std::move(fields));
-  return node;
-}
-
-// An anchor with its fleet groups "<prefix>0" .. "<prefix>5".
-TemplateBuilder groups(const char* anchor, const char* prefix) {
-  TemplateBuilder node(anchor);
-  for (int i = 0; i < scenario::kFleetSlots; ++i) {
-    node.child(withComponent(TemplateBuilder(fmt::format("{}{}", prefix, i)).position({float(i - 2) * 8.0f, 0, 0}),
-                             "GroupBehaviour", {{"fleetIndex", i}}));
-  }
-  return node;
-}
-
-ResourcesLoader::TemplatePtr sceneTemplate() {
-  nlohmann::json fleets = nlohmann::json::array();
-  for (int i = 0; i < scenario::kFleetSlots; ++i) fleets.push_back(fmt::format("attackFleets/fleet{}", i));
-  nlohmann::json fields = {{"colonizeshipPoint", "colonizeshipPoint"}, {"attackFleets", fleets},
-                           {"ava_L", "ava_L"},  {"ava_R", "ava_R"},
-                           {"attackers_showPoint", "attackers_showPoint"},
-                           {"slg_ava_view", "slg_ava_view"}, {"colon_atk", "colon_atk"}};
-  TemplateBuilder scene = withComponent(TemplateBuilder(scenario::kScenePath), "BattleSceneBehaviour", fields);
-  scene.child(TemplateBuilder("colonizeshipPoint"))
-      .child(groups("attackFleets", "fleet").position({0, 0, 40}))
-      .child(groups("ava_L", "def").position({0, 0, -25}))
-      .child(groups("ava_R", "atk").position({0, 0, 25}))
-      .child(groups("attackers_showPoint", "show").position({0, 0, 60}))
-      .child(TemplateBuilder("slg_ava_view").position({0, 30, -50}))
-      .child(TemplateBuilder("colon_atk").position({0, 20, 50}));
-  return scene.build(scenario::kScenePath);
-}
-
-// The station's hull with its defence range and the turret mounts "1" to "6" in two rows
-// on its top. The mounts have no colliders (the battle would switch them off): the
-// battles against this station hash as they did before it had mounts.
-ResourcesLoader::TemplatePtr stationTemplate() {
-  TemplateBuilder station = withComponent(TemplateBuilder(scenario::kStationPath), "ColonizeShipBehaviour");
-  station.component("BoxCollider", {{"size", {6.0, 3.0, 10.0}}}).component("Renderer");
-  station.child(TemplateBuilder("defendRange"));
-  for (int slot = 1; slot <= scenario::kMounts; ++slot) {
-    const float x = slot <= scenario::kMounts / 2 ? -2.0f : 2.0f;
-    const float z = float((slot - 1) % (scenario::kMounts / 2)) * 3.0f - 3.0f;
-    station.child(TemplateBuilder(std::to_string(slot)).component("TurretBaseBehaviour").position({x, 1.0f, z}));
-  }
-  return station.build(scenario::kStationPath);
-}
-
-// A colonize station's armed unit: its behaviour, a box, one slot per weapon kind.
-ResourcesLoader::TemplatePtr stationUnitTemplate(const char* path, const char* behaviour, bool body) {
-  TemplateBuilder unit(path);
-  unit.component(behaviour).component("BoxCollider", {{"size", {1.5, 1.5, 1.5}}});
-  if (body) unit.component("Rigidbody", {{"mass", 1.0}});
-  unit.component("Renderer").child(TemplateBuilder("cannon")).child(TemplateBuilder("laser")).child(TemplateBuilder("missile"));
-  return unit.build(path);
 }
 
 void writeOwnerWithLevel(ByteBuffer& b, const FleetOwner& owner) {
@@ -273,6 +216,7 @@ std::shared_ptr<SampleFactory> ScenarioTables() {
 }
 
 ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix) {
+  if (auto held = PackageTemplateOrNone(path)) return held;
   std::string name(path);
   if (path.starts_with(hullPrefix)) {
     return TemplateBuilder(name)
@@ -286,25 +230,13 @@ ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::stri
         .child(TemplateBuilder("effect"))
         .build(name);
   }
-  if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
-  if (path == "ShipRangeMark" || path == "ShipAlertMark") {
-    return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
-  }
   return nullptr;
 }
 
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path) {
-  if (path == scenario::kScenePath) return sceneTemplate();
-  if (path == scenario::kStationPath) return stationTemplate();
-  if (path == scenario::kTurretPath) return stationUnitTemplate(scenario::kTurretPath, "TurretBehaviour", false);
-  if (path == scenario::kGuardPath) return stationUnitTemplate(scenario::kGuardPath, "GuardBehaviour", true);
-  if (path == scenario::kRefineryPath) {
-    return TemplateBuilder(scenario::kRefineryPath)
-        .component("RefineBehaviour")
-        .component("BoxCollider", {{"size", {3.0, 2.0, 3.0}}})
-        .component("Renderer")
-        .build(scenario::kRefineryPath);
-  }
+  // The package holds the scenario's scene, station, turret, guard, refinery and hull,
+  // the shots it names and the marks; what it lacks is written here.
+  if (auto held = PackageTemplateOrNone(path)) return held;
   if (auto hull = BattleHullTemplate(path, scenario::kHullPath)) return hull;
   return ShotTemplate(path);
 }

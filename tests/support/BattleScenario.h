@@ -3,7 +3,7 @@
 // (the sample package's battle rows: ten ships with cannon, laser and missile weapons, a
 // tactical weapon with its ammunition rows, a blueprint with a skill the player releases,
 // the ship points of 1 to 9 ships, the formation slot lists, a colonize station),
-// the templates (the battle scene with its anchors and groups, the hull, the station) and
+// the templates (the package's battle scene with its anchors and groups, hull, station) and
 // the reply bodies of a battle (readying, start, end, replay) written from two named
 // sides and a seed. Bodies are what follows the reply id.
 //
@@ -78,12 +78,14 @@ constexpr std::int16_t shipSid(std::int8_t type) { return std::int16_t(kFirstShi
 
 // Loads the sample package's tables and installs them (SampleFactoryComponent::setTables(nullptr) after).
 std::shared_ptr<SampleFactory> ScenarioTables();
-// A battle hull (body, box, renderer, one slot per weapon kind, the flame group) for a
-// path starting with the prefix, the target line and the two rings every battle ship
-// carries; none otherwise.
+// The package's template of the path where it holds one (the target line and the two
+// rings every battle ship carries, the scenario's hull); else a battle hull (body, box,
+// renderer, one slot per weapon kind, the flame group) for a path starting with the
+// prefix; none otherwise.
 ResourcesLoader::TemplatePtr BattleHullTemplate(std::string_view path, std::string_view hullPrefix);
-// The scenario's templates (its hull, station, turret, guard and scene, the shots); none
-// for any other path.
+// The scenario's templates: the package's (its scene, station, turret, guard, refinery
+// and hull, the shots and effects it holds), then the hulls of other model levels and
+// the shots the package lacks; none for any other path.
 ResourcesLoader::TemplatePtr ScenarioTemplate(std::string_view path);
 
 // One placed ship of a station's defence.

@@ -4,10 +4,10 @@
 // cell 20, the tap surface's top at y = 0), registered in the scene reference map and
 // shown, a board of the given size in the model, sized, the fog object, a UI runtime
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
-// test), and templates: the "SelectMapUnit" marker with its coordinate label, the info
-// point "ShowPoint", the sounds "SE_Button" and "bld_boom", and for every other name a view whose first child has a renderer
-// and whose second child names the template (cameFrom); star gates carry a MapUnit with
-// a hologram material. Statics of
+// test), and templates: the package's where it holds one (the "SelectMapUnit" marker,
+// the info point "ShowPoint", the sounds), and for every other name a view whose first
+// child has a renderer and whose second child names the template (cameFrom); star
+// gates carry a MapUnit with a hologram material. Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -36,6 +36,7 @@
 #include "strategy/map/SlgMapScene.h"
 #include "tests/support/GestureDriver.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
 #include "ui/services/sound/SoundKit.h"
@@ -104,18 +105,8 @@ class MapSceneRig {
 
   // The rig's templates by name (see the top of the file).
   static ResourcesLoader::TemplatePtr sceneTemplate(std::string_view path) {
+    if (auto held = PackageTemplateOrNone(path)) return held;
     const std::string name(path);
-    if (name == "SelectMapUnit") {
-      return plat::ui::TemplateBuilder(name)
-          .component("Renderer")
-          .component("SelectMapUnit")
-          .child(plat::ui::TemplateBuilder("root").component("Label"))
-          .build("rig");
-    }
-    if (name == "ShowPoint") return plat::ui::TemplateBuilder(name).component("NeedMarkUnit").build("rig");
-    if (name == "SE_Button" || name == "bld_boom") {
-      return plat::ui::TemplateBuilder(name).component("AudioAdapter").build("rig");
-    }
     // A cell view: a mesh as its first child, and a child that names the template; a
     // star gate carries its unit with the hologram material.
     plat::ui::TemplateBuilder view(name);

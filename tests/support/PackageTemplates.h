@@ -54,6 +54,14 @@ inline nlohmann::json PackageTemplateJson(std::string_view name) {
   return nlohmann::json::parse(in);
 }
 
+// The package's template of the path, or none when the package holds no template of
+// that name: a rig's template source asks it first, so that what the rig writes
+// itself never takes a name the package holds.
+inline std::shared_ptr<const plat::ui::Template> PackageTemplateOrNone(std::string_view path) {
+  if (!PackageHoldsTemplate(path)) return nullptr;
+  return plat::ui::Template::FromJson(PackageTemplateJson(path), std::string(path));
+}
+
 // The object of the tree at the path of child names ("Layout/DrivePanel"); throws when
 // there is none.
 inline nlohmann::json& TemplateNodeAt(nlohmann::json& node, std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace testing_support {
@@ -17,6 +18,7 @@ TemplateBuilder particles(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<const plat::ui::Template> ShotTemplate(std::string_view path) {
+  if (auto held = PackageTemplateOrNone(path)) return held;
   std::string name(path);
   if (path == "ammo_bullet" || path == "ammo_point_bullet") {
     return TemplateBuilder(name).component("TrailRenderer").child(particles("spark")).build(name);
@@ -27,7 +29,7 @@ std::shared_ptr<const plat::ui::Template> ShotTemplate(std::string_view path) {
   }
   if (path == "ammo_missile" || path == "ammo_bomber") return TemplateBuilder(name).child(particles("exhaust")).build(name);
   if (path == "fx_hit" || path == "fx_fire") return TemplateBuilder(name).child(particles("burst")).build(name);
-  if (path == "missile_03" || path == "Shield explosion") return TemplateBuilder(name).build(name);
+  if (path == "Shield explosion") return TemplateBuilder(name).build(name);
   return nullptr;
 }
 

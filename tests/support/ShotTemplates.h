@@ -1,7 +1,8 @@
 #pragma once
-// Shot fixtures: one projectile template per shot family (none carries a self-ending
+// Shot templates: one projectile template per shot family (none carries a self-ending
 // lifetime, so clearing a battle never hands a shot to another pool), their hit and fire
-// effects, the tactical laser's mount "missile_03", and a weapon row per family.
+// effects, the tactical laser's mount "missile_03", and a weapon row per family. The
+// package's where it holds one (the bullet, laser and missile, "fx_hit", "missile_03").
 //
 //   testing_support::BattleRig rig;
 //   testing_support::UseShotTemplates();
@@ -17,7 +18,8 @@ namespace testing_support {
 enum class ShotFamily { Bullet, PointBullet, Laser, BigLaser, PenetrateLaser, Chain, CureLaser, Missile, BomberMissile };
 
 // The template of a shot path ("ammo_bullet", "ammo_laser", "ammo_missile", ...), an effect
-// ("fx_hit", "fx_fire"), "missile_03", or the rig's shield burst; none otherwise. Each
+// ("fx_hit", "fx_fire"), "missile_03", or the rig's shield burst, the package's first;
+// none otherwise. Each
 // family has its own path, since a pooled shot keeps its class.
 std::shared_ptr<const plat::ui::Template> ShotTemplate(std::string_view path);
 // Makes ShotTemplate the pools' source, keeping the battle rig's battle-scene test. Call

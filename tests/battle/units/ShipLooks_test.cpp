@@ -5,6 +5,7 @@
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/session/BattleManager.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/ShipStage.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -16,8 +17,10 @@ using testing_support::ShipModelSetup;
 using testing_support::ShipStage;
 using testing_support::ShipMaterials;
 
+// The package's "shine"; the other glows written here.
 std::shared_ptr<const plat::ui::Template> lookTemplate(std::string_view path) {
-  if (path == "shine" || path == "new_shine" || path == "bp_glow") {
+  if (auto held = testing_support::PackageTemplateOrNone(path)) return held;
+  if (path == "new_shine" || path == "bp_glow") {
     return plat::ui::TemplateBuilder(std::string(path))
         .component("ParticleSystem", {{"playOnAwake", false}})
         .build(std::string(path));

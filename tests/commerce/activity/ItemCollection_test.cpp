@@ -188,8 +188,15 @@ TEST(ItemCollection_Model, TheSharingPageShowsItsTitleAndCoinsAboveZero) {
 TEST(ItemCollection_Model, AChestThatNeverLandsCountsAsLandedAfterThreeSeconds) {
   CollectionRig rig;
   rig.addChestStage({"Box_5"});
-  // No body: the chest hangs where it was dropped until the stage's own 5 s limit.
-  rig.addTemplate("Box_5", plat::ui::TemplateBuilder("Box_5").component("ChestBehavior", {{"index", 1}}));
+  // The package's chest without its body: it hangs where it was dropped until the
+  // stage's own 5 s limit.
+  rig.addPackageVariant("Box_5", [](nlohmann::json& tree) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& component : tree["components"]) {
+      if (component.value("type", "") != "Rigidbody") kept.push_back(component);
+    }
+    tree["components"] = std::move(kept);
+  });
   ItemCollection_Model& model = rig.open({std::int32_t{1}, std::int32_t{7}, std::int32_t{8}});
   rig.advance(2.8f);
   EXPECT_TRUE(cells(model).empty());

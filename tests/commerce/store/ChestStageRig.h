@@ -26,11 +26,11 @@ class SoundProbe : public plat::Behaviour {
 class ChestRig : public StoreScreenRig {
  public:
   ChestRig() {
-    using plat::ui::TemplateBuilder;
     if (!plat::ui::TemplateRegistry::Has("Rigidbody")) plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
     if (!plat::ui::TemplateRegistry::Has("SoundProbe")) plat::ui::TemplateRegistry::Register<SoundProbe>("SoundProbe");
     if (!plat::ui::TemplateRegistry::Has("AudioAdapter")) plat::ui::TemplateRegistry::Register<AudioAdapter>("AudioAdapter");
-    addTemplate("SE_BoxItem", TemplateBuilder("SE_BoxItem").component("AudioAdapter").component("SoundProbe"));
+    // The package's sound, with the probe on its object.
+    addPackageVariant("SE_BoxItem", [](nlohmann::json& tree) { tree["components"].push_back({{"type", "SoundProbe"}}); });
     SoundProbe::plays = 0;
     GameComponent::m_isFXSoundOpen = true;
     plat::GameObject* root = ResourcesLoader::loadInstance("SceneObj/ChestStage").get();

@@ -132,7 +132,6 @@ TEST(ChestStageTest, ThePackagesStageAndMonthCardChest) {
   EXPECT_NE(rig.stage->anchor.get(), nullptr);
   EXPECT_NE(rig.stage->pool.get(), nullptr);
   EXPECT_NE(rig.stage->m_port.get(), nullptr) << "the viewport among the stage's children";
-  rig.addTemplate("Box_open_5", plat::ui::TemplateBuilder("Box_open_5"));
   int dropped = 0, opened = 0;
   rig.stage->SpawnChest("Box_MC", [&] { ++dropped; });
   ChestBehavior* chest = rig.chest();

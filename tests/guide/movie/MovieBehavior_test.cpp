@@ -41,9 +41,6 @@ struct MovieRig : OverlayRig {
       };
       ResourcesLoader::SetHooks(std::move(hooks));
     }
-    for (const char* sound : {"SE_audioBGM", "SE_audioBGM_EN", "SE_movieBGM"}) {
-      addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
-    }
     for (int n = 1; n <= 4; ++n) {
       for (int line = 0; line < 3; ++line) {
         const std::string key = "dialogue_7" + std::to_string(n) + (line ? "_" + std::to_string(line) : "");

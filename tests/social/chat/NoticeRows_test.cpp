@@ -54,7 +54,6 @@ TEST(AnnounceRecord, EachTypeReadsItsOwnFieldsAndNoMore) {
 class NoticeRowsTest : public ::testing::Test {
  protected:
   NoticeRowsTest() {
-    rig.addTemplate("SE_clearAll", plat::ui::TemplateBuilder("SE_clearAll").component("AudioAdapter"));
     GameComponent::m_isFXSoundOpen = true;
     view->moveCameraToCell = [this](std::int32_t x, std::int32_t y) { moves.emplace_back(x, y); };
   }

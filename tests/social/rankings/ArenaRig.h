@@ -21,7 +21,6 @@
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "social/rankings/ChallengeMainPanel.h"
@@ -108,7 +107,6 @@ class ArenaRig : public testing_support::UiRig, public testing_support::HeardEve
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* panel : {"MainScreen", "Commander", "ColonizeFactory", "Expedition_View"}) addProbePanel(panel, "Probe_View");
-    addTemplate("SE_battle_win", plat::ui::TemplateBuilder("SE_battle_win").component("AudioAdapter"));
     GameComponent::m_isFXSoundOpen = true;
     startManager();
   }

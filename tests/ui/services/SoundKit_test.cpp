@@ -9,12 +9,11 @@ namespace {
 
 using plat::GameObject;
 using plat::Ref;
-using uisvc_testing::ClipSource;
 
 class SoundKitTest : public uisvc_testing::SoundTest {
  protected:
   SoundKitTest() {
-    addSound("SE_Button", 1.0f);
+    book.addPackaged("SE_Button");  // a clip of 1 s, its copy destroyed at the clip's end
     book.add("SE_Silent").component("ClipSource");
     book.install(loaderHooks());
   }
@@ -43,7 +42,7 @@ TEST_F(SoundKitTest, PlayNeedsTheEffectSwitchAnIdAndAnAdapter) {
       EXPECT_EQ(adapter->mName, c.id);
       EXPECT_EQ(SoundKit::latest(c.id), placed->GetComponent<AudioAdapter>());
       EXPECT_EQ(placed->transform().position(), (plat::Vector3{1, 2, 3}));
-      EXPECT_TRUE(placed->GetComponent<ClipSource>()->isPlaying());
+      EXPECT_TRUE(placed->GetComponent<plat::audio::AudioSource>()->isPlaying());
     } else if (!c.fxOn) {
       EXPECT_EQ(ResourcesLoader::templateId(c.id), 0u) << "nothing is rented while effects are off";
     }
@@ -89,7 +88,7 @@ TEST_F(SoundKitTest, ExpiredCopyIsDestroyedOutsideBattlesAndPooledInside) {
   Ref<GameObject> again = SoundKit::playSound(plat::Vector3{0, 1, 0}, "SE_Button");
   ASSERT_EQ(again.get(), &inside->gameObject());
   EXPECT_TRUE(inside->enabled());
-  EXPECT_TRUE(again->GetComponent<ClipSource>()->isPlaying());
+  EXPECT_TRUE(again->GetComponent<plat::audio::AudioSource>()->isPlaying());
 }
 
 }  // namespace

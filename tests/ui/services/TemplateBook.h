@@ -46,6 +46,10 @@ class TemplateBook {
   void addStandIn(const std::string& path) {
     standIns_.insert_or_assign(path, testing_support::PackageStandIn(path, nlohmann::json::array()));
   }
+  // The package's template of the path as it is (a sound, say), counted like the book's.
+  void addPackaged(const std::string& path) {
+    standIns_.insert_or_assign(path, testing_support::PackageTemplateOrNone(path));
+  }
   int reads(const std::string& path) const {
     auto it = reads_.find(path);
     return it == reads_.end() ? 0 : it->second;

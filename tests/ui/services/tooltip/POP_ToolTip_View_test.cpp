@@ -8,8 +8,9 @@
 
 #include "platform/ui/Localization.h"
 #include "platform/ui/UiCamera.h"
-#include "platform/ui/binding/DataContext.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PackageTemplates.h"
+#include "ui/services/ServiceComponents.h"
 
 namespace {
 
@@ -29,13 +30,9 @@ class ToolTipTest : public ::testing::Test {
     plat::ui::Localization::SetTable(
         "EN", {{"randomSkill", "Random skill"}, {"randomProperty", "Random trait"}, {"tip_name", "Cargo"}, {"tip_text", "Holds ore"}});
     camera = &h.engine().CreateObject("UICamera").AddComponent<plat::ui::UiCamera>();
-    GameObject& root = h.engine().CreateObject("Pop_ToolTip");
-    root.SetActive(false);
-    root.AddComponent<plat::ui::DataContext>();
-    GameObject& layout = h.engine().CreateObject("Layout", &root);
-    layout.AddComponent<plat::ui::Sprite>().height = 150;
-    view = &root.AddComponent<POP_ToolTip_View>();
-    root.SetActive(true);
+    RegisterServiceComponents();
+    GameObject& root = testing_support::PackageTemplateOrNone("Pop_ToolTip")->Instantiate(h.engine());
+    view = root.GetComponent<POP_ToolTip_View>();
     GameObject& iconObject = h.engine().CreateObject("Icon");
     icon = &iconObject.AddComponent<plat::ui::Sprite>();
     icon->setSpriteName("IC_cargo");
@@ -71,8 +68,9 @@ TEST_F(ToolTipTest, ItemTipNamesTheRowAndPlacesTheFrameBesideTheIcon) {
     float frameX, frameY;
   };
   const float gap = 8.0f / 75.0f;
-  for (const Case& c : {Case{0.5f, 0.5f, 0.5f, 0.5f + gap + 0.2f}, Case{0.5f, 0.95f, 0.5f, 0.95f - gap},
-                        Case{0.0f, 0.3f, 0.25f, 0.3f + gap + 0.2f}, Case{1.0f, 0.3f, 0.75f, 0.3f + gap + 0.2f}}) {
+  const float frame = 240.0f / 750.0f;  // the package's frame, 240 high
+  for (const Case& c : {Case{0.5f, 0.5f, 0.5f, 0.5f + gap + frame}, Case{0.5f, 0.95f, 0.5f, 0.95f - gap},
+                        Case{0.0f, 0.3f, 0.25f, 0.3f + gap + frame}, Case{1.0f, 0.3f, 0.75f, 0.3f + gap + frame}}) {
     placeIcon(c.x, c.y);
     showItem(info);
     EXPECT_NEAR(frameViewport().x, c.frameX, 1e-4f) << c.x << "," << c.y;
