@@ -13,6 +13,7 @@ void ColorBinding::OnValue(const bind::Value& value) {
   Widget* widget = gameObject().GetComponent<Widget>();
   if (!widget || std::holds_alternative<std::monostate>(value)) return;
   const std::string text = bind::toText(value);
+  if (text.empty()) return;  // not set yet: the widget keeps its colour
   std::optional<Color> color = ParseHexColor(text);
   if (!color) {
     if (!reported_) {

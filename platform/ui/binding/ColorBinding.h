@@ -1,7 +1,8 @@
 #pragma once
 // ColorBinding: colours the widget of its object from a property holding six or eight
 // hexadecimal digits ("F2B61B", "#4cf483ff"). Six digits keep the widget's alpha. A
-// text that is no colour is reported once and changes nothing.
+// text that is no colour is reported once and changes nothing; an empty one (not set
+// yet) changes nothing silently.
 #include "platform/ui/binding/ValueBinding.h"
 
 namespace plat::ui {

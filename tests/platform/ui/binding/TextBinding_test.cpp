@@ -140,6 +140,8 @@ TEST_F(TextBindingTest, SpriteAndColourBindingsFollowTheirProperties) {
   EXPECT_FLOAT_EQ(sprite->color.a, 0.5f) << "six digits keep the alpha";
   model.TintProperty.set("#00000080");
   EXPECT_NEAR(sprite->color.a, 128 / 255.0f, 1e-6f);
+  model.TintProperty.set("");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "is no colour"), 0) << "an unset colour is no fault";
   model.TintProperty.set("not a colour");
   EXPECT_NEAR(sprite->color.a, 128 / 255.0f, 1e-6f);
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "is no colour"), 1);
