@@ -131,11 +131,10 @@ class CorpsMembersDemo {
       rig_.advance(1.0f);
       std::printf("   after %d s: tip \"%s\"\n", second, notices().CorpsTipsProperty.get().c_str());
     }
+    // The editor takes text once it is open.
+    notices().ShowSurePanel();
     if (!rig_.ui.type(kNoticeEdit, CorpsScript::kPublished)) return steps_.fail("typing the notice");
-    if (!steps_.step("publish the notice", [this] {
-          notices().ShowSurePanel();
-          notices().SendPublicNotice();
-        })) {
+    if (!steps_.step("publish the notice", [this] { notices().SendPublicNotice(); })) {
       return false;
     }
     std::printf("   corps notice \"%s\"\n", CorpsManager::myCorp ? CorpsManager::myCorp->notice.c_str() : "");

@@ -32,7 +32,9 @@
 #include "login/road/LoginRoad.h"
 #include "net/Protocol.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
 #include "base/workers/SCVManager.h"
 #include "commerce/store/POP_Pay_View.h"
 #include "commerce/store/StoreViewManager.h"
@@ -311,7 +313,19 @@ bool corps(Runner& run) {
     listed.push_back(row);
   }
   for (const std::shared_ptr<CorpsButton>& row : listed) {
-    row->ApplyForJoin();
+    // Applied through the row's apply button, as a player taps it.
+    plat::ui::ClickCommandBinding* apply = nullptr;
+    if (plat::GameObject* shown = row->itemObject.get()) {
+      for (plat::ui::ClickCommandBinding* button : shown->GetComponentsInChildren<plat::ui::ClickCommandBinding>(false)) {
+        const plat::ui::Collider* collider = button->gameObject().GetComponent<plat::ui::Collider>();
+        if (button->path == "ApplyForJoin" && collider && collider->enabled()) apply = button;
+      }
+    }
+    if (!apply) {
+      say("corps", "\"" + row->CorpsNameProperty.get() + "\" shows no apply button");
+      continue;
+    }
+    apply->OnUiClick();
     run.runFor(1.0);
     if (!CorpsManager::corpsId.empty()) {
       say("corps", "applied to \"" + row->CorpsNameProperty.get() + "\": joined, panel " + panelName(currentPanel()));

@@ -22,7 +22,7 @@ std::string lastRequestHex(const NoCorpsRig& rig) {
 // The list opened, then founding begun.
 NoCorps_Model& founding(NoCorpsRig& rig) {
   NoCorps_Model& m = *rig.open(NoCorps_Model::STATE_SEARCH).model;
-  m.CreateCorps();
+  EXPECT_TRUE(rig.press("CreateCorps"));
   rig.takeSent();
   return m;
 }
@@ -113,8 +113,8 @@ TEST(CorpsCreate, FoundingSendsWhatThePreviewShowsAfterTheServersCost) {
 
   m.EditCorpsNameProperty.set("Nova");
   m.NameIsOkProperty.set(true);
-  m.RightClick();
-  m.RightClick();
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_INTRODUCE);
   struct Attempt {
     const char* corpsName;
@@ -124,7 +124,7 @@ TEST(CorpsCreate, FoundingSendsWhatThePreviewShowsAfterTheServersCost) {
   for (const Attempt& a : {Attempt{" ", "Hi", "<Corps_noName>"}, Attempt{"Nova", " \u3000", "<Corps_noInfo>"}}) {
     m.EditCorpsNameProperty.set(a.corpsName);
     m.EditCorpsInfoProperty.set(a.info);
-    m.RightClick();
+    ASSERT_TRUE(rig.press("RightClick"));
     EXPECT_EQ(NoCorpsRig::dialogText(true), "Found for 300?") << a.warning;
     EXPECT_EQ(testing_support::takeBannerWarning(), a.warning) << a.warning;
     EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{})) << a.warning;
@@ -132,7 +132,7 @@ TEST(CorpsCreate, FoundingSendsWhatThePreviewShowsAfterTheServersCost) {
 
   m.EditCorpsNameProperty.set("Nova");
   m.EditCorpsInfoProperty.set("Hi");
-  m.RightClick();
+  ASSERT_TRUE(rig.press("RightClick"));
   EXPECT_EQ(NoCorpsRig::dialogText(true), "Found for 300?");
   EXPECT_EQ(lastRequestHex(rig), "CD 0B 02 04 4E 6F 76 61 01 02 48 69 00 00 00 00 01 FF DC DC DC 01");
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_INTRODUCE);
@@ -143,7 +143,7 @@ TEST(CorpsCreate, FoundingSendsWhatThePreviewShowsAfterTheServersCost) {
   EXPECT_TRUE(m.CheckPointList.at(3)->ToggleProperty.get());
   EXPECT_FALSE(m.CheckPointList.at(0)->ToggleProperty.get());
   rig.takeSent();
-  m.FinishEdit();
+  ASSERT_TRUE(rig.press("FinishEdit"));
   rig.frame();
   EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/8"}));
   EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
@@ -165,17 +165,17 @@ TEST(CorpsCreate, EditingStartsOnTheLanguagePageWithTheOwnCorpsValues) {
   EXPECT_EQ(m.SelectLocationIndex, 2);
   EXPECT_EQ(m.EditCorpsNameProperty.get(), "Name mine");
 
-  m.LeftClick();
+  ASSERT_TRUE(rig.press("LeftClick"));
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
-  m.RightClick();
-  m.RightClick();
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
   EXPECT_EQ(NoCorpsRig::dialogText(), "");
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
-  m.RightClick();
+  ASSERT_TRUE(rig.press("RightClick"));
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LIMIT);
   EXPECT_EQ(m.Conditions.selectedIndex(), 1);
   EXPECT_TRUE(m.Conditions.at(1)->ToggleProperty.get());
-  m.Conditions.SelectItem(2);
+  ASSERT_TRUE(rig.ui.selectRow(std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel/EditLimit/Conditions", 2));
   EXPECT_EQ(m.SelectConditionIndex, 3);
   EXPECT_FALSE(m.Conditions.at(1)->ToggleProperty.get());
 

@@ -114,8 +114,8 @@ TEST_F(CorpsOfficerRoad, ManagesTheMembers) {
               "boss_hydra: 1/6 alive, left " + Player::getRemainTime(BossRaidScript::kEndTime - second))
         << "the tip after " << second << " s";
   }
-  ASSERT_TRUE(rig.ui.type(kNoticeEdit, CorpsScript::kPublished));
   notices().ShowSurePanel();
+  ASSERT_TRUE(rig.ui.type(kNoticeEdit, CorpsScript::kPublished));
   notices().SendPublicNotice();
   expectStep({"3021/7"}, {1102}, "the publish");
   EXPECT_EQ(CorpsManager::myCorp->notice, CorpsScript::kPublished);

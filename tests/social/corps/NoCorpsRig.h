@@ -10,6 +10,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Progress.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -17,6 +18,7 @@
 #include "social/corps/NoCorps_View.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/PlayerSampleTables.h"
+#include "tests/support/PressCommand.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
@@ -109,6 +111,19 @@ class NoCorpsRig : public UiRig {
     return out;
   }
 
+  // Presses the command through its button on the panel, or on row `row` of the list at
+  // the path below the panel, as a player does.
+  ::testing::AssertionResult press(std::string_view command) { return pressCommand(ui, panel(), command); }
+  ::testing::AssertionResult pressRow(std::string_view listPath, std::size_t row, std::string_view command) {
+    plat::GameObject* list = panel().FindChild(listPath);
+    auto* binding = list ? list->GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
+    plat::GameObject* rowObject = binding ? binding->row(row) : nullptr;
+    if (!rowObject) return ::testing::AssertionFailure() << "no row " << row << " at " << listPath;
+    return pressCommand(ui, *rowObject, command);
+  }
+  ::testing::AssertionResult pressCorpsRow(std::size_t row) { return pressRow(kCorpsList, row, "ApplyForJoin"); }
+  plat::GameObject& panel() { return manager->GetView<NoCorps_View>(Corvane::UI::UiTag::NoCorps)->gameObject(); }
+
   // The requests since the last call, as "main/sub".
   std::vector<std::string> takeSent() {
     std::vector<std::string> out;
@@ -127,6 +142,8 @@ class NoCorpsRig : public UiRig {
   }
 
   static constexpr const char* kPanel = "UIRoot/UIManager/NoCorps";
+  static constexpr const char* kCorpsList = "Layout/cropListBox/corpsListBox/Grid";
+  static constexpr const char* kLanguageList = "Layout/cropListBox/Top/LanguageList/Grid";
   RequestRecorder requests;
 };
 

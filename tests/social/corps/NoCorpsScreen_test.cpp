@@ -61,10 +61,10 @@ TEST(NoCorpsScreen, OpeningAsksForTheListAndFillsFiveRowsAFrameHighestLevelFirst
   EXPECT_EQ(first.CorpsIconProperty.get(), "Corps_Head_1");
   EXPECT_EQ(first.CorpsLangProperty.get(), "<lan3>");
 
-  m.SortCorps();
+  ASSERT_TRUE(rig.press("SortCorps"));
   rig.h.frames(3);
   EXPECT_EQ(rig.rowUids().front(), "c0");
-  m.SortCorps();
+  ASSERT_TRUE(rig.press("SortCorps"));
   rig.h.frames(3);
   EXPECT_EQ(rig.rowUids().front(), "c1");
 }
@@ -136,7 +136,7 @@ TEST(NoCorpsScreen, ApplyingChecksClosedLevelHonourThenZoneInThatOrder) {
     rig.listArrives({{"other", 9}, c.corps});
     rig.frame();
     rig.takeSent();
-    m.CorpsList.at(1)->ApplyForJoin();
+    ASSERT_TRUE(rig.pressCorpsRow(1)) << c.name;
     EXPECT_EQ(m.CorpsList.selectedIndex(), 1) << c.name;
     EXPECT_EQ(testing_support::takeBannerWarning(), c.warning) << c.name;
     EXPECT_EQ(rig.takeSent(), c.sentAtOnce ? std::vector<std::string>{"3021/3"} : std::vector<std::string>{}) << c.name;
@@ -154,14 +154,16 @@ TEST(NoCorpsScreen, TheApplyReplyMarksTheLastSelectedRowOnlyWhileItLives) {
   NoCorps_Model& m = *rig.open(NoCorps_Model::STATE_SEARCH).model;
   rig.listArrives({{"a", 3, 2}, {"b", 2, 2}});
   rig.frame();
-  m.CorpsList.at(1)->ApplyForJoin();
+  ASSERT_TRUE(rig.pressCorpsRow(1));
   Messenger::Broadcast(EGameEvent::E_CORPS_APPLY_RSP, false, std::string("[ff0000]B"));
   EXPECT_EQ(m.ApplyCorpsNameProperty.get(), "[[]ff0000]B");
   EXPECT_EQ(m.CorpsList.at(1)->JoinStateProperty.get(), CorpsButton::STATE_APPLIED);
   EXPECT_EQ(m.CorpsList.at(0)->JoinStateProperty.get(), CorpsButton::STATE_APPLY);
+  // A row already applied to shows no apply button.
+  EXPECT_FALSE(rig.pressCorpsRow(1));
 
   // The rows are gone when a late reply arrives.
-  m.CorpsList.at(0)->ApplyForJoin();
+  ASSERT_TRUE(rig.pressCorpsRow(0));
   rig.listArrives({});
   Messenger::Broadcast(EGameEvent::E_CORPS_APPLY_RSP, false, std::string("A"));
   EXPECT_EQ(m.ApplyCorpsNameProperty.get(), "A");
@@ -189,7 +191,7 @@ TEST(NoCorpsScreen, SearchSendsTheListRequestForAnEmptyTextAndTheSearchOtherwise
   NoCorpsRig rig;
   NoCorps_Model& m = *rig.open(NoCorps_Model::STATE_SEARCH).model;
   rig.takeSent();
-  m.Search();
+  ASSERT_TRUE(rig.press("Search"));
   EXPECT_TRUE(m.InSearchProperty.get());
   EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/1"}));
   rig.listArrives({});
@@ -207,12 +209,12 @@ TEST(NoCorpsScreen, TheLanguageFilterIsChosenOncePerOpening) {
   NoCorpsRig rig;
   NoCorps_Model& m = *rig.open(NoCorps_Model::STATE_SEARCH).model;
   rig.takeSent();
-  m.ShowLanguage();
+  ASSERT_TRUE(rig.press("ShowLanguage"));
   EXPECT_TRUE(m.ShowLanguageListProperty.get());
   ASSERT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/38"}));
   EXPECT_EQ(m.filterLocationIndex, 1);
   EXPECT_TRUE(m.CorpsLocations.at(0)->Toggle());
-  m.CorpsLocations.at(4)->Select();
+  ASSERT_TRUE(rig.pressRow(NoCorpsRig::kLanguageList, 4, "Select"));
   EXPECT_EQ(m.filterLocationIndex, 5);
   EXPECT_FALSE(m.CorpsLocations.at(0)->Toggle());
   EXPECT_EQ(testing_support::requestHex(rig.requests.sent.back()), "CD 0B 26 05");
