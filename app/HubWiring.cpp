@@ -135,7 +135,9 @@ void registerComponents() {
   TemplateRegistry::Register<StatusBar_View>("StatusBar_View");
   TemplateRegistry::Register<StatusbarManager>("StatusbarManager");
   TemplateRegistry::Register<DynMainScene_View>("DynMainScene_View");
-  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour");
+  // Light groups by preset, in the order of SkyBoxBehaviour::LightType.
+  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour",
+                                              [](SkyBoxBehaviour& s, plat::ui::FieldReader& f) { f.read("lights", s.lights); });
   TemplateRegistry::Register<LightingControl>("LightingControl");
   TemplateRegistry::Register<Light>("Light");
   RegisterCameraComponents();
