@@ -14,6 +14,10 @@
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/GameObject.h"
+#include "core/tools/HostTools.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweener.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -63,8 +67,27 @@ void AmmoFactory_View::Awake() {
   m_producePanel = plat::Ref<AmmoProducePanel>(produce ? produce->GetComponent<AmmoProducePanel>() : nullptr);
   plat::GameObject* start = root.FindChild("Layout/AmmoProducePanel/Start");
   m_startPanel = plat::Ref<BattleStartPanel>(start ? start->GetComponent<BattleStartPanel>() : nullptr);
+  leftWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/AmmoProducePanel/Number");
+  infoWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/AmmoProducePanel/InfoAnchors");
+  mTween = plat::Ref<plat::ui::Tweener>(root.GetComponent<plat::ui::Tweener>());
   model = std::make_shared<AmmoFactory_Model>();
   initContext(model);
+  if (HostTools::JudgeNeedSetAnchor()) setAnchors();
+}
+
+void AmmoFactory_View::setAnchors() {
+  plat::GameObject* target = layout.get();
+  if (!target) return;
+  const auto hold = [target](plat::ui::Widget* widget, AnchorEdges edges) {
+    if (!widget) return;
+    widget->leftAnchor = {plat::Ref<plat::GameObject>(*target), edges.left.relative, edges.left.absolute};
+    widget->rightAnchor = {plat::Ref<plat::GameObject>(*target), edges.right.relative, edges.right.absolute};
+    widget->bottomAnchor = {plat::Ref<plat::GameObject>(*target), edges.bottom.relative, edges.bottom.absolute};
+    widget->topAnchor = {plat::Ref<plat::GameObject>(*target), edges.top.relative, edges.top.absolute};
+    widget->UpdateAnchors();
+  };
+  hold(leftWidget.get(), kLeftWidgetAnchors);
+  hold(infoWidget.get(), kInfoWidgetAnchors);
 }
 
 void AmmoFactory_View::show(const UIArgs& args) {
@@ -81,6 +104,7 @@ void AmmoFactory_View::show(const UIArgs& args) {
   SoundKit::playSound("SE_ad_weaponfactory");
   if (BattleStartPanel* start = m_startPanel.get()) start->ShowMySelf({std::int32_t{0}});
   showProducePanel(args);
+  if (plat::ui::Tweener* tween = mTween.get()) tween->PlayForward();
   UIInterface::show({});
 }
 

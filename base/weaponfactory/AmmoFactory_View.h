@@ -14,6 +14,10 @@
 
 class AmmoProducePanel;
 class BattleStartPanel;
+namespace plat::ui {
+class Tweener;
+class Widget;
+}  // namespace plat::ui
 
 class AmmoFactory_Model : public Corvane::UI::UIModel {
  public:
@@ -27,6 +31,16 @@ class AmmoFactory_View : public Corvane::UI::UIInterface {
   static constexpr float kOrbitDistance = 1.5f, kOrbitYaw = 230.0f, kOrbitPitch = -1.0f;
   // The warehouse opens on its weapon tab with this argument.
   static constexpr std::int32_t kWarehouseWeaponTab = 7;
+  // One edge held to the layout: its relative place and pixel offset.
+  struct AnchorEdge {
+    float relative;
+    int absolute;
+  };
+  struct AnchorEdges {
+    AnchorEdge left, right, bottom, top;
+  };
+  static constexpr AnchorEdges kLeftWidgetAnchors{{0.0f, 54}, {0.0f, 110}, {0.5f, -167}, {0.5f, -111}};
+  static constexpr AnchorEdges kInfoWidgetAnchors{{0.0f, 675}, {0.0f, 775}, {1.0f, -401}, {1.0f, -301}};
 
   AmmoFactory_View() = default;
   AmmoFactory_View(const AmmoFactory_View& other) : Corvane::UI::UIInterface(other) {}
@@ -35,6 +49,12 @@ class AmmoFactory_View : public Corvane::UI::UIInterface {
   plat::Ref<plat::GameObject> layout;
   plat::Ref<AmmoProducePanel> m_producePanel;
   plat::Ref<BattleStartPanel> m_startPanel;
+  // The weapon count and the weapon info blocks, held to the layout's edges on screens
+  // that need their anchors set.
+  plat::Ref<plat::ui::Widget> leftWidget;
+  plat::Ref<plat::ui::Widget> infoWidget;
+  // The opening animation on the panel root.
+  plat::Ref<plat::ui::Tweener> mTween;
 
   void Awake() override;
   void show(const Corvane::UI::UIArgs& args) override;
@@ -45,6 +65,7 @@ class AmmoFactory_View : public Corvane::UI::UIInterface {
   static void Register();
 
  private:
+  void setAnchors();
   void showProducePanel(const Corvane::UI::UIArgs& args);
 };
 

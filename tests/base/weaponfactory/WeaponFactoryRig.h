@@ -15,6 +15,7 @@
 #include "battle/ammo/AmmoManager.h"
 #include "core/GeneralManager.h"
 #include "core/boot/CommonSetting.h"
+#include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
@@ -39,7 +40,9 @@ class WeaponFactoryRig : public testing_support::UiRig {
   testing_support::PlayerViewStub playerScreens;
   static constexpr float kFrame = 0.125f;
 
-  WeaponFactoryRig() : UiRig(&WeaponFactoryRig::resetAll) {
+  // needAnchors: the host asks for the anchors to be set anew.
+  explicit WeaponFactoryRig(bool needAnchors = false) : UiRig(&WeaponFactoryRig::resetAll) {
+    if (needAnchors) processServices().needSetAnchor = [] { return true; };
     h.setFrameSeconds(kFrame);
     SampleFactoryComponent::setTables(ammo_testing::ammoTables());
     requests.install();
@@ -70,7 +73,10 @@ class WeaponFactoryRig : public testing_support::UiRig {
     start();
     startManager();
   }
-  ~WeaponFactoryRig() { stop(); }
+  ~WeaponFactoryRig() {
+    stop();
+    processServices().needSetAnchor = nullptr;
+  }
 
   static void resetAll() {
     AmmoManager::ResetForTests();

@@ -1,9 +1,11 @@
 // The weapon factory screen's openings and back target, its stage, the weapon tech
-// upgrade panel and the tech list.
+// upgrade panel, the tech list, and the blocks held to the layout.
 #include <gtest/gtest.h>
 
 #include "base/weaponfactory/AmmoTechPanel.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweener.h"
 #include "tests/base/weaponfactory/WeaponFactoryRig.h"
 #include "ui/shell/UIManager.h"
 
@@ -165,6 +167,42 @@ TEST_F(WeaponFactoryScreenTest, TheTechListColoursShortCostsAndOffersTheMissingR
   EXPECT_EQ(first.TipProperty.get(), "level_max");
   panel.HideMySelf();
   EXPECT_EQ(t.listenerCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeaponFactoryAnchorsTest, TheCountAndInfoBlocksHoldToTheLayoutAndTheScreenOpensWithItsTween) {
+  WeaponFactoryRig rig(true);
+  WeaponFactoryRig::own({{101, 1, false, 0}});
+  rig.open();
+  AmmoFactory_View& view = rig.view();
+  ASSERT_TRUE(view.leftWidget);
+  ASSERT_TRUE(view.infoWidget);
+  ASSERT_TRUE(view.layout);
+  struct Edge {
+    const char* name;
+    const plat::ui::AnchorPoint& anchor;
+    float relative;
+    int absolute;
+  };
+  const Edge edges[] = {
+      {"left block, left", view.leftWidget->leftAnchor, 0.0f, 54},
+      {"left block, top", view.leftWidget->topAnchor, 0.5f, -111},
+      {"info block, right", view.infoWidget->rightAnchor, 0.0f, 775},
+      {"info block, bottom", view.infoWidget->bottomAnchor, 1.0f, -401},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(e.anchor.target.get(), view.layout.get());
+    EXPECT_FLOAT_EQ(e.anchor.relative, e.relative);
+    EXPECT_EQ(e.anchor.absolute, e.absolute);
+  }
+  ASSERT_TRUE(view.mTween) << "the opening animation sits on the panel root";
+  EXPECT_TRUE(view.mTween->playingForward());
+  rig.advance(0.5f);
+  EXPECT_FLOAT_EQ(view.mTween->tweenFactor(), 1.0f);
 }
 
 }  // namespace

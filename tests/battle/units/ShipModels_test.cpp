@@ -1,0 +1,86 @@
+// The package's ship models carry the parts the ship looks, the colonize factory and
+// the pilot controller look for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "battle/behaviours/Kestrion_Thruster.h"
+#include "battle/factories/UnitComponents.h"
+#include "battle/units/ShipBehaviour.h"
+#include "battle/units/StarShip.h"
+#include "core/boot/ProcessServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/phys/Rigidbody.h"
+#include "platform/res/Package.h"
+#include "tests/support/BattleRig.h"
+#include "ui/services/TemplateFiles.h"
+#include "ui/services/ResourcesLoader.h"
+
+namespace {
+
+class ShipModelsTest : public ::testing::Test {
+ protected:
+  ShipModelsTest() {
+    ProcessServices services;
+    services.package = std::make_shared<plat::Package>(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package");
+    setProcessServices(std::move(services));
+    RegisterUnitComponents();
+    rig.AddTemplates([](std::string_view path) { return LoadTemplateFromPackage(path); });
+    rig.Start();
+  }
+  ~ShipModelsTest() override { setProcessServices({}); }
+
+  plat::GameObject& load(const char* name) {
+    model = ResourcesLoader::loadInstance(name);
+    if (!model) throw std::runtime_error(std::string("no template ") + name);
+    rig.harness().frames(1);
+    return *model;
+  }
+
+  testing_support::BattleRig rig;
+  plat::Ref<plat::GameObject> model;
+};
+
+TEST_F(ShipModelsTest, EveryShipModelHasAThrusterFlameToSwitch) {
+  for (const char* name : {"scenario_hull_01", "colonizeShip_1", "starship_01"}) {
+    SCOPED_TRACE(name);
+    plat::GameObject& ship = load(name);
+    auto* thruster = ship.GetComponentInChildren<Kestrion_Thruster>(true);
+    ASSERT_NE(thruster, nullptr);
+    thruster->StopThruster();
+    ASSERT_NE(thruster->Frame(), nullptr) << "the flame is the thruster's \"effect\" child";
+    EXPECT_FALSE(thruster->Frame()->activeSelf());
+    thruster->StartThruster();
+    EXPECT_TRUE(thruster->Frame()->activeSelf());
+  }
+}
+
+TEST_F(ShipModelsTest, TheHullsLooksSwitchItsThruster) {
+  plat::GameObject& hull = load("scenario_hull_01");
+  auto* ship = hull.GetComponent<ShipBehaviour>();
+  ASSERT_NE(ship, nullptr);
+  ASSERT_EQ(ship->thrusters().size(), 1u);
+  ship->startThruster(false);
+  EXPECT_FALSE(ship->thrusters()[0]->Frame()->activeSelf());
+  ship->startThruster(true);
+  EXPECT_TRUE(ship->thrusters()[0]->Frame()->activeSelf());
+}
+
+TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {
+  plat::GameObject& model = load("starship_01");
+  auto* star = model.GetComponent<StarShipBehavior>();
+  auto* pilot = model.GetComponent<VX_Spaceship>();
+  ASSERT_NE(star, nullptr);
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_EQ(pilot->shipBehaviour.get(), star);
+  EXPECT_TRUE(pilot->body);
+  ASSERT_EQ(pilot->thrusters.size(), 2u);
+  pilot->Engine(true);
+  for (const auto& kit : pilot->thrusters) EXPECT_TRUE(kit->enabled());
+  pilot->Engine(false);
+  for (const auto& kit : pilot->thrusters) EXPECT_FALSE(kit->enabled());
+  EXPECT_FALSE(star->InFlyMode()) << "no model starts in fly mode";
+}
+
+}  // namespace
