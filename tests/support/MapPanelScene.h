@@ -1,7 +1,7 @@
 #pragma once
-// What the map panel's rigs share on a UI rig: the panel's templates written in code (its
-// two sounds and the fleet ring), the template source (the rig's book, then the test
-// package, then the map scene rig's stand-ins), and the map objects as the game builds
+// What the map panel's rigs share on a UI rig: the template source (the rig's book, then
+// the test package, whose are the panel's sounds and fleet ring, then the map scene rig's
+// stand-ins), and the map objects as the game builds
 // them (BuildSlgMap) beside a home scene object, both registered in the scene reference
 // map. Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -10,7 +10,6 @@
 
 #include "core/scene/SceneReference.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "strategy/map/SlgMapScene.h"
 #include "tests/support/MapSceneRig.h"
 #include "tests/support/UiRig.h"
@@ -20,10 +19,6 @@
 namespace testing_support {
 
 inline void addMapPanelTemplates(UiRig& rig) {
-  for (const char* sound : {"SE_Button", "SE_Cancel"}) {
-    rig.addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
-  }
-  rig.addTemplate("selectFleetCircle", plat::ui::TemplateBuilder("selectFleetCircle").component("circleMove"));
   ResourcesLoader::Hooks hooks;
   hooks.source = [&rig](std::string_view path) -> ResourcesLoader::TemplatePtr {
     if (auto found = rig.fromBook(path)) return found;

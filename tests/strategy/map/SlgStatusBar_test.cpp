@@ -16,7 +16,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/CommonManager.h"
@@ -67,9 +66,6 @@ class StatusBarRig : public testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     addProbePanel("Expedition_View", "Probe_View");
-    for (const char* sound : {"SE_chat_open", "SE_chat_close"}) {
-      addTemplate(sound, plat::ui::TemplateBuilder(sound).component("AudioAdapter"));
-    }
     GameComponent::m_isFXSoundOpen = true;
     start();
     startManager();
