@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/list/Building_View.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
@@ -34,6 +37,8 @@
 #include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PressCommand.h"
+#include "ui/services/anchored/DynSelectStarMap.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/anchored/DynLayerViews.h"
 #include "ui/services/sound/BGMManager.h"
@@ -121,6 +126,29 @@ TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheFactoryS
   EXPECT_TRUE(ammo->gameObject().activeSelf());
   EXPECT_TRUE(turret->gameObject().activeSelf());
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The star map selection layer's two buttons choose the campaign: blue the first, red
+// the second once its star is unlocked.
+TEST_F(HomeSceneWiringTest, TheStarMapSelectionLayersButtonsChooseTheCampaign) {
+  build();
+  DUIManager* dui = DUIManager::Instance();
+  ASSERT_NE(dui, nullptr);
+  std::vector<std::int32_t> chosen;
+  DynSelectStarMap_Model::SetHooks({[] { return std::int16_t{7}; }, [](std::int16_t sid) { return sid == 7; },
+                                    [&](std::int32_t type) { chosen.push_back(type); }});
+  dui->switchTo(DUIManager::UiTag::SelectStarMap);
+  plat::GameObject* layer = dui->GetTagObj(DUIManager::UiTag::SelectStarMap);
+  ASSERT_NE(layer, nullptr);
+  for (const char* command : {"ClickBlue", "ClickRed"}) {
+    plat::GameObject* button = testing_support::commandButton(*layer, command);
+    ASSERT_NE(button, nullptr) << command;
+    auto* binding = button->GetComponent<plat::ui::ClickCommandBinding>();
+    binding->OnUiClick();
+  }
+  DynSelectStarMap_Model::SetHooks({});
+  EXPECT_EQ(chosen, (std::vector<std::int32_t>{static_cast<std::int32_t>(PveType::LaiEn),
+                                               static_cast<std::int32_t>(PveType::SaiNa)}));
 }
 
 TEST_F(HomeSceneWiringTest, RoleCreationDrivesTheRealScene) {

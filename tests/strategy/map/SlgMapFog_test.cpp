@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "player/map/FowManager.h"
 #include "player/map/Slg.h"
@@ -9,6 +11,8 @@
 #include "strategy/map/SlgLight.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/MapSceneRig.h"
+#include "tests/support/PackageTemplates.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -40,9 +44,16 @@ TEST(SlgFog, LightLevelsFollowTheModel) {
 }
 
 // 5 s after a scan the scanned cell is covered, then checked again: an own cell, or one
-// with a radar, stays lit; a foreign cell without one goes dark.
+// with a radar, stays lit; a foreign cell without one goes dark. The scan shows the
+// package's effect "radar" at the cell's centre until then.
 TEST(SlgFog, ACellIsLitAfterAScanByItsOwnLight) {
   MapSceneRig rig;
+  ResourcesLoader::Hooks hooks;
+  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    if (path == "radar") return plat::ui::Template::FromJson(testing_support::PackageTemplateJson(path), "radar");
+    return MapSceneRig::sceneTemplate(path);
+  };
+  ResourcesLoader::SetHooks(std::move(hooks));
   Slg& model = Slg::instance();
   model.CurSlgType = SlgType::CorpsWar;
   model.selfCorpsID = "blue";
@@ -55,7 +66,11 @@ TEST(SlgFog, ACellIsLitAfterAScanByItsOwnLight) {
 
   SlgLight::CheckLight(505);
   units.ShowRaderEffect(5, 5);
+  ASSERT_TRUE(units.radarEffect);
+  EXPECT_EQ(units.radarEffect->name(), "radar");
+  EXPECT_EQ(units.radarEffect->transform().position(), own);
   rig.h.advance(SlgMapunitControl::kScanRevealSeconds + 0.1f);
+  EXPECT_FALSE(units.radarEffect) << "the effect goes back to the pool with the scan";
   ASSERT_TRUE(fow.RevealerAt(own)) << "an own cell stays lit after its scan";
   EXPECT_FLOAT_EQ(fow.RevealerAt(own)->innerRadius, 50.0f);
 
