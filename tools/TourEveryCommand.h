@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,6 +62,10 @@ class CommandWalk {
 
   CommandWalk(Runner& run, plat::Engine& engine, BindingTable table)
       : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
+
+  // Called with each panel as it shows, and again once rows of its lists are selected
+  // (the census looks at the rows' bindings then).
+  std::function<void(UiTag, const plat::GameObject&)> onShown;
 
   bool walk() {
     for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
@@ -209,7 +214,10 @@ class CommandWalk {
   plat::Ref<plat::GameObject> reopen(UiTag tag, bool first) {
     const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds);
     plat::GameObject* root = visit_.shown(tag);
-    if (opened == PanelVisit::Opened::Shown && root) return plat::Ref<plat::GameObject>(*root);
+    if (opened == PanelVisit::Opened::Shown && root) {
+      if (onShown) onShown(tag, *root);
+      return plat::Ref<plat::GameObject>(*root);
+    }
     if (first) {
       say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
     } else {
@@ -269,7 +277,7 @@ class CommandWalk {
 
   // Taps the first row of each of the panel's lists that has one, as a player selects a
   // row; the rows tapped, as "list[0]", or empty.
-  std::vector<std::string> selectFirstRows(plat::GameObject& root) {
+  std::vector<std::string> selectFirstRows(UiTag tag, plat::GameObject& root) {
     std::vector<std::string> tapped;
     for (plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>()) {
       plat::GameObject* row = list->row(0);
@@ -278,7 +286,10 @@ class CommandWalk {
       run_.runFor(0.1);
       tapped.push_back(list->gameObject().name() + "[0]");
     }
-    if (!tapped.empty()) run_.runFor(kSettleSeconds);
+    if (!tapped.empty()) {
+      run_.runFor(kSettleSeconds);
+      if (onShown) onShown(tag, root);
+    }
     return tapped;
   }
 
@@ -290,7 +301,7 @@ class CommandWalk {
     std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
     std::string given;
     if (unreachable && !unreachable->starts_with(kCovered)) {
-      for (const std::string& row : selectFirstRows(*root)) given += (given.empty() ? "" : ", ") + row;
+      for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
       if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
     }
     if (unreachable && !unreachable->starts_with(kCovered)) {
