@@ -66,6 +66,8 @@ class CommandWalk {
   // Called with each panel as it shows, and again once rows of its lists are selected
   // (the census looks at the rows' bindings then).
   std::function<void(UiTag, const plat::GameObject&)> onShown;
+  // Called with each panel with a view, before the walk opens it.
+  std::function<void(UiTag)> onView;
 
   bool walk() {
     for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
@@ -79,6 +81,7 @@ class CommandWalk {
     }
     for (const UiTag tag : Corvane::UI::AllUiTags()) {
       if (tag == UiTag::None || HasNoView(tag)) continue;
+      if (onView) onView(tag);
       visitPanel(tag);
     }
     printRoads();
@@ -275,6 +278,24 @@ class CommandWalk {
     if (asOpened) back(tag, root);
   }
 
+  // The screens once the replies to a press's requests have landed, whenever they land: a
+  // snapshot taken again until two in a row agree, for kSettleRounds at most. What still
+  // moves after that (a marker that follows the camera) is left out of the changes, so
+  // two runs print the same.
+  static constexpr int kSettleRounds = 8;
+  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving) {
+    for (int round = 0; round < kSettleRounds; ++round) {
+      run_.runFor(kSettleSeconds);
+      Snapshot now = snapshot(root);
+      std::set<std::string> moved = differences(last, now);
+      const bool same = moved.empty() && now.panel == last.panel && now.views == last.views;
+      last = std::move(now);
+      if (same) break;
+      if (round + 1 == kSettleRounds) moving = std::move(moved);
+    }
+    return last;
+  }
+
   // Taps the first row of each of the panel's lists that has one, as a player selects a
   // row; the rows tapped, as "list[0]", or empty.
   std::vector<std::string> selectFirstRows(UiTag tag, plat::GameObject& root) {
@@ -330,7 +351,9 @@ class CommandWalk {
     while (run_.timeLeft() && !followed()) run_.frame();
     run_.runFor(requests.empty() ? kQuietSeconds : kReplySeconds);
     followed();
-    const Snapshot after = snapshot(root);
+    Snapshot after = snapshot(root);
+    std::set<std::string> moving;  // what still moves once the replies are in
+    if (!requests.empty()) after = settled(root, std::move(after), moving);
     std::vector<std::string> follows;
     if (after.panel != before.panel) {
       follows.push_back("panel " + panelName(after.panel));
@@ -354,7 +377,7 @@ class CommandWalk {
       // An object shown or hidden whole is named once, not with all below it.
       std::vector<std::string> changed;
       for (const std::string& path : differences(before, after)) {
-        if (restless.count(path)) continue;
+        if (restless.count(path) || moving.count(path)) continue;
         if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
         changed.push_back(path);
       }
@@ -434,6 +457,7 @@ class CommandWalk {
       if (tag == UiTag::None || HasNoView(tag)) continue;
       const std::string name = panelName(tag);
       if (const auto road = roads.find(tag); road != roads.end()) {
+        if (table_.find(name, "panel", "-")) fail(tag, "a press opens it, yet the binding table names what opens it");
         const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";
         std::printf("command: road to %s: %s\n", name.c_str(), road->second.empty() ? start.c_str() : road->second.c_str());
       } else if (const std::string by = table_.openedBy(name); !by.empty()) {
