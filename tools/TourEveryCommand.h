@@ -59,6 +59,8 @@ class CommandWalk {
   static constexpr double kReplySeconds = 0.5;
   // How long a press that opened nothing and sent nothing is given to change the panel.
   static constexpr double kQuietSeconds = 0.3;
+  // How long a panel that does not open again is given before it is opened once more.
+  static constexpr double kLateSeconds = 3.0;
 
   CommandWalk(Runner& run, plat::Engine& engine, BindingTable table)
       : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
@@ -221,12 +223,24 @@ class CommandWalk {
       if (onShown) onShown(tag, *root);
       return plat::Ref<plat::GameObject>(*root);
     }
-    if (first) {
-      say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
-    } else {
-      fail(tag, "does not open again");
-    }
     visit_.close(tag, root);
+    if (!first) {
+      // A press whose effect comes late (a panel entered after a slide, or on a reply) may
+      // move the screens while the panel opens again: it is opened once more after them.
+      run_.runFor(kLateSeconds);
+      visit_.close(tag, visit_.shown(tag));
+      if (visit_.open(tag, kSettleSeconds) == PanelVisit::Opened::Shown) {
+        if (plat::GameObject* again = visit_.shown(tag)) {
+          logs_.take();
+          if (onShown) onShown(tag, *again);
+          return plat::Ref<plat::GameObject>(*again);
+        }
+      }
+      visit_.close(tag, visit_.shown(tag));
+      fail(tag, "does not open again");
+    } else {
+      say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
+    }
     logs_.take();
     return {};
   }
