@@ -20,10 +20,12 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -292,6 +294,16 @@ class CommandWalk {
     if (asOpened) back(tag, root);
   }
 
+  // Objects shown or hidden by where the camera stands, which replies move over a time the
+  // walk does not wait for: the star map's edge marker. Left out of the changes.
+  static bool Unsteady(const std::string& path) {
+    static constexpr std::string_view kUnsteady[] = {"/MarpPos"};
+    return std::any_of(std::begin(kUnsteady), std::end(kUnsteady), [&](std::string_view name) {
+      const std::size_t at = path.find(name);
+      return at != std::string::npos && (at + name.size() == path.size() || path[at + name.size()] == '/');
+    });
+  }
+
   // The screens once the replies to a press's requests have landed, whenever they land: a
   // snapshot taken again until two in a row agree, for kSettleRounds at most. What still
   // moves after that (a marker that follows the camera) is left out of the changes, so
@@ -391,7 +403,7 @@ class CommandWalk {
       // An object shown or hidden whole is named once, not with all below it.
       std::vector<std::string> changed;
       for (const std::string& path : differences(before, after)) {
-        if (restless.count(path) || moving.count(path)) continue;
+        if (restless.count(path) || moving.count(path) || Unsteady(path)) continue;
         if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
         changed.push_back(path);
       }
