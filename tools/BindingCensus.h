@@ -93,6 +93,9 @@ class BindingCensus {
     shownLists_[panel].insert(scan.shownLists.begin(), scan.shownLists.end());
   }
 
+  // A panel with a view, shown or not (the command walk's roads name every one).
+  void TakeView(const std::string& panel) { views_.insert(panel); }
+
   // Every child of the parent that no look has taken, under its own name: the panel
   // manager's children that show beside the panels (the status bar, the guide's layer).
   void TakeUntaken(const plat::GameObject& parent) {
@@ -111,7 +114,8 @@ class BindingCensus {
       return false;
     }
     std::fputs("# The client's census for package_bindings: member PANEL KIND MEMBER CLASS bound|unbound,\n"
-               "# empty PANEL LIST (a bound list shown without items), type NAME made|unmade.\n",
+               "# empty PANEL LIST (a bound list shown without items), type NAME made|unmade,\n"
+               "# view PANEL (a panel with a view).\n",
                out);
     for (const auto& [panel, members] : panels_) {
       for (const auto& [key, member] : members) {
@@ -127,6 +131,7 @@ class BindingCensus {
         }
       }
     }
+    for (const std::string& panel : views_) std::fprintf(out, "view %s\n", panel.c_str());
     for (const auto& [name, made] : plat::ui::TemplateRegistry::MadeTypes()) {
       std::fprintf(out, "type %s %s\n", name.c_str(), made ? "made" : "unmade");
     }
@@ -235,6 +240,7 @@ class BindingCensus {
   // The bound lists a look found empty, and those it found with items.
   std::map<std::string, std::set<std::string>> emptyLists_;
   std::map<std::string, std::set<std::string>> shownLists_;
+  std::set<std::string> views_;
 };
 
 }  // namespace client_road

@@ -6,8 +6,11 @@
 // every registered component type is made over the client's runs or has a table entry.
 //
 // Table lines: "PANEL KIND MEMBER -- REASON", KIND one of command, property, list,
-// component (a component entry's panel is "*", its member the registered type); blank
-// lines and lines starting with "#" are skipped.
+// component (a component entry's panel is "*", its member the registered type), panel
+// (member "-": a panel no press of the command walk reaches, the reason naming what opens
+// it); blank lines and lines starting with "#" are skipped. A command entry whose reason
+// starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
+// the state named, which the stand-in servers cannot reach.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -72,6 +75,13 @@ void ForEachLine(std::string_view text, Each each) {
 
 inline bool IsMemberKind(std::string_view kind) { return kind == "command" || kind == "property" || kind == "list"; }
 
+inline constexpr std::string_view kStateReason = "state:";
+
+// A command entry of the command walk: a bound button left unpressed for the state it needs.
+inline bool IsStateEntry(const TableEntry& entry) {
+  return entry.kind == "command" && entry.reason.starts_with(kStateReason);
+}
+
 inline Table ReadTable(std::string_view text) {
   Table table;
   std::map<std::tuple<std::string, std::string, std::string>, int> seen;
@@ -86,9 +96,13 @@ inline Table ReadTable(std::string_view text) {
       return;
     }
     TableEntry entry{number, words[0], words[1], words[2], std::string(reason)};
-    if (entry.kind == "component" ? entry.panel != "*" : !IsMemberKind(entry.kind) || entry.panel == "*") {
+    const bool names = entry.kind == "component" ? entry.panel == "*"
+                       : entry.kind == "panel"   ? entry.panel != "*" && entry.member == "-"
+                                                 : IsMemberKind(entry.kind) && entry.panel != "*";
+    if (!names) {
       table.errors.push_back(where + "names nothing: a member's kind is command, property or list on a panel, "
-                                     "a type's is component on \"*\": " + std::string(line));
+                                     "a type's is component on \"*\", a panel's is panel with member \"-\": " +
+                             std::string(line));
       return;
     }
     const auto [found, added] = seen.try_emplace({entry.panel, entry.kind, entry.member}, number);
@@ -111,6 +125,8 @@ struct CensusMember {
 struct Census {
   std::map<std::tuple<std::string, std::string, std::string>, CensusMember> members;  // panel, kind, member
   std::set<std::string> panels;
+  // The panels with a view the command walk knew, reached or not.
+  std::set<std::string> views;
   std::map<std::string, bool> types;
   std::set<std::pair<std::string, std::string>> emptyLists;
   std::vector<std::string> errors;
@@ -125,6 +141,8 @@ inline void ReadCensus(std::string_view text, const std::string& name, Census& c
       member.className = words[4];
       member.bound = member.bound || words[5] == "bound";
       census.panels.insert(words[1]);
+    } else if (words.size() == 2 && words[0] == "view") {
+      census.views.insert(words[1]);
     } else if (words.size() == 3 && words[0] == "empty") {
       census.emptyLists.insert({words[1], words[2]});
     } else if (words.size() == 3 && words[0] == "type" && (words[2] == "made" || words[2] == "unmade")) {
@@ -189,6 +207,31 @@ inline Report Check(const Census& census, const Table& table,
   for (const TableEntry& entry : table.entries) {
     const std::string where = "line " + std::to_string(entry.line) + ": ";
     const std::string named = entry.panel + " " + entry.kind + " " + entry.member;
+    if (entry.kind == "panel") {
+      if (!census.views.count(entry.panel)) report.failures.push_back(where + named + ": no panel with a view has the name");
+      continue;
+    }
+    if (IsStateEntry(entry)) {
+      // The walk names a button by its command's path, which a model below the panel's
+      // own or a list's item prefixes in the census.
+      bool bound = false, found = false;
+      for (const auto& [key, member] : census.members) {
+        const auto& [panel, kind, name] = key;
+        if (panel != entry.panel || kind != "command") continue;
+        if (name == entry.member || name.ends_with("::" + entry.member) || name.ends_with("]." + entry.member)) {
+          found = true;
+          bound = bound || member.bound;
+        }
+      }
+      if (!found) {
+        report.failures.push_back(where + named + ": " +
+                                  (census.panels.count(entry.panel) ? "the panel's models have no such command"
+                                                                    : "no such panel was shown"));
+      } else if (!bound) {
+        report.failures.push_back(where + named + ": no button presses it, so no state lets the walk press it");
+      }
+      continue;
+    }
     if (entry.kind == "component") {
       ++typeEntries;
       typesListed.insert(entry.member);

@@ -1,14 +1,11 @@
 #pragma once
-// The binding table beside the package (package_bindings.txt), as the command walk reads
-// it: one entry a line, "<panel> <kind> <member> -- <reason>", blank lines and lines
-// starting "#" left out. The walk uses two kinds: "command" (a press the walk may not
-// make or whose lack of effect is reasoned; a reason starting "state:" names a state the
-// stand-in servers cannot reach, and the walk leaves the press out) and "panel" (member
-// "-": a panel no press reaches, the reason naming what opens it). Other kinds are the
-// binding check's. A line that does not parse is named among the table's faults.
-#include <cstddef>
+// The binding table beside the package (package_bindings.txt) as the command walk uses
+// it, read by the binding check's own reader (BindingCheck.h). The walk uses two kinds:
+// "command" entries whose reason starts "state:" (a bound button that needs a state the
+// stand-in servers cannot reach; the walk leaves the press out) and "panel" entries
+// (member "-": a panel no press reaches, the reason naming what opens it). Lines that do
+// not parse are the table's faults, each naming its line.
 #include <fstream>
-#include <istream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,44 +14,30 @@
 #include <utility>
 #include <vector>
 
+#include "tools/BindingCheck.h"
+
 namespace client_road {
 
 class BindingTable {
  public:
-  struct Entry {
-    std::string panel, kind, member, reason;
-    std::size_t line = 0;
-  };
+  using Entry = binding_check::TableEntry;
 
   // A missing file is an empty table.
   static BindingTable ReadFile(const std::string& path) {
     std::ifstream file(path);
-    return file ? Read(file, path) : BindingTable{};
+    if (!file) return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Read(text.str(), path);
   }
 
-  static BindingTable Read(std::istream& in, const std::string& origin) {
+  static BindingTable Read(std::string_view text, const std::string& origin) {
     BindingTable table;
-    std::string text;
-    for (std::size_t number = 1; std::getline(in, text); ++number) {
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      const std::size_t first = text.find_first_not_of(" \t");
-      if (first == std::string::npos || text[first] == '#') continue;
-      Entry entry;
-      entry.line = number;
-      const std::size_t dashes = text.find(" -- ");
-      std::istringstream words(text.substr(0, dashes));
-      std::string extra;
-      if (dashes == std::string::npos || !(words >> entry.panel >> entry.kind >> entry.member) || (words >> extra)) {
-        table.faults_.push_back(origin + ":" + std::to_string(number) +
-                                ": not \"<panel> <kind> <member> -- <reason>\": " + text);
-        continue;
-      }
-      entry.reason = text.substr(dashes + 4);
-      if (entry.reason.find_first_not_of(" \t") == std::string::npos) {
-        table.faults_.push_back(origin + ":" + std::to_string(number) + ": no reason: " + text);
-        continue;
-      }
-      table.entries_.emplace(std::make_tuple(entry.panel, entry.kind, entry.member), entry);
+    binding_check::Table read = binding_check::ReadTable(text);
+    for (std::string& error : read.errors) table.faults_.push_back(origin + " " + error);
+    for (Entry& entry : read.entries) {
+      std::tuple<std::string, std::string, std::string> key{entry.panel, entry.kind, entry.member};
+      table.entries_.emplace(std::move(key), std::move(entry));
     }
     return table;
   }
@@ -66,11 +49,10 @@ class BindingTable {
   }
   // The state a command needs that the stand-in servers cannot reach; empty when none is named.
   std::string neededState(std::string_view panel, std::string_view command) const {
-    static constexpr std::string_view kState = "state:";
     const Entry* entry = find(panel, "command", command);
-    if (!entry || !entry->reason.starts_with(kState)) return {};
-    const std::size_t text = entry->reason.find_first_not_of(' ', kState.size());
-    return text == std::string::npos ? std::string(kState) : entry->reason.substr(text);
+    if (!entry || !binding_check::IsStateEntry(*entry)) return {};
+    const std::string_view state = binding_check::Trimmed(std::string_view(entry->reason).substr(binding_check::kStateReason.size()));
+    return state.empty() ? std::string(binding_check::kStateReason) : std::string(state);
   }
   // What opens a panel that no press reaches; empty when the table names nothing.
   std::string openedBy(std::string_view panel) const {

@@ -19,10 +19,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,9 +61,17 @@ class CommandWalk {
   static constexpr double kReplySeconds = 0.5;
   // How long a press that opened nothing and sent nothing is given to change the panel.
   static constexpr double kQuietSeconds = 0.3;
+  // How long a panel that does not open again is given before it is opened once more.
+  static constexpr double kLateSeconds = 3.0;
 
   CommandWalk(Runner& run, plat::Engine& engine, BindingTable table)
       : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
+
+  // Called with each panel as it shows, and again once rows of its lists are selected
+  // (the census looks at the rows' bindings then).
+  std::function<void(UiTag, const plat::GameObject&)> onShown;
+  // Called with each panel with a view, before the walk opens it.
+  std::function<void(UiTag)> onView;
 
   bool walk() {
     for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
@@ -74,6 +85,7 @@ class CommandWalk {
     }
     for (const UiTag tag : Corvane::UI::AllUiTags()) {
       if (tag == UiTag::None || HasNoView(tag)) continue;
+      if (onView) onView(tag);
       visitPanel(tag);
     }
     printRoads();
@@ -209,13 +221,28 @@ class CommandWalk {
   plat::Ref<plat::GameObject> reopen(UiTag tag, bool first) {
     const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds);
     plat::GameObject* root = visit_.shown(tag);
-    if (opened == PanelVisit::Opened::Shown && root) return plat::Ref<plat::GameObject>(*root);
-    if (first) {
-      say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
-    } else {
-      fail(tag, "does not open again");
+    if (opened == PanelVisit::Opened::Shown && root) {
+      if (onShown) onShown(tag, *root);
+      return plat::Ref<plat::GameObject>(*root);
     }
     visit_.close(tag, root);
+    if (!first) {
+      // A press whose effect comes late (a panel entered after a slide, or on a reply) may
+      // move the screens while the panel opens again: it is opened once more after them.
+      run_.runFor(kLateSeconds);
+      visit_.close(tag, visit_.shown(tag));
+      if (visit_.open(tag, kSettleSeconds) == PanelVisit::Opened::Shown) {
+        if (plat::GameObject* again = visit_.shown(tag)) {
+          logs_.take();
+          if (onShown) onShown(tag, *again);
+          return plat::Ref<plat::GameObject>(*again);
+        }
+      }
+      visit_.close(tag, visit_.shown(tag));
+      fail(tag, "does not open again");
+    } else {
+      say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
+    }
     logs_.take();
     return {};
   }
@@ -267,9 +294,37 @@ class CommandWalk {
     if (asOpened) back(tag, root);
   }
 
+  // Objects shown or hidden by where the camera stands, which replies move over a time the
+  // walk does not wait for: the star map's edge marker. Left out of the changes.
+  static bool Unsteady(const std::string& path) {
+    static constexpr std::string_view kUnsteady[] = {"/MarpPos"};
+    return std::any_of(std::begin(kUnsteady), std::end(kUnsteady), [&](std::string_view name) {
+      const std::size_t at = path.find(name);
+      return at != std::string::npos && (at + name.size() == path.size() || path[at + name.size()] == '/');
+    });
+  }
+
+  // The screens once the replies to a press's requests have landed, whenever they land: a
+  // snapshot taken again until two in a row agree, for kSettleRounds at most. What still
+  // moves after that (a marker that follows the camera) is left out of the changes, so
+  // two runs print the same.
+  static constexpr int kSettleRounds = 8;
+  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving) {
+    for (int round = 0; round < kSettleRounds; ++round) {
+      run_.runFor(kSettleSeconds);
+      Snapshot now = snapshot(root);
+      std::set<std::string> moved = differences(last, now);
+      const bool same = moved.empty() && now.panel == last.panel && now.views == last.views;
+      last = std::move(now);
+      if (same) break;
+      if (round + 1 == kSettleRounds) moving = std::move(moved);
+    }
+    return last;
+  }
+
   // Taps the first row of each of the panel's lists that has one, as a player selects a
   // row; the rows tapped, as "list[0]", or empty.
-  std::vector<std::string> selectFirstRows(plat::GameObject& root) {
+  std::vector<std::string> selectFirstRows(UiTag tag, plat::GameObject& root) {
     std::vector<std::string> tapped;
     for (plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>()) {
       plat::GameObject* row = list->row(0);
@@ -278,7 +333,10 @@ class CommandWalk {
       run_.runFor(0.1);
       tapped.push_back(list->gameObject().name() + "[0]");
     }
-    if (!tapped.empty()) run_.runFor(kSettleSeconds);
+    if (!tapped.empty()) {
+      run_.runFor(kSettleSeconds);
+      if (onShown) onShown(tag, root);
+    }
     return tapped;
   }
 
@@ -290,7 +348,7 @@ class CommandWalk {
     std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
     std::string given;
     if (unreachable && !unreachable->starts_with(kCovered)) {
-      for (const std::string& row : selectFirstRows(*root)) given += (given.empty() ? "" : ", ") + row;
+      for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
       if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
     }
     if (unreachable && !unreachable->starts_with(kCovered)) {
@@ -319,7 +377,9 @@ class CommandWalk {
     while (run_.timeLeft() && !followed()) run_.frame();
     run_.runFor(requests.empty() ? kQuietSeconds : kReplySeconds);
     followed();
-    const Snapshot after = snapshot(root);
+    Snapshot after = snapshot(root);
+    std::set<std::string> moving;  // what still moves once the replies are in
+    if (!requests.empty()) after = settled(root, std::move(after), moving);
     std::vector<std::string> follows;
     if (after.panel != before.panel) {
       follows.push_back("panel " + panelName(after.panel));
@@ -343,7 +403,7 @@ class CommandWalk {
       // An object shown or hidden whole is named once, not with all below it.
       std::vector<std::string> changed;
       for (const std::string& path : differences(before, after)) {
-        if (restless.count(path)) continue;
+        if (restless.count(path) || moving.count(path) || Unsteady(path)) continue;
         if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
         changed.push_back(path);
       }
@@ -423,6 +483,7 @@ class CommandWalk {
       if (tag == UiTag::None || HasNoView(tag)) continue;
       const std::string name = panelName(tag);
       if (const auto road = roads.find(tag); road != roads.end()) {
+        if (table_.find(name, "panel", "-")) fail(tag, "a press opens it, yet the binding table names what opens it");
         const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";
         std::printf("command: road to %s: %s\n", name.c_str(), road->second.empty() ? start.c_str() : road->second.c_str());
       } else if (const std::string by = table_.openedBy(name); !by.empty()) {

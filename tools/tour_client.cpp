@@ -694,7 +694,12 @@ int main(int argc, char** argv) {
        }},
       {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},
       {"every-command", options.seconds,
-       [&] { return CommandWalk(run, road->engine(), BindingTable::ReadFile(CORVANE_TOOL_BINDINGS_TABLE)).walk(); }},
+       [&] {
+         CommandWalk commands(run, road->engine(), BindingTable::ReadFile(CORVANE_TOOL_BINDINGS_TABLE));
+         commands.onShown = [&census](UiTag tag, const plat::GameObject& root) { census.TakePanel(panelName(tag), root); };
+         commands.onView = [&census](UiTag tag) { census.TakeView(panelName(tag)); };
+         return commands.walk();
+       }},
   };
   std::vector<const Phase*> chosen;
   for (const Phase& phase : phases) {

@@ -88,6 +88,29 @@ TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
   EXPECT_EQ(report.lines[10], "components: 1/2 registered types made; table entries 1");
 }
 
+// The command walk's entries: a "state:" command entry names a bound button, a panel
+// entry a panel with a view; one naming an unbound command or an unknown panel fails.
+TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
+  binding_check::Census census;
+  binding_check::ReadCensus(std::string(kCensus) + "view Shop\nview Hangar\n", "census.txt", census);
+  ASSERT_TRUE(census.errors.empty());
+  const binding_check::Table table = binding_check::ReadTable(
+      "Shop command Close -- state: a basket the stand-in shop never fills\n"
+      "Hangar panel - -- a push: a ship arrives\n"
+      "Gone panel - -- names no panel\n"
+      "Shop command Buy -- state: unbound, so never pressed\n"
+      "Shop command Missing -- state: no such command\n"
+      "Shop panel Close -- a panel entry's member is \"-\"\n");
+  ASSERT_EQ(table.errors.size(), 1u);
+  EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  EXPECT_TRUE(has(report.failures, "line 3: Gone panel -: no panel with a view"));
+  EXPECT_TRUE(has(report.failures, "line 4: Shop command Buy: no button presses it"));
+  EXPECT_TRUE(has(report.failures, "line 5: Shop command Missing: the panel's models have no such command"));
+  EXPECT_FALSE(has(report.failures, "line 1:"));
+  EXPECT_FALSE(has(report.failures, "line 2:"));
+}
+
 // A census line that does not parse, and an empty census, fail rather than pass unseen.
 TEST(BindingCheckTest, ADamagedOrEmptyCensusFails) {
   binding_check::Census census;

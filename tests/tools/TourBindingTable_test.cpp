@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
 
 client_road::BindingTable read(const std::string& text) {
-  std::istringstream in(text);
-  return client_road::BindingTable::Read(in, "table");
+  return client_road::BindingTable::Read(text, "table");
 }
 
 // The command walk's two kinds: a command's needed state, a panel's opener; comments and
@@ -27,7 +25,7 @@ TEST(TourBindingTableTest, CommandsNeedStatesAndPanelsNameTheirOpeners) {
   EXPECT_EQ(table.neededState("Corps", "Sort"), "");
   ASSERT_NE(table.find("Corps", "command", "Sort"), nullptr);
   EXPECT_EQ(table.find("Corps", "command", "Sort")->reason, "sorted by code, not shown");
-  EXPECT_EQ(table.find("Corps", "command", "Sort")->line, 4u);
+  EXPECT_EQ(table.find("Corps", "command", "Sort")->line, 4);
   EXPECT_EQ(table.openedBy("POP_Upgrade"), "a push: the player's level rises");
   EXPECT_EQ(table.openedBy("Corps"), "");
   EXPECT_EQ(table.neededState("Corps", "Level"), "") << "a property is no command";
@@ -42,8 +40,8 @@ TEST(TourBindingTableTest, MalformedLinesAreNamedByNumber) {
       "Corps command Donate -- \n"
       "Corps command Sort -- fine\n");
   ASSERT_EQ(table.faults().size(), 4u);
-  EXPECT_EQ(table.faults()[0].rfind("table:1: ", 0), 0u) << table.faults()[0];
-  EXPECT_EQ(table.faults()[3].rfind("table:4: no reason", 0), 0u) << table.faults()[3];
+  EXPECT_EQ(table.faults()[0].rfind("table line 1: ", 0), 0u) << table.faults()[0];
+  EXPECT_EQ(table.faults()[3].rfind("table line 4: ", 0), 0u) << table.faults()[3];
   EXPECT_EQ(table.find("Corps", "command", "Donate"), nullptr);
   EXPECT_NE(table.find("Corps", "command", "Sort"), nullptr);
   EXPECT_TRUE(client_road::BindingTable::ReadFile("/nonexistent/package_bindings.txt").faults().empty());
