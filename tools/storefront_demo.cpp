@@ -37,7 +37,6 @@
 #include "login/LoginManager.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/commerce/store/StoreRoadRig.h"
 #include "tests/support/FixtureRows.h"
@@ -94,12 +93,8 @@ class StorefrontRig : public commerce_tests::StoreRoadRig {
     if (auto gift = tables.goodsSample.get(Script::kGift)) std::const_pointer_cast<Goods>(gift)->gearId = Front::kGiftContents;
     InstallStoreScreen();
     InstallStorePopups();
-    using plat::ui::TemplateBuilder;
     using plat::ui::TemplateRegistry;
     if (!TemplateRegistry::Has("Rigidbody")) TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody");
-    for (const char* name : {"Box_1", "Box_3", "Box_5"}) {
-      rig.addTemplate(name, TemplateBuilder(name).component("Rigidbody").component("ChestBehavior", {{"index", 1}}));
-    }
     RegisterFormationScreen();
     testing_support::addMaterialShopGoods(tables);
     testing_support::addHonourRank(tables, kHonour);

@@ -24,6 +24,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PackageTemplates.h"
@@ -65,6 +66,7 @@ inline void blurInputs(Harness& h) {
 
 class UiRig {
  public:
+  static constexpr std::string_view kGuideOverlay = "HelpLayer";
   // Resets the statics a rig adds on top of the shell's.
   using ResetStatics = void (*)();
 
@@ -82,6 +84,12 @@ class UiRig {
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
       if (withheld_.contains(path)) return nullptr;
       if (auto found = fromBook(path)) return found;
+      // The panel list loads the guide overlay; its masks are shown as authored until
+      // its view binds them. A rig without the guide's view gets the overlay's root only,
+      // so that the unbound masks cover nothing.
+      if (path == kGuideOverlay && !plat::ui::TemplateRegistry::Has("Help_View")) {
+        return PackageStandIn(kGuideOverlay, nlohmann::json::array());
+      }
       return LoadTemplateFromPackage(path);
     };
     ResourcesLoader::SetHooks(std::move(hooks));
