@@ -18,6 +18,7 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "tests/commerce/store/ChestStageRig.h"
+#include "tests/support/PressCommand.h"
 
 namespace {
 
@@ -196,6 +197,42 @@ TEST(StoreChestShowTest, SkippedOpeningsRevealOneAFrameAndTheChoiceIsReadEachTim
   rig.frame();
   rig.frame();
   EXPECT_EQ(rig.shownCells().size(), 1u) << "not one a frame any more";
+}
+
+// The chest area's buttons, pressed as a player does: each shows only in its state.
+TEST(StoreChestShowTest, TheChestAreaIsPlayedThroughItsButtons) {
+  using testing_support::pressCommand;
+  ChestShowRig rig;
+  setCentreLevel(1);
+  plat::GameObject& panel = rig.view().gameObject();
+  rig.m().InitBox(rig.m().ItemList.at(0)->item());
+  rig.frame();
+  EXPECT_FALSE(pressCommand(rig.ui, panel, "UcoinBuy")) << "no buying while the chest falls";
+  rig.land();
+  rig.frame();
+  EXPECT_FALSE(pressCommand(rig.ui, panel, "BuyAgain")) << "nothing to buy again yet";
+  EXPECT_TRUE(pressCommand(rig.ui, panel, "SkipAnimation"));
+  EXPECT_TRUE(rig.m().ShowSkipAnimationProperty.get());
+  EXPECT_TRUE(pressCommand(rig.ui, panel, "MeritBuy"));
+  const auto* merit = rig.requests.last(3018, 15);
+  ASSERT_NE(merit, nullptr);
+  EXPECT_EQ(merit->body, (std::vector<std::uint8_t>{0xD3, 0x07, 2})) << "goods 2003, corps merit";
+  EXPECT_TRUE(pressCommand(rig.ui, panel, "UcoinBuy"));
+  EXPECT_EQ(rig.requests.last(3018, 15)->body, (std::vector<std::uint8_t>{0xD3, 0x07, 1})) << "coin";
+
+  // Skipped: the loot shows one a frame, then the buy-again button.
+  rig.answer(StoreType::CORPS, {{3001, 1}, {3002, 1}});
+  rig.frame();
+  rig.frame();
+  rig.frame();
+  EXPECT_FALSE(pressCommand(rig.ui, panel, "UcoinBuy")) << "the open chest hides the buy buttons";
+  EXPECT_TRUE(pressCommand(rig.ui, panel, "BuyAgain"));
+  EXPECT_FALSE(rig.m().ShowBuyAgainProperty.get());
+  rig.land();
+  EXPECT_EQ(rig.requests.count(3018, 15), 3u) << "the new chest is bought with coin on landing";
+  EXPECT_TRUE(pressCommand(rig.ui, panel, "CloseChest"));
+  EXPECT_FALSE(rig.m().ShowChestProperty.get());
+  EXPECT_FALSE(pressCommand(rig.ui, panel, "CloseChest")) << "the area is gone";
 }
 
 TEST(StoreChestShowTest, PurchasesLeftText) {

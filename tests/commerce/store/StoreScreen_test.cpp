@@ -19,6 +19,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/sys/Prefs.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "tests/commerce/store/StoreScreenRig.h"
@@ -139,6 +140,36 @@ TEST(StoreItemDataTest, RemainingTimeDiscountAndTip) {
   cell.OpenTip();
   cell.CloseTip();
   EXPECT_FALSE(cell.ShowTipProperty.get());
+}
+
+// A cell's tip buttons and bubble follow the cell: only a cell with a tip offers its
+// button, and the bubble shows the tip while it is open.
+TEST(StoreScreenTest, TheCellsTipButtonsAndBubbleFollowTheCell) {
+  StoreScreenRig rig;
+  auto plain = goodsRow(3006, StoreType::CORPS, Goods::SUB_BUFF);
+  auto tipped = goodsRow(3007, StoreType::CORPS, Goods::SUB_BUFF);
+  tipped->tip = "Read me";
+  rig.cache(StoreType::CORPS, {tipped, plain});
+  rig.open({StoreType::CORPS});
+  rig.frame();
+  ASSERT_EQ(rig.cells(), (std::vector<std::int16_t>{3007, 3006}));
+  plat::GameObject* list = rig.view().gameObject().FindChild("Layout/PopWindow/List");
+  ASSERT_NE(list, nullptr);
+  const auto offered = [&](const char* cell, const char* button) {
+    const plat::GameObject* object = list->FindChild(std::string(cell) + "/" + button);
+    return object && object->GetComponent<plat::ui::Collider>()->isActiveAndEnabled();
+  };
+  EXPECT_TRUE(offered("0", "OpenTip"));
+  EXPECT_FALSE(offered("1", "OpenTip")) << "no tip, no button";
+  EXPECT_FALSE(offered("0", "TipBubble/CloseTip")) << "the bubble starts closed";
+  StoreItemData& cell = *rig.model().ItemList.ptrAt(0);
+  cell.OpenTip();
+  rig.frame();
+  EXPECT_TRUE(offered("0", "TipBubble/CloseTip"));
+  EXPECT_EQ(list->FindChild("0/TipBubble/Tip")->GetComponent<plat::ui::Label>()->text, "Read me");
+  cell.CloseTip();
+  rig.frame();
+  EXPECT_FALSE(offered("0", "TipBubble/CloseTip"));
 }
 
 TEST(StoreItemDataTest, AwardIconsAreRefilledInPlace) {
