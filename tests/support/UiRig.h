@@ -24,6 +24,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UrlOpener.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PackageTemplates.h"
@@ -65,6 +66,10 @@ inline void blurInputs(Harness& h) {
 
 class UiRig {
  public:
+  // The panel list's guide overlay and the view that binds it.
+  static constexpr std::string_view kGuideOverlay = "HelpLayer";
+  static constexpr std::string_view kGuideOverlayView = "Help_View";
+
   // Resets the statics a rig adds on top of the shell's.
   using ResetStatics = void (*)();
 
@@ -79,11 +84,7 @@ class UiRig {
     RegisterShellComponents();
 
     ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (withheld_.contains(path)) return nullptr;
-      if (auto found = fromBook(path)) return found;
-      return LoadTemplateFromPackage(path);
-    };
+    hooks.source = [this](std::string_view path) { return rigTemplate(path); };
     ResourcesLoader::SetHooks(std::move(hooks));
   }
   ~UiRig() { stop(); }
@@ -105,6 +106,19 @@ class UiRig {
   // Leaves the path with no template at all, the package's included, as a package
   // that lacks it would.
   void withholdTemplate(std::string path) { withheld_.insert(std::move(path)); }
+  // The template the rig serves for the path: none when withheld, else the one written
+  // in code, else the package's. A derived rig's own source ends here.
+  ResourcesLoader::TemplatePtr rigTemplate(std::string_view path) const {
+    if (withheld_.contains(path)) return nullptr;
+    if (auto found = fromBook(path)) return found;
+    if (path == kGuideOverlay && !plat::ui::TemplateRegistry::Has(kGuideOverlayView)) {
+      // The guide overlay's view lives above the libraries a lower program links.
+      // Without it nothing binds the overlay's masks and tap area, which would then
+      // cover every panel, so the panel list gets the overlay's root alone.
+      return PackageStandIn(kGuideOverlay, nlohmann::json::array());
+    }
+    return LoadTemplateFromPackage(path);
+  }
   // The template written in code for the path, or none.
   ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
     if (auto it = standIns_.find(path); it != standIns_.end()) return it->second;
