@@ -1,7 +1,7 @@
 #pragma once
-// What the map panel's rigs share on a UI rig: the template source (the rig's book, then
-// the test package, which holds the panel's two sounds and the fleet ring, then the map
-// scene rig's stand-ins), and the map objects as the game builds
+// What the map panel's rigs share on a UI rig: the template source (what the rig serves:
+// its book, then the test package, which holds the panel's two sounds and the fleet ring;
+// then the map scene rig's stand-ins), and the map objects as the game builds
 // them (BuildSlgMap) beside a home scene object, both registered in the scene reference
 // map. Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -22,7 +22,7 @@ inline void addMapPanelTemplates(UiRig& rig) {
   ResourcesLoader::Hooks hooks;
   hooks.source = [&rig](std::string_view path) -> ResourcesLoader::TemplatePtr {
     if (auto found = rig.fromBook(path)) return found;
-    if (auto packaged = LoadTemplateFromPackage(path)) return packaged;
+    if (auto packaged = rig.rigTemplate(path)) return packaged;
     return MapSceneRig::sceneTemplate(path);
   };
   ResourcesLoader::SetHooks(std::move(hooks));

@@ -66,7 +66,10 @@ inline void blurInputs(Harness& h) {
 
 class UiRig {
  public:
+  // The panel list's guide overlay and the view that binds it.
   static constexpr std::string_view kGuideOverlay = "HelpLayer";
+  static constexpr std::string_view kGuideOverlayView = "Help_View";
+
   // Resets the statics a rig adds on top of the shell's.
   using ResetStatics = void (*)();
 
@@ -81,17 +84,7 @@ class UiRig {
     RegisterShellComponents();
 
     ResourcesLoader::Hooks hooks;
-    hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (withheld_.contains(path)) return nullptr;
-      if (auto found = fromBook(path)) return found;
-      // The panel list loads the guide overlay; its masks are shown as authored until
-      // its view binds them. A rig without the guide's view gets the overlay's root only,
-      // so that the unbound masks cover nothing.
-      if (path == kGuideOverlay && !plat::ui::TemplateRegistry::Has("Help_View")) {
-        return PackageStandIn(kGuideOverlay, nlohmann::json::array());
-      }
-      return LoadTemplateFromPackage(path);
-    };
+    hooks.source = [this](std::string_view path) { return rigTemplate(path); };
     ResourcesLoader::SetHooks(std::move(hooks));
   }
   ~UiRig() { stop(); }
@@ -113,6 +106,19 @@ class UiRig {
   // Leaves the path with no template at all, the package's included, as a package
   // that lacks it would.
   void withholdTemplate(std::string path) { withheld_.insert(std::move(path)); }
+  // The template the rig serves for the path: none when withheld, else the one written
+  // in code, else the package's. A derived rig's own source ends here.
+  ResourcesLoader::TemplatePtr rigTemplate(std::string_view path) const {
+    if (withheld_.contains(path)) return nullptr;
+    if (auto found = fromBook(path)) return found;
+    if (path == kGuideOverlay && !plat::ui::TemplateRegistry::Has(kGuideOverlayView)) {
+      // The guide overlay's view lives above the libraries a lower program links.
+      // Without it nothing binds the overlay's masks and tap area, which would then
+      // cover every panel, so the panel list gets the overlay's root alone.
+      return PackageStandIn(kGuideOverlay, nlohmann::json::array());
+    }
+    return LoadTemplateFromPackage(path);
+  }
   // The template written in code for the path, or none.
   ResourcesLoader::TemplatePtr fromBook(std::string_view path) const {
     if (auto it = standIns_.find(path); it != standIns_.end()) return it->second;

@@ -101,14 +101,14 @@ class BattleScreensRig : public testing_support::UiRig {
     // The package's screen with a counting stand-in for its piloting panel; the screens
     // the panel leads to are probes.
     ResourcesLoader::Hooks loader;
-    loader.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
+    loader.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
       if (path == "Battle") return testing_support::BattleScreenTemplate();
       for (std::string_view probe : {"MainScreen", "Formation", "DefendEdit", "Expedition_View", "Store"}) {
         if (path != probe) continue;
         const std::string name(path);
         return plat::ui::TemplateBuilder(name).layer(8).component("DataContext").component("Probe_View").build(name);
       }
-      return LoadTemplateFromPackage(path);
+      return rigTemplate(path);
     };
     ResourcesLoader::SetHooks(std::move(loader));
     Player::player = std::make_shared<Player>();

@@ -439,11 +439,12 @@ TEST(Help_View, TheEnterBuildingHandScrollsItemSevenToFiveAndRestsTheListHalfASe
     Types type;
     std::vector<float> moves;  // the list's moves up, in order, once 0.5 s have passed
   };
-  // Items stand 100 apart downwards; scrolling 7 onto 5 moves the list up 200. The rest
-  // puts the empty content's bottom left on the 300 x 200 region's: down by 100 from
-  // where the list then is (clip offset included).
-  const Case cases[] = {{"index 7", 7, Types::tap, {200.0f, -100.0f - 200.0f}},
-                        {"index 3", 3, Types::tap, {-100.0f}},
+  // The package's list stacks its cells 85 apart downwards; scrolling 7 onto 5 moves it
+  // up 170. The rest puts the content's bottom (the last cell's lowest widget, 86 below
+  // its centre at 7 x 85) on the 520 high region's, 260 below its centre: up by
+  // 681 - 260 less what the list has already moved (clip offset included).
+  const Case cases[] = {{"index 7", 7, Types::tap, {170.0f, 681.0f - 260.0f - 170.0f}},
+                        {"index 3", 3, Types::tap, {681.0f - 260.0f}},
                         {"none", 7, Types::none, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -463,16 +464,12 @@ TEST(Help_View, TheEnterBuildingHandScrollsItemSevenToFiveAndRestsTheListHalfASe
     auto* scroll = list->GetComponent<plat::ui::ScrollView>();
     auto* clip = list->GetComponent<plat::ui::Panel>();
     ASSERT_TRUE(scroll && clip);
-    scroll->movement = plat::ui::Movement::Vertical;
     for (std::size_t i = 0; i < 8; ++i) {
       auto building = std::make_shared<Building>();
       building->type = static_cast<std::int8_t>(i == c.indexOf21 ? Building::BLD_TECH : 30 + i);
-      auto cell = std::make_shared<BuildingListButton>(building);
-      plat::GameObject& item = rig.h.engine().CreateObject("item" + std::to_string(i), list);
-      item.transform().setLocalPosition({0.0f, -100.0f * static_cast<float>(i), 0.0f});
-      cell->ItemObjectInit(item);
-      panel->model->BuildingList.add(cell);
+      panel->model->BuildingList.add(std::make_shared<BuildingListButton>(building));
     }
+    rig.frame();
     std::vector<float> moves;
     float lastY = list->transform().localPosition().y;
     clip->onClipMove = [&](plat::ui::Panel& moved) {
