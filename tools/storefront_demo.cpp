@@ -78,7 +78,7 @@ class StorefrontRig : public commerce_tests::StoreRoadRig {
  public:
   StorefrontRig() : StoreRoadRig(&installManagers, &prepare) { Front::install(server); }
 
-  static void prepare(StoreRoadRig& rig, SampleFactory& tables) {
+  static void prepare(StoreRoadRig& /*rig*/, SampleFactory& tables) {
     tables.LuckyboxSample = testing_support::readFixtureRows<LuckyBox>("sample.luckybox.xml", "package");
     tables.monthcardSample = testing_support::readFixtureRows<MonthCard>("sample.monthcard.xml", "package");
     for (const Props& row : testing_support::readFixtureRows<Props>("sample.props.xml")) {
