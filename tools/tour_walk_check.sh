@@ -4,7 +4,8 @@
 # unless each run exits 0, prints only its login, guide and walk lines, ends by counting
 # no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
 # first run writes its census there (tour_client --census, read by package_bindings).
-# WALK_SECONDS is each run's limit (default 350; a sanitizer tree runs slower).
+# WALK_SECONDS is each run's limit (default 350; a sanitizer tree runs slower); WALK_RUNS=1
+# runs the walk once, where another tree compares two runs.
 #   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
@@ -35,6 +36,8 @@ run_walk() {
 
 run_walk
 first=$out
-run_walk
-[ "$out" = "$first" ] || { echo "two walks printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+if [ "${WALK_RUNS:-2}" -ge 2 ]; then
+  run_walk
+  [ "$out" = "$first" ] || { echo "two walks printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+fi
 echo "$out"
