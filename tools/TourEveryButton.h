@@ -56,6 +56,26 @@ class SentRequests {
   std::vector<std::string> ids_;
 };
 
+// The replies heard while it lives, counted, so that a walk can wait for the answers to a
+// press's requests rather than for a fixed time.
+class HeardReplies {
+ public:
+  HeardReplies() {
+    subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
+      if (text.starts_with("protocol receive ")) ++count_;
+    });
+  }
+  ~HeardReplies() { plat::log::unsubscribe(subscription_); }
+  HeardReplies(const HeardReplies&) = delete;
+  HeardReplies& operator=(const HeardReplies&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  plat::log::SubscriptionId subscription_ = 0;
+  int count_ = 0;
+};
+
 class ButtonWalk {
  public:
   // The screens whose buttons are walked, by their objects' names under the panel manager.

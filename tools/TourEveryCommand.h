@@ -305,16 +305,20 @@ class CommandWalk {
   }
 
   // The screens once the replies to a press's requests have landed, whenever they land: a
-  // snapshot taken again until two in a row agree, for kSettleRounds at most. What still
-  // moves after that (a marker that follows the camera) is left out of the changes, so
-  // two runs print the same.
-  static constexpr int kSettleRounds = 8;
-  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving) {
+  // snapshot taken again until a reply has been heard since the press (`heardAtPress`
+  // replies before it), none came in the last round and two in a row agree, for
+  // kSettleRounds at most. What still moves after that (a marker that follows the camera)
+  // is left out of the changes, so two runs print the same.
+  static constexpr int kSettleRounds = 12;
+  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving,
+                   int heardAtPress) {
     for (int round = 0; round < kSettleRounds; ++round) {
+      const int heardBefore = replies_.count();
       run_.runFor(kSettleSeconds);
       Snapshot now = snapshot(root);
       std::set<std::string> moved = differences(last, now);
-      const bool same = moved.empty() && now.panel == last.panel && now.views == last.views;
+      const bool answered = replies_.count() > heardAtPress && replies_.count() == heardBefore;
+      const bool same = answered && moved.empty() && now.panel == last.panel && now.views == last.views;
       last = std::move(now);
       if (same) break;
       if (round + 1 == kSettleRounds) moving = std::move(moved);
@@ -360,6 +364,7 @@ class CommandWalk {
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
+    const int heardAtPress = replies_.count();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
     if (unreachable) {
@@ -379,7 +384,7 @@ class CommandWalk {
     followed();
     Snapshot after = snapshot(root);
     std::set<std::string> moving;  // what still moves once the replies are in
-    if (!requests.empty()) after = settled(root, std::move(after), moving);
+    if (!requests.empty()) after = settled(root, std::move(after), moving, heardAtPress);
     std::vector<std::string> follows;
     if (after.panel != before.panel) {
       follows.push_back("panel " + panelName(after.panel));
@@ -501,6 +506,7 @@ class CommandWalk {
   BindingTable table_;
   LogWatch logs_;
   SentRequests requests_;
+  HeardReplies replies_;
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::string> failures_;
