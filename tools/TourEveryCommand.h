@@ -382,6 +382,15 @@ class CommandWalk {
     while (run_.timeLeft() && !followed()) run_.frame();
     run_.runFor(requests.empty() ? kQuietSeconds : kReplySeconds);
     followed();
+    // A request sent late (once the panel it opened has shown) is waited for until a round
+    // brings none.
+    const bool moved = !requests.empty() || currentPanel() != before.panel;
+    for (int round = 0; moved && round < kSettleRounds; ++round) {
+      const std::size_t sent = requests.size();
+      run_.runFor(kSettleSeconds);
+      followed();
+      if (requests.size() == sent) break;
+    }
     Snapshot after = snapshot(root);
     std::set<std::string> moving;  // what still moves once the replies are in
     if (!requests.empty()) after = settled(root, std::move(after), moving, heardAtPress);
