@@ -109,7 +109,9 @@ class Runner {
         lines_(std::move(lines)) {}
 
   double now() const { return road_.engine().time().realtimeSinceStartup(); }
-  bool timeLeft() const { return road_.engine().running() && now() < seconds_ && now() < phaseEnd_; }
+  bool timeLeft() const { return runLeft() && now() < phaseEnd_; }
+  // Within the run's own limit, whatever the phase's.
+  bool runLeft() const { return road_.engine().running() && now() < seconds_; }
   // The next waits end that many seconds from now at the latest (a phase's own limit).
   void limitPhase(double seconds) { phaseEnd_ = now() + seconds; }
   const Lines& lines() const { return lines_; }
@@ -132,10 +134,20 @@ class Runner {
     lines_(phase, std::string("timed out waiting for ") + what);
     return false;
   }
-  // Frames for that many seconds (or to the time limit).
+  // Frames for that many seconds (or to the run's limit), whatever the phase's limit.
   void runFor(double seconds) {
     const double end = now() + seconds;
-    while (timeLeft() && now() < end) frame();
+    while (runLeft() && now() < end) frame();
+  }
+  // Frames until done or that many seconds pass (or the run's limit), whatever the
+  // phase's limit; whether done.
+  bool runUntil(double seconds, const std::function<bool()>& done) {
+    const double end = now() + seconds;
+    while (!done()) {
+      if (!runLeft() || now() >= end) return false;
+      frame();
+    }
+    return true;
   }
   // A new battle record starts the action count again.
   void watchRecord(bool on) {

@@ -8,6 +8,7 @@
 // fails, unless nothing is asked of it in the player's state (AsksNothing); every failure
 // is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -32,16 +33,21 @@
 
 namespace client_road {
 
-// The requests sent while it lives, as "MAIN/SUB", the keep-alive left out.
+// The requests sent while it lives, as "MAIN/SUB", the keep-alive left out, and so are
+// the requests the player's timers send when a countdown ends (the mission refresh, the
+// mine conversion, the colonize ship's build, repair and upgrade): they follow the clock,
+// not a press.
 class SentRequests {
  public:
   SentRequests() {
     subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
       static constexpr std::string_view kSend = "protocol send ";
+      static constexpr std::string_view kTimed[] = {"3016/5", "3009/38", "3009/31", "3009/35", "3009/21"};
       if (!text.starts_with(kSend)) return;
       std::string id = text.substr(kSend.size());
       if (id == std::to_string(int(Corvane::Net::Protocol::PING)) + " 0") return;
       if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
+      if (std::find(std::begin(kTimed), std::end(kTimed), id) != std::end(kTimed)) return;
       if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) ids_.push_back(std::move(id));
     });
   }

@@ -57,10 +57,8 @@ class CommandWalk {
   static constexpr double kSettleSeconds = 0.25;
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
-  // How long the replies to a press's requests may take to change the screens.
-  static constexpr double kReplySeconds = 0.5;
-  // How long a press that opened nothing and sent nothing is given to change the panel.
-  static constexpr double kQuietSeconds = 0.3;
+  // How long a panel is watched as it opens for what changes by itself.
+  static constexpr double kWatchSeconds = 1.1;
   // How long a panel that does not open again is given before it is opened once more.
   static constexpr double kLateSeconds = 3.0;
 
@@ -265,6 +263,12 @@ class CommandWalk {
     checkWords(tag, *root);
     const Snapshot opening = snapshot(root);
     std::set<std::string> restless;  // what changes from one opening to the next by itself
+    // What changes while the panel stands untouched (a countdown's text or bar), watched
+    // once for longer than a countdown's tick.
+    if (!all.empty()) {
+      run_.runFor(kWatchSeconds);
+      for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
+    }
     // The panel stands as it opened until a press changes something.
     bool asOpened = true;
     for (const Press& listed : all) {
@@ -304,21 +308,21 @@ class CommandWalk {
     });
   }
 
-  // The screens once the replies to a press's requests have landed, whenever they land: a
-  // snapshot taken again until a reply has been heard since the press (`heardAtPress`
-  // replies before it), none came in the last round and two in a row agree, for
-  // kSettleRounds at most. What still moves after that (a marker that follows the camera)
-  // is left out of the changes, so two runs print the same.
+  // The screens once the server has answered a press's requests and the client has acted
+  // on the answers: rounds of a server barrier (TourServerBarrier.h) and kSettleSeconds
+  // until a round sends no request and changes nothing, kSettleRounds at most. What still
+  // moves after that (a countdown, a marker that follows the camera) is left out of the
+  // changes, so two runs print the same.
   static constexpr int kSettleRounds = 12;
   Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving,
-                   int heardAtPress) {
+                   const std::function<std::size_t()>& sent) {
     for (int round = 0; round < kSettleRounds; ++round) {
-      const int heardBefore = replies_.count();
+      const std::size_t sentBefore = sent();
+      visit_.barrier().pass(run_);
       run_.runFor(kSettleSeconds);
       Snapshot now = snapshot(root);
       std::set<std::string> moved = differences(last, now);
-      const bool answered = replies_.count() > heardAtPress && replies_.count() == heardBefore;
-      const bool same = answered && moved.empty() && now.panel == last.panel && now.views == last.views;
+      const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel && now.views == last.views;
       last = std::move(now);
       if (same) break;
       if (round + 1 == kSettleRounds) moving = std::move(moved);
@@ -338,7 +342,7 @@ class CommandWalk {
       tapped.push_back(list->gameObject().name() + "[0]");
     }
     if (!tapped.empty()) {
-      run_.runFor(kSettleSeconds);
+      visit_.barrier().settle(run_, kSettleSeconds);
       if (onShown) onShown(tag, root);
     }
     return tapped;
@@ -364,7 +368,6 @@ class CommandWalk {
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
-    const int heardAtPress = replies_.count();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
     if (unreachable) {
@@ -380,20 +383,11 @@ class CommandWalk {
     };
     run_.limitPhase(kFollowSeconds);
     while (run_.timeLeft() && !followed()) run_.frame();
-    run_.runFor(requests.empty() ? kQuietSeconds : kReplySeconds);
-    followed();
-    // A request sent late (once the panel it opened has shown) is waited for until a round
-    // brings none.
-    const bool moved = !requests.empty() || currentPanel() != before.panel;
-    for (int round = 0; moved && round < kSettleRounds; ++round) {
-      const std::size_t sent = requests.size();
-      run_.runFor(kSettleSeconds);
+    std::set<std::string> moving;  // what still moves once the answers are in
+    const Snapshot after = settled(root, snapshot(root), moving, [&] {
       followed();
-      if (requests.size() == sent) break;
-    }
-    Snapshot after = snapshot(root);
-    std::set<std::string> moving;  // what still moves once the replies are in
-    if (!requests.empty()) after = settled(root, std::move(after), moving, heardAtPress);
+      return requests.size();
+    });
     std::vector<std::string> follows;
     if (after.panel != before.panel) {
       follows.push_back("panel " + panelName(after.panel));
@@ -515,7 +509,6 @@ class CommandWalk {
   BindingTable table_;
   LogWatch logs_;
   SentRequests requests_;
-  HeardReplies replies_;
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::string> failures_;

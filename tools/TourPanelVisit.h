@@ -1,8 +1,9 @@
 #pragma once
 // One visit of a panel tag from the main screen, as the tour's walks make it: the tag
 // opened as the client opens it (Enter, or the pop-up's own call, TourPanelOpeners.h),
-// waited for until it is current (a pop-up: shown) and its first replies are in; then
-// closed as its close button closes it, and the main screen current again. Main thread.
+// waited for until it is current (a pop-up: shown) and the server has answered what it
+// asks (TourServerBarrier.h); then closed as its close button closes it, and the main
+// screen current again, its own requests answered too. Main thread.
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "tools/ClientBattleRoad.h"
 #include "tools/TourPanelOpeners.h"
 #include "tools/TourPanelShown.h"
+#include "tools/TourServerBarrier.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -39,7 +41,11 @@ class PanelVisit {
     return ShownPopup(engine_, tag);
   }
 
-  // Opens the tag and, once it shows, runs settleSeconds more for the replies it asks for.
+  // The server's answers, waited for by the visit and by what the panel's presses send.
+  ServerBarrier& barrier() { return barrier_; }
+
+  // Opens the tag and, once it shows and the server has answered what it asks, runs
+  // settleSeconds more for the client to act on the answers.
   Opened open(UiTag tag, double settleSeconds) {
     Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
     if (const auto call = OwnOpenCall(tag)) {
@@ -53,7 +59,7 @@ class PanelVisit {
     const bool leftAtOnce = !OwnOpenCall(tag) && ui.prevTag == tag && currentPanel() != tag;
     const bool opened = leftAtOnce || run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
     if (!opened) return Opened::Not;
-    run_.runFor(settleSeconds);
+    barrier_.settle(run_, settleSeconds);
     // A panel that finds nothing to show leaves by itself (no activity running, no war).
     return shown(tag) ? Opened::Shown : Opened::LeftByItself;
   }
@@ -80,13 +86,14 @@ class PanelVisit {
     if (currentPanel() != UiTag::MainScreen) ui.Enter(UiTag::MainScreen);
     run_.limitPhase(kOpenSeconds);
     const bool back = run_.until("panel", "the main screen", [] { return currentPanel() == UiTag::MainScreen; });
-    run_.runFor(0.1);
+    barrier_.settle(run_, 0.1);
     return back;
   }
 
  private:
   Runner& run_;
   plat::Engine& engine_;
+  ServerBarrier barrier_;
 };
 
 }  // namespace client_road

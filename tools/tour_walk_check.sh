@@ -4,7 +4,7 @@
 # unless each run exits 0, prints only its login, guide and walk lines, ends by counting
 # no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
 # first run writes its census there (tour_client --census, read by package_bindings).
-# WALK_SECONDS is each run's limit (default 600; a sanitizer tree runs slower); WALK_RUNS=1
+# WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
 # runs the walk once, where another tree compares two runs.
 #   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
 set -uo pipefail
@@ -22,8 +22,8 @@ case "$walk" in
 esac
 
 run_walk() {
-  start_fake_servers $(( ${WALK_SECONDS:-600} + 50 )) --tour || exit 1
-  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-600}" 2>/dev/null)
+  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour || exit 1
+  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>/dev/null)
   rc=$?
   census=()
   stop_fake_servers
