@@ -10,7 +10,8 @@
 // (member "-": a panel no press of the command walk reaches, the reason naming what opens
 // it); blank lines and lines starting with "#" are skipped. A command entry whose reason
 // starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
-// the state named, which the stand-in servers cannot reach.
+// the state named, which the stand-in servers cannot reach; or, with "state: after
+// COMMAND:", a button it presses once the panel's button of COMMAND has been pressed.
 #include <algorithm>
 #include <cstddef>
 #include <functional>

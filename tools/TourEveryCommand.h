@@ -11,7 +11,8 @@
 // press that logs an error or an exception, or after which nothing follows, fails,
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
-// reach is named and left. From the presses the walk derives which panels each opens and
+// reach is named and left, and one it says needs another of the panel's buttons pressed
+// first ("state: after COMMAND:") is pressed after that one. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
 // that is a key rather than its words fails, as in the panel walk. Every failure is
@@ -22,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -57,6 +60,9 @@ class CommandWalk {
   static constexpr double kSettleSeconds = 0.25;
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
+  // A countdown a press starts that is waited for, as what it runs is the press's effect
+  // (a longer one, a mask lifted after seconds, is not).
+  static constexpr float kShortCountdownSeconds = 1.0f;
   // How long a panel is watched as it opens for what changes by itself.
   static constexpr double kWatchSeconds = 1.1;
   // How long a panel that does not open again is given before it is opened once more.
@@ -272,7 +278,11 @@ class CommandWalk {
     // The panel stands as it opened until a press changes something.
     bool asOpened = true;
     for (const Press& listed : all) {
-      if (const std::string state = table_.neededState(panelName(tag), listed.command); !state.empty()) {
+      const std::string state = table_.neededState(panelName(tag), listed.command);
+      // A state that another of the panel's buttons gives ("after COMMAND: ...") is given
+      // by pressing that button first; another state is left.
+      const std::string prior = PriorCommand(state);
+      if (!state.empty() && prior.empty()) {
         say(tag, listed.name() + " left: it needs " + state);
         continue;
       }
@@ -290,7 +300,11 @@ class CommandWalk {
         fail(tag, listed.name() + ": gone when the panel opens again");
         continue;
       }
-      if (pressOne(tag, root, *press, restless)) {
+      if (!prior.empty() && !givePrior(tag, *root, prior, listed.name())) {
+        asOpened = false;
+        continue;
+      }
+      if (pressOne(tag, root, *press, restless, prior)) {
         back(tag, root);
         asOpened = false;
       }
@@ -308,9 +322,19 @@ class CommandWalk {
     });
   }
 
+  // A short countdown the press started (a slide before a panel is entered) still runs.
+  bool shortCountdownRunning() const {
+    for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
+      if (event->endTime - event->startTime > kShortCountdownSeconds) continue;
+      if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
+    }
+    return false;
+  }
+
   // The screens once the server has answered a press's requests and the client has acted
   // on the answers: rounds of a server barrier (TourServerBarrier.h) and kSettleSeconds
-  // until a round sends no request and changes nothing, kSettleRounds at most. What still
+  // until a round sends no request, changes nothing and leaves no short countdown of the
+  // press's running, kSettleRounds at most. What still
   // moves after that (a countdown, a marker that follows the camera) is left out of the
   // changes, so two runs print the same.
   static constexpr int kSettleRounds = 12;
@@ -322,7 +346,8 @@ class CommandWalk {
       run_.runFor(kSettleSeconds);
       Snapshot now = snapshot(root);
       std::set<std::string> moved = differences(last, now);
-      const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel && now.views == last.views;
+      const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel &&
+                        now.views == last.views && !shortCountdownRunning();
       last = std::move(now);
       if (same) break;
       if (round + 1 == kSettleRounds) moving = std::move(moved);
@@ -348,14 +373,47 @@ class CommandWalk {
     return tapped;
   }
 
+  // The command a "state:" reason names to press first ("after COMMAND: why"); empty when
+  // it names none.
+  static std::string PriorCommand(std::string_view state) {
+    static constexpr std::string_view kAfter = "after ";
+    if (!state.starts_with(kAfter)) return {};
+    state.remove_prefix(kAfter.size());
+    return std::string(state.substr(0, state.find(':')));
+  }
+
+  // Taps the panel's button of the command, as the state another press needs, and waits
+  // for its answers; false (said, and a failure) when the panel has no such button to tap.
+  bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {
+    std::optional<Press> first;
+    for (Press& now : presses(root)) {
+      if (now.command == command && !first) first = std::move(now);
+    }
+    plat::Vector2 point;
+    const std::optional<std::string> unreachable =
+        first && first->button ? Unreachable(first->button->gameObject(), point) : std::optional<std::string>("none");
+    countdownsAtPress_ = TimeEventManager::Instance().listed();
+    if (unreachable && unreachable->starts_with(kCovered)) {
+      TapCovered(first->button->gameObject());
+    } else if (unreachable || !Tap(point)) {
+      fail(tag, pressName + ": no button of " + command + " to tap first");
+      return false;
+    }
+    const plat::Ref<plat::GameObject> held(root);
+    std::set<std::string> unused;
+    std::size_t sent = 0;
+    settled(held, snapshot(held), unused, [&] { return sent += requests_.take().size(); });
+    return true;
+  }
+
   // Presses the button; true when the panel may no longer stand as it opened.
   bool pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
-                const std::set<std::string>& restless) {
+                const std::set<std::string>& restless, const std::string& prior = {}) {
     const std::string name = press.name();
     plat::Vector2 point;
     std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
-    std::string given;
-    if (unreachable && !unreachable->starts_with(kCovered)) {
+    std::string given = prior;
+    if (unreachable && !unreachable->starts_with(kCovered) && prior.empty()) {
       for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
       if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
     }
@@ -370,6 +428,7 @@ class CommandWalk {
     requests_.take();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
+    countdownsAtPress_ = TimeEventManager::Instance().listed();
     if (unreachable) {
       TapCovered(press.button->gameObject());
     } else if (!Tap(point)) {
@@ -511,6 +570,7 @@ class CommandWalk {
   SentRequests requests_;
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
+  std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came
   std::vector<std::string> failures_;
 };
 

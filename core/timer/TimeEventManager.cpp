@@ -89,6 +89,11 @@ std::size_t TimeEventManager::count() const {
   return events.size();
 }
 
+std::vector<std::shared_ptr<TimeEvent>> TimeEventManager::listed() const {
+  std::lock_guard guard(lock_);
+  return events;
+}
+
 bool TimeEventManager::contains(const TimeEvent& event) const {
   std::lock_guard guard(lock_);
   return std::any_of(events.begin(), events.end(), [&](const auto& listed) { return listed.get() == &event; });

@@ -49,6 +49,8 @@ class TimeEventManager : public Singleton<TimeEventManager> {
 
   std::size_t count() const;
   bool contains(const TimeEvent& event) const;
+  // The countdowns listed now, copied (for a watcher of which come and go).
+  std::vector<std::shared_ptr<TimeEvent>> listed() const;
 
   // Where failing actions are reported (the error reporter); by default the
   // engine log at the exception level. An empty function restores that.

@@ -56,7 +56,7 @@ void ShipFactory_View::Awake() {
   layout = YardObjectAt(root, "Layout");
   shipScrollView = plat::FindChildComponent<plat::ui::ScrollView>(root, "Layout/ShipList");
   finishBtn = YardObjectAt(root, "Layout/rightAnchors/rightAnimation/FinishButton");
-  mTween = plat::FindChildComponent<plat::ui::Tweener>(root, "");
+  mTween = plat::Ref<plat::ui::Tweener>(root.GetComponent<plat::ui::Tweener>());
   equipTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Equipment/BG");
   infoTween = plat::FindChildComponent<plat::ui::Tweener>(root, "Layout/ShipInfo/BG");
   viewPort_SLL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/TL_Anchor");

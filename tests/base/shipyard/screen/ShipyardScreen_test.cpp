@@ -4,6 +4,7 @@
 
 #include "core/tables/rows/UnitServices.h"
 #include "player/PlayerServices.h"
+#include "platform/ui/tween/Tweener.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
 #include "tests/support/PlayerViewStub.h"
 
@@ -59,6 +60,15 @@ TEST_F(ShipyardScreenTest, OpeningShowsTheSmallYardAndTheTabsSwitchYards) {
   rig.tapCell(1);
   EXPECT_EQ(takeBannerWarning(), "Not_Produce_Ship");
   EXPECT_TRUE(rig.sent(Yards::SHIP_BUY_REQ, 10).empty());
+}
+
+TEST_F(ShipyardScreenTest, TheOpeningTweenIsThePanelRootsAndThePagesHaveTheirs) {
+  rig.open();
+  ShipFactory_View& view = rig.view();
+  ASSERT_NE(view.mTween.get(), nullptr);
+  EXPECT_EQ(view.mTween.get(), view.gameObject().GetComponent<plat::ui::Tweener>());
+  EXPECT_NE(view.infoTween.get(), nullptr);
+  EXPECT_NE(view.equipTween.get(), nullptr);
 }
 
 TEST_F(ShipyardScreenTest, WithOneYardTheSecondTabDoesNothing) {
