@@ -66,10 +66,13 @@ if [ "${1:-}" = "--demo" ] && { [ "${2:-}" = "panels" ] || [ "${2:-}" = "command
   status=0
   walks=(every-panel every-button)
   [ "$2" = "panels" ] || walks=(every-command)
+  # The command walk takes some ten minutes; WALK_SECONDS is each walk's limit, as for
+  # the CTests.
+  walk_seconds=${WALK_SECONDS:-900}
   for walk in "${walks[@]}"; do
-    start_fake_servers 400 --tour || exit 1
+    start_fake_servers $((walk_seconds + 50)) --tour || exit 1
     rc=0
-    build/tools/tour_client "--$walk" --certify "$certify" --seconds 350 || rc=$?
+    build/tools/tour_client "--$walk" --certify "$certify" --seconds "$walk_seconds" || rc=$?
     [ "$status" -ne 0 ] || status=$rc
     stop_fake_servers
   done

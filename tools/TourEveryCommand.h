@@ -47,6 +47,7 @@
 #include "tools/TourPanelVisit.h"
 #include "tools/TourShownKeys.h"
 #include "tools/TourTap.h"
+#include "ui/services/scene/CameraFade.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -72,7 +73,7 @@ class CommandWalk {
       : run_(run), engine_(engine), visit_(run, engine), table_(std::move(table)) {}
 
   // Called with each panel as it shows, and again once rows of its lists are selected
-  // (the census looks at the rows' bindings then).
+  // and after each press it stands (the census looks at the rows' bindings then).
   std::function<void(UiTag, const plat::GameObject&)> onShown;
   // Called with each panel with a view, before the walk opens it.
   std::function<void(UiTag)> onView;
@@ -268,6 +269,7 @@ class CommandWalk {
     say(tag, "open, " + std::to_string(all.size()) + " buttons");
     checkWords(tag, *root);
     const Snapshot opening = snapshot(root);
+    lastPressed_.reset();
     std::set<std::string> restless;  // what changes from one opening to the next by itself
     // What changes while the panel stands untouched (a countdown's text or bar), watched
     // once for longer than a countdown's tick.
@@ -289,7 +291,13 @@ class CommandWalk {
       if (!asOpened) {
         root = reopen(tag, false);
         if (!root) return;
-        for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
+        // What the opening left as the last press made it (a chosen channel the panel
+        // keeps) is that press's, not a change by itself.
+        const Snapshot reopened = snapshot(root);
+        const std::set<std::string> unlikeLastPress = lastPressed_ ? differences(*lastPressed_, reopened) : std::set<std::string>{};
+        for (const std::string& changed : differences(opening, reopened)) {
+          if (!lastPressed_ || unlikeLastPress.count(changed)) restless.insert(changed);
+        }
         asOpened = true;
       }
       std::optional<Press> press;
@@ -322,11 +330,21 @@ class CommandWalk {
     });
   }
 
-  // A short countdown the press started (a slide before a panel is entered) still runs.
+  // What runs as a tap comes, so that what the press starts can be told apart.
+  void markPress() {
+    countdownsAtPress_ = TimeEventManager::Instance().listed();
+    fadesAtPress_ = plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>();
+  }
+
+  // A short countdown the press started (a slide before a panel is entered) or a screen
+  // fade it started (the fade before the colonize ship is entered) still runs.
   bool shortCountdownRunning() const {
     for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
       if (event->endTime - event->startTime > kShortCountdownSeconds) continue;
       if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
+    }
+    for (const Corvane::Effect::CameraFade* fade : plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>()) {
+      if (std::find(fadesAtPress_.begin(), fadesAtPress_.end(), fade) == fadesAtPress_.end()) return true;
     }
     return false;
   }
@@ -334,24 +352,22 @@ class CommandWalk {
   // The screens once the server has answered a press's requests and the client has acted
   // on the answers: rounds of a server barrier (TourServerBarrier.h) and kSettleSeconds
   // until a round sends no request, changes nothing and leaves no short countdown of the
-  // press's running, kSettleRounds at most. What still
-  // moves after that (a countdown, a marker that follows the camera) is left out of the
-  // changes, so two runs print the same.
-  static constexpr int kSettleRounds = 12;
+  // press's running. What still moves after the last round (a countdown, a marker that
+  // follows the camera) is left out of the changes, so two runs print the same.
   Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving,
                    const std::function<std::size_t()>& sent) {
-    for (int round = 0; round < kSettleRounds; ++round) {
-      const std::size_t sentBefore = sent();
-      visit_.barrier().pass(run_);
-      run_.runFor(kSettleSeconds);
+    std::set<std::string> moved;
+    std::size_t sentBefore = sent();
+    const bool quiet = visit_.barrier().settle(run_, kSettleSeconds, [&](bool) {
       Snapshot now = snapshot(root);
-      std::set<std::string> moved = differences(last, now);
+      moved = differences(last, now);
       const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel &&
                         now.views == last.views && !shortCountdownRunning();
       last = std::move(now);
-      if (same) break;
-      if (round + 1 == kSettleRounds) moving = std::move(moved);
-    }
+      sentBefore = sent();
+      return same;
+    });
+    if (!quiet) moving = std::move(moved);
     return last;
   }
 
@@ -392,7 +408,7 @@ class CommandWalk {
     plat::Vector2 point;
     const std::optional<std::string> unreachable =
         first && first->button ? Unreachable(first->button->gameObject(), point) : std::optional<std::string>("none");
-    countdownsAtPress_ = TimeEventManager::Instance().listed();
+    markPress();
     if (unreachable && unreachable->starts_with(kCovered)) {
       TapCovered(first->button->gameObject());
     } else if (unreachable || !Tap(point)) {
@@ -428,7 +444,7 @@ class CommandWalk {
     requests_.take();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
-    countdownsAtPress_ = TimeEventManager::Instance().listed();
+    markPress();
     if (unreachable) {
       TapCovered(press.button->gameObject());
     } else if (!Tap(point)) {
@@ -461,6 +477,13 @@ class CommandWalk {
       }
     }
     if (after.panel == before.panel && root) checkWords(tag, *root);
+    if (after.panel == before.panel && root) {
+      lastPressed_ = after;
+      // The rows a press fills (a tab's list) are looked at as it leaves them.
+      if (onShown) onShown(tag, *root);
+    } else {
+      lastPressed_.reset();
+    }
     for (const std::string& id : requests) follows.push_back("request " + id);
     if (!root) follows.push_back("closes");
     // What a closed pop-up showed is gone with it: its values say nothing more.
@@ -571,6 +594,8 @@ class CommandWalk {
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came
+  std::vector<Corvane::Effect::CameraFade*> fadesAtPress_;       // running as the last tap came
+  std::optional<Snapshot> lastPressed_;  // the panel as the last press left it, while it stood
   std::vector<std::string> failures_;
 };
 

@@ -4,6 +4,7 @@
 // once the answer to a heartbeat sent now is in, so are the answers to every request sent
 // before it. A walk that waits on that sees the same screens on a loaded machine as on an
 // idle one. Main thread.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,12 +54,19 @@ class ServerBarrier {
   // Waits for every answer, gives the client settleSeconds to act on them, and again while
   // that sends more requests (kRounds at most).
   void settle(Runner& run, double settleSeconds) {
+    settle(run, settleSeconds, [](bool sentMore) { return !sentMore; });
+  }
+
+  // The same rounds, ended by quiet(sentMore) once a round is quiet by the caller's measure;
+  // false when kRounds passed without one.
+  bool settle(Runner& run, double settleSeconds, const std::function<bool(bool sentMore)>& quiet) {
     for (int round = 0; round < kRounds; ++round) {
       const int sent = requestsSent_;
       pass(run);
       run.runFor(settleSeconds);
-      if (requestsSent_ == sent) return;
+      if (quiet(requestsSent_ != sent)) return true;
     }
+    return false;
   }
 
  private:

@@ -30,6 +30,7 @@
 #include "app/HubRun.h"
 #include "core/boot/CommonSetting.h"
 #include "login/road/LoginRoad.h"
+#include "login/screen/LoginScreen_View.h"
 #include "net/Protocol.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Collider.h"
@@ -655,9 +656,17 @@ int main(int argc, char** argv) {
   const Phase phases[] = {
       {"login", kLoginSeconds,
        [&] {
-         // A role without a name opens on the role panel, else on the main screen.
+         // A role without a name opens on the role panel, else on the main screen. The
+         // login screen, shown only before the sign-in, is counted as it first stands.
+         bool loginScreenTaken = false;
          const bool entered = run.until("login", "\"universe\"'s first panel", [&] {
            ProtocolIds::logEveryId();
+           if (!loginScreenTaken) {
+             if (const auto* login = road->engine().FindObjectOfType<LoginScreen_View>()) {
+               census.TakePanel("LoginScreen", login->gameObject());
+               loginScreenTaken = true;
+             }
+           }
            return road->finished() && (currentPanel() == UiTag::Login || onMainScreen());
          });
          steps.print();
