@@ -114,7 +114,8 @@ class BindingCensus {
       return false;
     }
     std::fputs("# The client's census for package_bindings: member PANEL KIND MEMBER CLASS bound|unbound,\n"
-               "# empty PANEL LIST (a bound list shown without items), type NAME made|unmade,\n"
+               "# empty PANEL LIST (a bound list shown without items), items PANEL LIST (one shown with\n"
+               "# items), type NAME made|unmade,\n"
                "# view PANEL (a panel with a view).\n",
                out);
     for (const auto& [panel, members] : panels_) {
@@ -130,6 +131,9 @@ class BindingCensus {
           std::fprintf(out, "empty %s %s\n", panel.c_str(), list.c_str());
         }
       }
+    }
+    for (const auto& [panel, lists] : shownLists_) {
+      for (const std::string& list : lists) std::fprintf(out, "items %s %s\n", panel.c_str(), list.c_str());
     }
     for (const std::string& panel : views_) std::fprintf(out, "view %s\n", panel.c_str());
     for (const auto& [name, made] : plat::ui::TemplateRegistry::MadeTypes()) {

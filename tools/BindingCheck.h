@@ -129,7 +129,9 @@ struct Census {
   // The panels with a view the command walk knew, reached or not.
   std::set<std::string> views;
   std::map<std::string, bool> types;
+  // The bound lists one run showed without items, and those a run showed with items.
   std::set<std::pair<std::string, std::string>> emptyLists;
+  std::set<std::pair<std::string, std::string>> shownLists;
   std::vector<std::string> errors;
 };
 
@@ -146,6 +148,8 @@ inline void ReadCensus(std::string_view text, const std::string& name, Census& c
       census.views.insert(words[1]);
     } else if (words.size() == 3 && words[0] == "empty") {
       census.emptyLists.insert({words[1], words[2]});
+    } else if (words.size() == 3 && words[0] == "items") {
+      census.shownLists.insert({words[1], words[2]});
     } else if (words.size() == 3 && words[0] == "type" && (words[2] == "made" || words[2] == "unmade")) {
       census.types[words[1]] = census.types[words[1]] || words[2] == "made";
     } else {
@@ -278,6 +282,8 @@ inline Report Check(const Census& census, const Table& table,
   report.lines.push_back("components: " + std::to_string(made) + "/" + std::to_string(census.types.size()) +
                          " registered types made; table entries " + std::to_string(typeEntries));
   for (const auto& [panel, list] : census.emptyLists) {
+    // Another run showed its items.
+    if (census.shownLists.count({panel, list})) continue;
     report.lines.push_back("items unchecked: " + panel + " " + list + " was shown without items");
   }
   return report;

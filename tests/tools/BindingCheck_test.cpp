@@ -69,14 +69,17 @@ TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
   EXPECT_TRUE(has(report.lines, "items unchecked: Shop Goods"));
 }
 
-// Runs merge: a member one run found bound is bound, a type one run made is made; a table
-// that matches the merged census passes, and the libraries print in their fixed order.
+// Runs merge: a member one run found bound is bound, a type one run made is made, a list
+// one run showed with items is checked; a table that matches the merged census passes, and
+// the libraries print in their fixed order.
 TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
   binding_check::Census census;
-  binding_check::ReadCensus("member Shop command Buy Shop_Model unbound\ntype Label unmade\n", "a", census);
+  binding_check::ReadCensus("member Shop command Buy Shop_Model unbound\ntype Label unmade\nempty Shop Goods\n", "a",
+                            census);
   binding_check::ReadCensus("member Shop command Buy Shop_Model bound\nmember Shop command Sell Shop_Model unbound\n"
-                            "type Label made\ntype Probe unmade\n",
+                            "type Label made\ntype Probe unmade\nitems Shop Goods\n",
                             "b", census);
+  ASSERT_TRUE(census.errors.empty());
   const binding_check::Table table =
       binding_check::ReadTable("Shop command Sell -- sold by code\r\n\n  # note\n* component Probe -- a test probe\n");
   ASSERT_TRUE(table.errors.empty());
@@ -86,6 +89,7 @@ TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
   EXPECT_EQ(report.lines[0], "library ui: commands 0/0, properties 0/0, lists 0/0 bound; table entries 0");
   EXPECT_EQ(report.lines[9], "library commerce: commands 1/2, properties 0/0, lists 0/0 bound; table entries 1");
   EXPECT_EQ(report.lines[10], "components: 1/2 registered types made; table entries 1");
+  EXPECT_FALSE(has(report.lines, "items unchecked"));
 }
 
 // The command walk's entries: a "state:" command entry names a bound button, a panel
