@@ -36,10 +36,7 @@
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
-#include "platform/ui/template/TemplateRegistry.h"
-#include "tests/support/BareBattlePanel.h"
 #include "tests/support/BattleSideManagersStub.h"
-#include "tests/support/PackageTemplates.h"
 #include "tools/OneLineText.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
@@ -176,17 +173,12 @@ class Runner {
   std::vector<std::function<void()>> everyFrame_;
 };
 
-// The package's templates, its battle screen with a bare stand-in for the piloting
-// panel; before "universe" is built, whose panels are made from them.
+// The package's templates, its battle screen with its piloting panel, which stays closed
+// in a battle no flagship is flown in; before "universe" is built, whose panels are made
+// from them.
 inline void installScriptedTemplates() {
-  if (!plat::ui::TemplateRegistry::Has("TestDrivePanel")) {
-    plat::ui::TemplateRegistry::Register<testing_support::BareBattlePanel>("TestDrivePanel");
-  }
   ResourcesLoader::Hooks hooks;
-  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    if (path == "Battle") return testing_support::BattleScreenTemplate();
-    return LoadTemplateFromPackage(path);
-  };
+  hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr { return LoadTemplateFromPackage(path); };
   hooks.inBattleScene = [] { return BattleManager::InBattleScene(); };
   ResourcesLoader::SetHooks(std::move(hooks));
 }
