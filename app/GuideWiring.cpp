@@ -30,7 +30,7 @@ void InstallUniverseGuide() {
     withLoginManager([&event](LoginManager& login) { login.PostQlmEvent(event); });
   };
   SetUniverseContent([](plat::Engine& engine) {
-    BuildUniverseScenes();
+    BuildUniverseScenes(engine);
     BuildUniverseGuide(engine);
   });
 }

@@ -12,6 +12,7 @@
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "login/road/LoginRoad.h"
 #include "login/role/StationScene.h"
+#include "platform/addons/Fog.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
@@ -21,6 +22,7 @@
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "strategy/map/SlgMapScene.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/scene/CameraFade.h"
 
@@ -104,15 +106,33 @@ plat::GameObject* BuildStarMap() {
 
 plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
 
-void BuildUniverseScenes() {
+plat::GameObject* BuildMapScene(plat::Engine& engine) {
+  SceneReference* references = SceneReference::Instance();
+  if (!references) {
+    plat::log::warning("no home scene to register the strategic map in; it is not built");
+    return nullptr;
+  }
+  const SlgMapObjects map = BuildSlgMap(engine);
+  // The screens find the map's root and its camera through the home scene's references.
+  if (!references->Register(*map.root) || !references->Register(*map.camera)) {
+    plat::Destroy(*map.root);
+    return nullptr;
+  }
+  // The fog of war, awake beside the hidden map so that the board finds it when sized.
+  engine.CreateObject("FogOfWar").AddComponent<plat::addons::Fog>();
+  return map.root;
+}
+
+void BuildUniverseScenes(plat::Engine& engine) {
   BuildHomeScene();
   BuildStarMap();
+  BuildMapScene(engine);
   BuildBattleScene();
 }
 
 void InstallHomeScene() {
   RegisterSceneComponents();
-  SetUniverseContent([](plat::Engine&) { BuildUniverseScenes(); });
+  SetUniverseContent([](plat::Engine& engine) { BuildUniverseScenes(engine); });
   wireStationSceneObjects();
   SceneHooks& hooks = sceneHooks();
   hooks.startAlphaFade = [](const plat::Color& color, bool fadeIn, float duration, float delay) {

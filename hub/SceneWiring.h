@@ -10,6 +10,7 @@ void InstallHomeScene();
 void RefreshStationWorkingEffect(std::int8_t buildingType);
 
 namespace plat {
+class Engine;
 class GameObject;
 }
 
@@ -29,5 +30,12 @@ plat::GameObject* BuildStarMap();
 // so that a battle or a replay the server starts in "universe" has its scene; null with a
 // warning when the package has none.
 plat::GameObject* BuildBattleScene();
-// The three above, in that order: the scenes "universe" holds beside its UI root.
-void BuildUniverseScenes();
+// The strategic map's objects (BuildSlgMap: the board, its camera, the unit root and the
+// march display, hidden until the map screen shows them) and its fog of war as roots of
+// the active scene, the root "SlgMap" and the camera "slgCamera" registered in the home
+// scene's SceneReference. Null, and nothing kept, with a warning when there is no home
+// scene to register them in, with an error when it already holds either name.
+plat::GameObject* BuildMapScene(plat::Engine& engine);
+// The home scene, the star map, the strategic map and the battle scene, in that order:
+// the scenes "universe" holds beside its UI root.
+void BuildUniverseScenes(plat::Engine& engine);

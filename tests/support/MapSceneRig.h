@@ -5,9 +5,10 @@
 // shown, a board of the given size in the model, sized, the fog object, a UI runtime
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
 // test), and templates: the package's where it holds one (the "SelectMapUnit" marker,
-// the info point "ShowPoint", the sounds), and for every other name a view whose first
-// child has a renderer and whose second child names the template (cameFrom); star
-// gates carry a MapUnit with a hologram material. Statics of
+// the info point "ShowPoint", the sounds, the cell views, to which the rig adds a child
+// that names the template), and for every other name a view whose first child has a
+// renderer and whose second child names the template (cameFrom); star gates carry a
+// MapUnit with a hologram material. Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -15,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Messenger.h"
 #include "core/scene/SceneReference.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/map/FowManager.h"
 #include "player/map/Slg.h"
@@ -105,8 +109,14 @@ class MapSceneRig {
 
   // The rig's templates by name (see the top of the file).
   static ResourcesLoader::TemplatePtr sceneTemplate(std::string_view path) {
-    if (auto held = PackageTemplateOrNone(path)) return held;
     const std::string name(path);
+    // A package cell view gets the child that names its template.
+    if (PackageHoldsTemplate(path) && isCellView(name)) {
+      nlohmann::json view = PackageTemplateJson(path);
+      view["children"].push_back({{"name", templateMark(name)}});
+      return plat::ui::Template::FromJson(view, name);
+    }
+    if (auto held = PackageTemplateOrNone(path)) return held;
     // A cell view: a mesh as its first child, and a child that names the template; a
     // star gate carries its unit with the hologram material.
     plat::ui::TemplateBuilder view(name);
@@ -123,6 +133,15 @@ class MapSceneRig {
     mark->y = y;
     mark->markType = type;
     Slg::instance().slgMark.insert_or_assign(GridPostion::KeyOf(x, y), mark);
+  }
+
+  // The package's cell view templates.
+  static bool isCellView(std::string_view name) {
+    for (std::string_view view : {"Own", "SlgCorpBase", "SlgCorpBase_enemy", "space_02", "space_03", "Fortress",
+                                  "EnemyFortress", "StarGate", "EnemyStarGate", "wormhole_1", "fortress_Neutral"}) {
+      if (name == view) return true;
+    }
+    return false;
   }
 
   // The child by which a rented view tells the template it came from.

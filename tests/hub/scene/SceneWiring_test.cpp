@@ -34,6 +34,8 @@
 #include "platform/phys/Collider.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
+#include "strategy/map/SlgArmyMarch.h"
+#include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/LogCapture.h"
@@ -210,6 +212,27 @@ TEST_F(HomeSceneWiringTest, TheStarScreenShowsThePackageStarMapRegisteredWithThe
   EXPECT_FALSE(starmap->activeSelf());
   EXPECT_EQ(BuildStarMap(), nullptr) << "one star map";
   EXPECT_EQ(log.count(plat::LogLevel::Error, "\"Starmap\" is taken"), 1);
+}
+
+// The strategic map's objects as "universe" builds them beside the home scene: the root
+// and the camera the screens look up are registered, the map hidden until its screen.
+TEST_F(HomeSceneWiringTest, TheStrategicMapIsBuiltHiddenAndRegisteredWithTheHomeScene) {
+  EXPECT_EQ(BuildMapScene(rig.h.engine()), nullptr) << "no home scene yet";
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "strategic map"), 1);
+  build();
+  plat::GameObject* map = BuildMapScene(rig.h.engine());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(find("SlgMap"), map);
+  EXPECT_FALSE(map->activeSelf()) << "hidden until its screen shows it";
+  plat::GameObject* camera = find("slgCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->parent(), map);
+  ASSERT_NE(map->FindChild("unitRoot"), nullptr);
+  EXPECT_NE(map->FindChild("unitRoot")->GetComponent<SlgMapunitControl>(), nullptr);
+  ASSERT_NE(map->FindChild("armyMarch"), nullptr);
+  EXPECT_NE(map->FindChild("armyMarch")->GetComponent<SlgArmyMarch>(), nullptr);
+  EXPECT_EQ(BuildMapScene(rig.h.engine()), nullptr) << "one map";
+  EXPECT_EQ(log.count(plat::LogLevel::Error, "\"SlgMap\" is taken"), 1);
 }
 
 TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
