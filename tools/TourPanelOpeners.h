@@ -183,8 +183,10 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
          inviter->set_role_name("Kai");
          MatchingManager::CreateInvatationPage({inviter, std::string("room-1")});
        }},
+      // No ready countdown: its first count shows a second after the pop-up does, at a
+      // moment the walks' real clock does not fix, so two walks would print it apart.
       {UiTag::POP_MatchingSuccess,
-       [] { MatchingManager::CreateMatchingSucPage({std::int32_t{10}, MatchingManager::PlayerList{}, MatchingManager::PlayerList{}}); }},
+       [] { MatchingManager::CreateMatchingSucPage({std::int32_t{0}, MatchingManager::PlayerList{}, MatchingManager::PlayerList{}}); }},
       {UiTag::POP_Matching3v3Ships, [] { MatchingManager::CreateMatchingShips({}); }},
       {UiTag::POP_MatchAward_View, [] { MatchingManager::CreateMatchAwardView({}); }},
       {UiTag::POP_MatchMission_View, [] { MatchingManager::CreateMatchMissionView({}); }},
