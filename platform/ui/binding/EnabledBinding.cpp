@@ -3,16 +3,25 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/Widget.h"
 
 namespace plat::ui {
 
 void EnabledBinding::OnValue(const bind::Value& value) {
   const bool enabled = bind::toBool(value) != invert;
+  enables_ = enabled;
   if (Button* button = gameObject().GetComponent<Button>()) {
     button->setIsEnabled(enabled);
   } else if (Collider* collider = gameObject().GetComponent<Collider>()) {
-    collider->setEnabled(enabled);
+    // A hidden object takes no taps, whatever the property says.
+    const Widget* widget = gameObject().GetComponent<Widget>();
+    collider->setEnabled(enabled && (!widget || widget->enabled()));
   }
+}
+
+bool ColliderEnabledWhenShown(const GameObject& object) {
+  const EnabledBinding* binding = object.GetComponent<EnabledBinding>();
+  return !binding || object.GetComponent<Button>() || binding->enables();
 }
 
 }  // namespace plat::ui

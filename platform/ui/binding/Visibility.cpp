@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/binding/EnabledBinding.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 
 namespace plat::ui {
@@ -17,7 +18,8 @@ VisibilityApplier& applier() {
 }  // namespace
 
 void SetObjectVisible(GameObject& object, bool visible) {
-  for (Collider* collider : object.GetComponents<Collider>()) collider->setEnabled(visible);
+  const bool tappable = visible && ColliderEnabledWhenShown(object);
+  for (Collider* collider : object.GetComponents<Collider>()) collider->setEnabled(tappable);
   for (Widget* widget : object.GetComponents<Widget>()) widget->setEnabled(visible);
 }
 

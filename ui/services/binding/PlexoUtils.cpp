@@ -8,6 +8,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/EnabledBinding.h"
 #include "platform/ui/binding/Visibility.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 
@@ -40,7 +41,8 @@ void PlexoUtils::SetVisible(plat::GameObject* object, bool visible) {
 
 void PlexoUtils::SetPlexoVisible(plat::GameObject* object, bool visible) {
   if (!object) return;
-  for (plat::ui::Collider* collider : object->GetComponents<plat::ui::Collider>()) collider->setEnabled(visible);
+  const bool tappable = visible && plat::ui::ColliderEnabledWhenShown(*object);
+  for (plat::ui::Collider* collider : object->GetComponents<plat::ui::Collider>()) collider->setEnabled(tappable);
   const std::string& name = object->name();
   for (plat::ui::Widget* widget : object->GetComponents<plat::ui::Widget>()) {
     plat::ui::Slider* slider = parentSlider(*object);

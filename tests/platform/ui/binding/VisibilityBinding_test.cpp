@@ -74,6 +74,33 @@ TEST_F(VisibilityBindingTest, HidesTheSubtreeAndKeepsChildBindingsOwnSay) {
   EXPECT_FALSE(shown(*box.FindChild("Badge"))) << "showing the parent keeps a hidden child hidden";
 }
 
+// A button an enabled binding holds disabled stays untappable when its panel is shown
+// again, and one the binding enables while hidden takes taps only once shown.
+TEST_F(VisibilityBindingTest, ShowingKeepsAnEnabledBindingsSay) {
+  GameObject& box = ui.show(*TemplateBuilder("Box")
+                                 .component("DataContext")
+                                 .component("Sprite")
+                                 .component("VisibilityBinding", {{"path", "Open"}})
+                                 .child(TemplateBuilder("Go")
+                                            .component("Sprite")
+                                            .component("Collider")
+                                            .component("EnabledBinding", {{"path", "Badge"}}))
+                                 .build());
+  box.GetComponent<plat::ui::DataContext>()->SetContext(&flags);
+  auto* go = box.FindChild("Go")->GetComponent<plat::ui::Collider>();
+  ASSERT_FALSE(go->enabled());
+
+  flags.OpenProperty.set(false);
+  flags.OpenProperty.set(true);
+  EXPECT_FALSE(go->enabled()) << "shown again, the disabled button stays disabled";
+
+  flags.OpenProperty.set(false);
+  flags.BadgeProperty.set(true);
+  EXPECT_FALSE(go->enabled()) << "enabled while hidden, it takes no taps yet";
+  flags.OpenProperty.set(true);
+  EXPECT_TRUE(go->enabled());
+}
+
 TEST_F(VisibilityBindingTest, EqualsShowsOneMarkPerStateOfAnInt) {
   GameObject& tabs = ui.show(*TemplateBuilder("Tabs")
                                   .component("DataContext")
