@@ -5,10 +5,9 @@
 // shown, a board of the given size in the model, sized, the fog object, a UI runtime
 // for the gestures, a UI camera with one widget in the top left corner (for the hover
 // test), and templates: the package's where it holds one (the "SelectMapUnit" marker,
-// the info point "ShowPoint", the sounds, the cell views, to which the rig adds a child
-// that names the template), and for every other name a view whose first child has a
-// renderer and whose second child names the template (cameFrom); star gates carry a
-// MapUnit with a hologram material. Statics of
+// the info point "ShowPoint", the sounds, the cell views), to which the rig adds a child
+// that names the template (cameFrom), and for every other name a view whose first child
+// has a renderer and whose second child names the template. Statics of
 // the model, the fog, the bus and the loader are reset on the way in and out.
 // Header-only: it needs the strategy library, which only the test programs that
 // include it link.
@@ -51,7 +50,6 @@ class MapSceneRig {
  public:
   static constexpr plat::Vector2 kWidgetPoint{96.0f, 576.0f};
   static constexpr plat::Vector2 kScreenCentre{480.0f, 320.0f};
-  static constexpr const char* kHoloMaterial = "StarGateHolo";
 
   Harness h;
   GestureDriver fingers{h};
@@ -110,18 +108,15 @@ class MapSceneRig {
   // The rig's templates by name (see the top of the file).
   static ResourcesLoader::TemplatePtr sceneTemplate(std::string_view path) {
     const std::string name(path);
-    // A package cell view gets the child that names its template.
-    if (PackageHoldsTemplate(path) && isCellView(name)) {
+    // A package template gets the child that names it, so a rented view tells where it came from.
+    if (PackageHoldsTemplate(path)) {
       nlohmann::json view = PackageTemplateJson(path);
       view["children"].push_back({{"name", templateMark(name)}});
       return plat::ui::Template::FromJson(view, name);
     }
-    if (auto held = PackageTemplateOrNone(path)) return held;
-    // A cell view: a mesh as its first child, and a child that names the template; a
-    // star gate carries its unit with the hologram material.
-    plat::ui::TemplateBuilder view(name);
-    if (name == "StarGate" || name == "EnemyStarGate") view.component("MapUnit", {{"holo", kHoloMaterial}});
-    return view.child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
+    // Any other name (a table row's model): a mesh as its first child, and a child that
+    // names the template.
+    return plat::ui::TemplateBuilder(name).child(plat::ui::TemplateBuilder("mesh").component("Renderer"))
         .child(plat::ui::TemplateBuilder(templateMark(name)))
         .build("rig");
   }
@@ -133,15 +128,6 @@ class MapSceneRig {
     mark->y = y;
     mark->markType = type;
     Slg::instance().slgMark.insert_or_assign(GridPostion::KeyOf(x, y), mark);
-  }
-
-  // The package's cell view templates.
-  static bool isCellView(std::string_view name) {
-    for (std::string_view view : {"Own", "SlgCorpBase", "SlgCorpBase_enemy", "space_02", "space_03", "Fortress",
-                                  "EnemyFortress", "StarGate", "EnemyStarGate", "wormhole_1", "fortress_Neutral"}) {
-      if (name == view) return true;
-    }
-    return false;
   }
 
   // The child by which a rented view tells the template it came from.
