@@ -36,7 +36,10 @@
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
-// corps list and its joining, the chat, the store and the chapter mission and achievement claims.
+// corps list and its joining, the chat, the store and the chapter mission and achievement claims;
+// the player logs in holding the mailbox road's mails (two unread personal ones, the first with
+// an attachment, and an unread system one; no battle reports) and the game server answers their
+// claim, read all, receive all and delete all.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -61,6 +64,7 @@
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/CampWarScript.h"
+#include "tests/support/MailScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MissionScript.h"
 #include "tests/support/RoleScript.h"
@@ -312,6 +316,8 @@ int main(int argc, char** argv) {
       // What a new player holds: the command centre at level 1 and one station defending home.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
+      // A few mails, without the mailbox road's battle reports (their buttons start replays).
+      testing_support::MailScript::addMails(snapshot);
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     if (options.tour) testing_support::RoleScript::newPlayer(snapshot);
@@ -322,6 +328,7 @@ int main(int argc, char** argv) {
       testing_support::CorpsScript::installJoinRoad(*game);
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
+      testing_support::MailScript::installMails(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);

@@ -15,11 +15,17 @@ std::vector<std::uint8_t> reply(std::int16_t id, const Bytes& body) { return Byt
 
 }  // namespace
 
+void MailScript::addMails(SnapshotValues& s) {
+  s.mails = {{.uid = kFirstMail, .type = Mail::MailType_Person, .attachments = 1},
+             {.uid = kSecondMail, .type = Mail::MailType_Person},
+             {.uid = kSystemMail, .type = Mail::MailType_System}};
+}
+
 SnapshotValues MailScript::snapshot() {
   SnapshotValues s;
   s.userId = kUserId;
   s.roleName = "Me";
-  s.mails = {{kFirstMail, Mail::MailType_Person}, {kSecondMail, Mail::MailType_Person}, {kSystemMail, Mail::MailType_System}};
+  addMails(s);
   // The player keeps the snapshot's closing report list, the one after the contribution.
   s.reports = {kFirstReport, kSecondReport};
   s.lastReports = s.reports;
@@ -58,12 +64,16 @@ std::vector<std::uint8_t> MailScript::military() {
   return reply(1298, militaryReply({{kProfileShip, 3, 2}}, {{kProfileAmmo, 4, true, 1}}));
 }
 
-void MailScript::install(ScriptedServer& server) {
-  server.onFrames(3020, 5, {framedPayload(shareTimes())});
+void MailScript::installMails(ScriptedServer& server) {
   server.onFrames(3005, 3, {framedPayload(claimed())});
   server.onFrames(3005, 9, {framedPayload(allRead())});
   server.onFrames(3005, 7, {framedPayload(allReceived())});
   server.onFrames(3005, 8, {framedPayload(allDeleted())});
+}
+
+void MailScript::install(ScriptedServer& server) {
+  server.onFrames(3020, 5, {framedPayload(shareTimes())});
+  installMails(server);
   server.onFrames(3020, 4, {framedPayload(shared())});
   server.onFrames(3042, 1, {framedPayload(profile())});
   server.onFrames(3042, 2, {framedPayload(military())});

@@ -1,6 +1,7 @@
 #pragma once
 // The mailbox road scripted for a stand-in game server, for the player "me", who logs
-// in with two personal mails (11, 12), one system mail (21) and two battle reports
+// in with two unread personal mails (11, with one attachment, and 12), one unread system
+// mail (21) and two battle reports
 // (41, 42): the share times 3020/5 answered by 1256 (no wait for either report), a
 // claim 3005/3 by 1291, the one-button read 3005/9 by 6022, receive 3005/7 by 6020
 // (both personal mails) and delete 3005/8 by 6021, all for the personal mails, and
@@ -32,6 +33,8 @@ class MailScript {
 
   // The login's values: the mails and reports above.
   static SnapshotValues snapshot();
+  // The mails alone, for another player's login.
+  static void addMails(SnapshotValues& s);
 
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> shareTimes();
@@ -47,6 +50,8 @@ class MailScript {
 
   // Scripts every request above on the server.
   static void install(ScriptedServer& server);
+  // Only the mail requests: the claim, read all, receive all and delete all.
+  static void installMails(ScriptedServer& server);
 };
 
 }  // namespace testing_support

@@ -31,9 +31,12 @@ void writeReport(Bytes& out, std::int64_t uid, std::int32_t leftTime) {
   out.u8(0).i16(0).i16(0).i8(0).i16(0).i32(0).text("au").text("du");
 }
 
-void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead, bool isReceive) {
+void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead, bool isReceive,
+               std::int8_t attachments) {
   out.i32(uid).b(isRead).text("System").text("t").text("c").i32(uid * 10).i16(0).u8(displayType).b(isReceive);
-  out.i8(0).text("");
+  out.i8(attachments);
+  for (std::int8_t i = 1; i <= attachments; ++i) out.text("IC_props_10" + std::to_string(i)).i32(100 * i).i8(i);
+  out.text("");
 }
 
 void writeForts(Bytes& out, const std::vector<FortEntry>& forts) {
@@ -155,7 +158,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   };
   reports(s.reports);
   o.i8(static_cast<std::int8_t>(s.mails.size()));
-  for (const auto& m : s.mails) writeMail(o, m.uid, m.type);
+  for (const auto& m : s.mails) writeMail(o, m.uid, m.type, m.isRead, false, m.attachments);
   o.u8(static_cast<std::uint8_t>(s.debris.size()));
   for (auto d : s.debris) o.i32(d).u8(1).f32(1).f32(2).f32(3);
   o.i16(static_cast<std::int16_t>(s.props.size()));

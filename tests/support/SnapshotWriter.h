@@ -156,6 +156,8 @@ struct SnapshotValues {
   struct MailEntry {
     std::int32_t uid;
     std::uint8_t type = 1;
+    bool isRead = false;
+    std::int8_t attachments = 0;
   };
   std::vector<MailEntry> mails;
   std::vector<std::int32_t> debris;
@@ -168,7 +170,9 @@ struct SnapshotValues {
 
 // One short-form battle report.
 void writeReport(Bytes& out, std::int64_t uid, std::int32_t leftTime);
-void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead = false, bool isReceive = false);
+// Attachment i (from 1) is icon "IC_props_10i", 100 * i of it, quality i.
+void writeMail(Bytes& out, std::int32_t uid, std::uint8_t displayType, bool isRead = false, bool isReceive = false,
+               std::int8_t attachments = 0);
 std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& values);
 
 }  // namespace testing_support
