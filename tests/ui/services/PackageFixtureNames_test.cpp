@@ -1,5 +1,10 @@
 // A test-side template takes no name the package holds: the package's template is the
 // one definition, and a fixture carries a name of its own.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -14,13 +19,30 @@ namespace {
 
 using plat::ui::TemplateBuilder;
 
+// The names of the templates the package holds in one of its folders, in order, read
+// from the package itself so that the refusal follows what the package holds.
+std::vector<std::string> PackageTemplateNames(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::filesystem::path dir = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package" / folder;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(PackageFixtureNames, ATemplateWrittenUnderAPackageNameFailsTheTest) {
+  const std::vector<std::string> panels = PackageTemplateNames("ui");
+  const std::vector<std::string> rootTemplates = PackageTemplateNames("");
+  ASSERT_GE(panels.size(), 2u);
+  ASSERT_FALSE(rootTemplates.empty());
   testing_support::UiRig rig;
-  EXPECT_NONFATAL_FAILURE(rig.addTemplate("NoCorps", TemplateBuilder("NoCorps")), "which the package holds");
-  EXPECT_NONFATAL_FAILURE(rig.addTemplate("SelectMapUnit", TemplateBuilder("SelectMapUnit")), "which the package holds");
+  EXPECT_NONFATAL_FAILURE(rig.addTemplate(panels.front(), TemplateBuilder(panels.front())), "which the package holds");
+  EXPECT_NONFATAL_FAILURE(rig.addTemplate(rootTemplates.front(), TemplateBuilder(rootTemplates.front())),
+                          "which the package holds");
   uisvc_testing::TemplateBook book;
-  EXPECT_NONFATAL_FAILURE(book.add("MainScreen"), "which the package holds");
-  EXPECT_NONFATAL_FAILURE(book.add("Corps", TemplateBuilder("Corps")), "which the package holds");
+  EXPECT_NONFATAL_FAILURE(book.add(panels.back()), "which the package holds");
+  EXPECT_NONFATAL_FAILURE(book.add(panels[1], TemplateBuilder(panels[1])), "which the package holds");
 }
 
 TEST(PackageFixtureNames, AFixtureOfItsOwnNameAndAStandInAreAccepted) {
