@@ -75,6 +75,8 @@ class CommandWalk {
   // Called with each panel as it shows, and again once rows of its lists are selected
   // and after each press it stands (the census looks at the rows' bindings then).
   std::function<void(UiTag, const plat::GameObject&)> onShown;
+  // Told of a pop-up without a tag of its own (one a press makes on the overlay) as it shows.
+  std::function<void(const std::string&, const plat::GameObject&)> onPopUp;
   // Called with each panel with a view, before the walk opens it.
   std::function<void(UiTag)> onView;
 
@@ -471,9 +473,14 @@ class CommandWalk {
     for (const std::string& view : after.views) {
       if (before.views.count(view) || view == panelName(after.panel)) continue;
       follows.push_back("pop-up " + view);
-      if (const UiTag opened = tagNamed(view); opened != UiTag::None) edges_[tag].push_back({opened, name});
-      if (plat::GameObject* shown = ShownPopup(engine_, tagNamed(view) != UiTag::None ? tagNamed(view) : tag)) {
-        if (shown->name() == view || shown->name() == view + "(Clone)") checkWords(tag, *shown);
+      const UiTag opened = tagNamed(view);
+      if (opened != UiTag::None) edges_[tag].push_back({opened, name});
+      if (plat::GameObject* shown = ShownPopup(engine_, view)) {
+        if (shown->name() == view || shown->name() == view + "(Clone)") {
+          checkWords(tag, *shown);
+          // A pop-up no tag opens is looked at here, as the press shows it.
+          if (onPopUp && opened == UiTag::None) onPopUp(view, *shown);
+        }
       }
     }
     if (after.panel == before.panel && root) checkWords(tag, *root);

@@ -64,17 +64,20 @@ inline std::vector<std::string> ShownTexts(const plat::GameObject& root) {
   return texts;
 }
 
-// The root of a shown pop-up made from the tag's template: its object bears the tag's
-// name, or the copy's "(Clone)" after it (a view of the pop-up's own, or any object of
-// that name for a pop-up without one); null while none shows.
-inline plat::GameObject* ShownPopup(plat::Engine& engine, Corvane::UI::UiTag tag) {
-  const std::string name = Corvane::UI::UiTagName(tag);
+// The root of a shown pop-up made from the template of the name (or the tag's): its
+// object bears the name, or the copy's "(Clone)" after it (a view of the pop-up's own,
+// or any object of that name for a pop-up without one); null while none shows.
+inline plat::GameObject* ShownPopup(plat::Engine& engine, const std::string& name) {
   for (Corvane::UI::UIInterface* view : engine.FindObjectsOfType<Corvane::UI::UIInterface>()) {
     plat::GameObject& object = view->gameObject();
     if ((object.name() == name || object.name() == name + "(Clone)") && object.activeInHierarchy()) return &object;
   }
   if (plat::GameObject* object = engine.Find(name + "(Clone)")) return object;
   return engine.Find(name);
+}
+
+inline plat::GameObject* ShownPopup(plat::Engine& engine, Corvane::UI::UiTag tag) {
+  return ShownPopup(engine, Corvane::UI::UiTagName(tag));
 }
 
 // The active pop-ups and panels, by template name (a copy's "(Clone)" dropped): views that

@@ -50,6 +50,8 @@ const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "c
 // name order wins a name defined twice.
 std::map<std::string, std::string> classFolders(const std::filesystem::path& source) {
   static const std::regex kDefinition(R"(^\s*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\s*(?:final\b|:|\{|$))");
+  // The scene layers' view and model pairs, which one macro defines for each name.
+  static const std::regex kLayerPair(R"(^CORVANE_DYN_LAYER\((\w+)\))");
   std::map<std::string, std::string> folders;
   for (const char* folder : kSourceFolders) {
     std::vector<std::filesystem::path> headers;
@@ -64,6 +66,11 @@ std::map<std::string, std::string> classFolders(const std::filesystem::path& sou
       std::string line;
       std::smatch match;
       while (std::getline(in, line)) {
+        if (line.starts_with("CORVANE_DYN_LAYER(") && std::regex_search(line, match, kLayerPair)) {
+          folders.try_emplace(match[1].str() + "_Model", folder);
+          folders.try_emplace(match[1].str() + "_View", folder);
+          continue;
+        }
         if (line.find("class") == std::string::npos && line.find("struct") == std::string::npos) continue;
         if (std::regex_search(line, match, kDefinition)) folders.try_emplace(match[1].str(), folder);
       }

@@ -707,6 +707,9 @@ int main(int argc, char** argv) {
          CommandWalk commands(run, road->engine(), BindingTable::ReadFile(CORVANE_TOOL_BINDINGS_TABLE));
          commands.onShown = [&census](UiTag tag, const plat::GameObject& root) { census.TakePanel(panelName(tag), root); };
          commands.onView = [&census](UiTag tag) { census.TakeView(panelName(tag)); };
+         commands.onPopUp = [&census](const std::string& name, const plat::GameObject& root) {
+           census.TakePanel(name, root);
+         };
          return commands.walk();
        }},
   };
