@@ -189,6 +189,27 @@ TEST(CorpsCreate, EditingStartsOnTheLanguagePageWithTheOwnCorpsValues) {
   EXPECT_EQ(rig.manager->currentTag, UiTag::Corps);
 }
 
+// The pages centre their lists through the package's item templates: the own corps's
+// language and emblem rows come to the middle as their pages show.
+TEST(CorpsCreate, EditingPagesCentreTheOwnCorpsLanguageAndEmblem) {
+  NoCorpsRig rig;
+  CorpsManager::myCorp = ownCorps();
+  NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
+  for (int i = 0; i < 3; ++i) rig.frame();
+  const plat::GameObject* language = view.languageCenterOn->centeredObject();
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(language->name(), "1");
+
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_EQ(view.model->EditState(), NoCorps_Model::PAGE_ICON);
+  for (int i = 0; i < 3; ++i) rig.frame();
+  const plat::GameObject* emblem = view.iconCenterOn->centeredObject();
+  ASSERT_NE(emblem, nullptr);
+  EXPECT_EQ(emblem->name(), "3");
+  EXPECT_EQ(view.model->selectedIconIndex, 4);
+}
+
 TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
   NoCorpsRig rig;
   NoCorps_Model& m = founding(rig);
