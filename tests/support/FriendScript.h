@@ -99,9 +99,10 @@ struct FriendScript {
                                 lists};
     });
     server.on(kRelationMain, 5, [lists](const ServerRequest& r) {
+      // Held here: a range over the ids of a temporary message would outlive it.
+      const auto asked = messageOf<Proto::CLIENT_LOGIC_BATCH_AGREE_INVITE>(r);
       std::vector<AcceptWire> accepted;
-      for (const std::string& id : messageOf<Proto::CLIENT_LOGIC_BATCH_AGREE_INVITE>(r).user_id())
-        accepted.push_back({personOf(id)});
+      for (const std::string& id : asked.user_id()) accepted.push_back({personOf(id)});
       return std::vector<Frame>{framed(batchAgreeReply(accepted)), lists};
     });
     server.on(kRelationMain, 6, [lists](const ServerRequest&) {
