@@ -39,7 +39,8 @@
 // corps list and its joining, the chat, the store and the chapter mission and achievement claims;
 // the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
-// claim, read all, receive all and delete all.
+// claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
+// which agreeing and rejecting leave in place, and the battle pass's state holds no pass.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -60,6 +61,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/BattlePassScript.h"
 #include "tests/support/BossRaidScript.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
@@ -71,6 +73,7 @@
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
+#include "tests/support/FriendScript.h"
 #include "tests/support/StoreScript.h"
 
 namespace {
@@ -329,6 +332,9 @@ int main(int argc, char** argv) {
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);
+      // Friends with invitations waiting, and the battle pass's state with no pass held.
+      testing_support::FriendScript::installTour(*game, snapshot.userId);
+      testing_support::BattlePassScript::installPass(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);

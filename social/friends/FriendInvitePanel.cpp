@@ -108,10 +108,11 @@ void FriendInvitePanel_Model::AddFriendSearchInfoItem(const FriendManager::Peopl
   if (!rowTemplate) return;
   for (const auto& model : m_SearchFriendList) {
     plat::GameObject& row = plat::Engine::current().Instantiate(*rowTemplate, table);
-    row.SetActive(true);
     FriendSearchItemInfoView* view = row.GetComponent<FriendSearchItemInfoView>();
     if (!view) view = &row.AddComponent<FriendSearchItemInfoView>();
+    // The row's own context first: shown before it, its bindings would look in the panel's.
     view->SetContext(model);
+    row.SetActive(true);
     if (auto* widget = row.GetComponent<plat::ui::Widget>()) {
       widget->leftAnchor = {plat::Ref<plat::GameObject>(*table), 0.0f, 0};
       widget->rightAnchor = {plat::Ref<plat::GameObject>(*table), 1.0f, 0};

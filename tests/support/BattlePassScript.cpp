@@ -76,13 +76,17 @@ std::vector<std::uint8_t> BattlePassScript::monthCardClaimed() {
   return bytesPayload(2055, testing_support::monthCardClaimed(30, 40, 50));
 }
 
-void BattlePassScript::install(ScriptedServer& server) {
+void BattlePassScript::installPass(ScriptedServer& server) {
   server.onFrames(3060, 20, {framedPayload(stateReply())});
   server.on(3060, 21, [](const ServerRequest& request) {
     return std::vector<Frame>{framedPayload(awardReply(requestedSid(request)))};
   });
   server.onFrames(3060, 22, {framedPayload(goodsReply())});
   server.onFrames(3060, 23, {framedPayload(levelBought())});
+}
+
+void BattlePassScript::install(ScriptedServer& server) {
+  installPass(server);
   server.onFrames(3015, 10, {framedPayload(giftState())});
   server.onFrames(3015, 7, {framedPayload(giftClaimed())});
   server.onFrames(3015, 8, {framedPayload(monthCardClaimed())});

@@ -45,6 +45,8 @@ class BattlePassScript {
   static std::vector<std::uint8_t> monthCardReward();
   static std::vector<std::uint8_t> monthCardClaimed();
 
+  // The pass's answers alone (3060/20 to 23), as the tour's server gives them.
+  static void installPass(ScriptedServer& server);
   static void install(ScriptedServer& server);
 };
 

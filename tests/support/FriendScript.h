@@ -6,7 +6,11 @@
 // friend; the recommendation (3052/10) by 1415; an invite (3052/2) by 1406 as the
 // answer to the player's own invite; an acceptance (3052/3) by 1407 with the inviter; a
 // block (3052/8) by 1413 with the person. A friend's own line is framed here for the
-// road to push. The same bytes on every run.
+// road to push. On the tour (installTour) the invitations are answered too: a rejection
+// (3052/4) by 1408, an agreement (3052/3) by 1407 as above, an agreement of all (3052/5) by 1410 with each one agreed, a
+// rejection of all (3052/6) by 1411; the server's lists are fixed, so each of these
+// answers is followed by the full list again (1400), and the invitations are there
+// whenever the friends panel opens. The tour's player, whatever its id, holds "p1"'s lists. The same bytes on every run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,11 +84,36 @@ struct FriendScript {
       return std::vector<Frame>{
           framed(invitePush(personOf(messageOf<Proto::CLIENT_LOGIC_SEND_INVITE>(r).user_id()), userId))};
     });
-    server.on(kRelationMain, 3, [](const ServerRequest& r) {
-      return std::vector<Frame>{framed(personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(
-          1407, personOf(messageOf<Proto::CLIENT_LOGIC_AGREE_INVITE>(r).user_id())))};
-    });
+    server.on(kRelationMain, 3, [](const ServerRequest& r) { return std::vector<Frame>{agreed(r)}; });
     server.on(kRelationMain, 8, &blocked);
+  }
+
+  static void installTour(ScriptedServer& server, const std::string& userId) {
+    install(server, userId);
+    const Frame lists = framed(peopleListPush(friends(), invites(), blocks()));
+    server.onFrames(kRelationMain, 12, {lists});
+    server.on(kRelationMain, 3, [lists](const ServerRequest& r) { return std::vector<Frame>{agreed(r), lists}; });
+    server.on(kRelationMain, 4, [lists](const ServerRequest& r) {
+      return std::vector<Frame>{framed(targetReply<Proto::LOGIC_CLIENT_REJECT_INVITE>(
+                                    1408, messageOf<Proto::CLIENT_LOGIC_REJECT_INVITE>(r).user_id())),
+                                lists};
+    });
+    server.on(kRelationMain, 5, [lists](const ServerRequest& r) {
+      // Held here: a range over the ids of a temporary message would outlive it.
+      const auto asked = messageOf<Proto::CLIENT_LOGIC_BATCH_AGREE_INVITE>(r);
+      std::vector<AcceptWire> accepted;
+      for (const std::string& id : asked.user_id()) accepted.push_back({personOf(id)});
+      return std::vector<Frame>{framed(batchAgreeReply(accepted)), lists};
+    });
+    server.on(kRelationMain, 6, [lists](const ServerRequest&) {
+      return std::vector<Frame>{framed(batchRejectReply()), lists};
+    });
+  }
+
+  // 1407 with the inviter an acceptance (3052/3) names.
+  static Frame agreed(const ServerRequest& r) {
+    return framed(personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(
+        1407, personOf(messageOf<Proto::CLIENT_LOGIC_AGREE_INVITE>(r).user_id())));
   }
 
   // 1413 with the person a block (3052/8) names.

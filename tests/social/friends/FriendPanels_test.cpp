@@ -9,6 +9,7 @@
 #include "platform/ui/TextInput.h"
 #include "social/friends/FriendSearchItemInfo.h"
 #include "tests/social/friends/FriendScreenRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -213,6 +214,14 @@ TEST_F(FriendInvitePanelTest, ResultRowsOfferTheInviteOnlyToOthersThanThePlayerA
   EXPECT_EQ(rig.takeRequests(), Strings{"3052/2"});
   EXPECT_EQ(rows()[2], (Row{"s1", false, true}));
   EXPECT_EQ(rig.invite().searchRows()[2]->AlreadyAddTextProperty.get(), "Friend_Already_Inivite");
+}
+
+TEST_F(FriendInvitePanelTest, NewResultRowsBindToTheirOwnPersonOnly) {
+  testing_support::LogCapture log;
+  rig.deliver(recommendReply({friendPerson("s3"), friendPerson("s4")}));
+  rig.frame();
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "Binding path not found"), 0) << "a row bound to the panel first";
+  EXPECT_EQ(rows(), (std::vector<Row>{{"s3", true, false}, {"s4", true, false}}));
 }
 
 TEST_F(FriendInvitePanelTest, InviteAllSendsAndMarksOnlyTheRowsThatOfferTheInviteBeforeAnyReply) {
