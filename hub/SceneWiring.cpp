@@ -21,6 +21,7 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
+#include "fleet/screen/FormationRoot.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/map/SlgMapScene.h"
 #include "ui/services/ResourcesLoader.h"
@@ -77,10 +78,11 @@ plat::GameObject* sceneRoot(const char* path, const char* what) {
 
 plat::GameObject* BuildHomeScene() {
   plat::GameObject* home = sceneRoot(kHomeSceneTemplate, "home scene");
-  // The factories' stages wake with the scene, so that their screens find them, and
-  // stay hidden until a screen shows one.
+  // The factories' stages and the formation stage wake with the scene, so that their
+  // screens find them, and stay hidden until a screen shows one.
   if (AmmoFactoryBehaviour* ammo = AmmoFactoryBehaviour::Instance()) ammo->gameObject().SetActive(false);
   if (TurretStageBehaviour* turret = TurretStageBehaviour::Instance()) turret->gameObject().SetActive(false);
+  if (FormationRoot* formation = FormationRoot::Instance()) formation->gameObject().SetActive(false);
   return home;
 }
 

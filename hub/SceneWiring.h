@@ -16,8 +16,8 @@ class GameObject;
 
 // The home scene template "universe_home" of the package (cameras, station, planet,
 // asteroid fields, registered in SceneReference; the scene-anchored UI root with its
-// layers, the music tracks and the factories' stages, hidden) as a root of the active
-// scene; null with a warning when the package has none.
+// layers, the music tracks, the factories' stages and the formation stage, hidden) as a
+// root of the active scene; null with a warning when the package has none.
 plat::GameObject* BuildHomeScene();
 // The star map template "Starmap" of the package (both campaigns' stars and the pan
 // camera) as a root of the active scene, registered in the home scene's SceneReference

@@ -16,6 +16,7 @@
 #include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "player/map/Slg.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
 #include "ui/services/sound/SoundKit.h"
@@ -188,8 +189,9 @@ std::shared_ptr<Building> FormationScreenRig::track(std::int32_t position, std::
 
 FormationRoot& FormationScreenRig::stage() {
   if (!root) {
-    plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance("FormationRoot");
-    root = made ? plat::Ref<FormationRoot>(made->GetComponent<FormationRoot>()) : plat::Ref<FormationRoot>();
+    // The stage is placed in the home scene; the rig makes that object alone.
+    plat::GameObject& made = testing_support::PackageSubTemplate("universe_home", "FormationRoot")->Instantiate(h.engine());
+    root = plat::Ref<FormationRoot>(made.GetComponent<FormationRoot>());
     root->gameObject().SetActive(false);
   }
   return *root;

@@ -3,9 +3,9 @@
 // yard 1 to 4 and heavy 5 to 8, type 5 a corps ship, type 8 restricted; the six
 // tracks at levels 1 and 10 with popNum 100; a hangar; preview points for 1 to 9
 // ships), a player owning the tracks and a level-3 hangar, the shipyard and the
-// formation manager registered, requests recorded, the screen's components and the
-// stage and panel templates of the test package. A rig made FromSnapshot leaves the
-// player's buildings empty for a snapshot to give them.
+// formation manager registered, requests recorded, the screen's components, the stage
+// of the test package's home scene and the panel templates. A rig made FromSnapshot
+// leaves the player's buildings empty for a snapshot to give them.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
+#include "fleet/screen/FormationRoot.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/render/ImageEffects.h"
 #include "scene/camera/CameraEffect.h"
@@ -79,7 +80,7 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
-TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheFactoryStages) {
+TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheStages) {
   build();
   DUIManager* dui = DUIManager::Instance();
   ASSERT_NE(dui, nullptr) << "the scene-anchored UI root is placed in the scene";
@@ -127,6 +128,16 @@ TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheFactoryS
   turret->ShowStage();
   EXPECT_TRUE(ammo->gameObject().activeSelf());
   EXPECT_TRUE(turret->gameObject().activeSelf());
+
+  FormationRoot* formationStage = FormationRoot::Instance();
+  ASSERT_NE(formationStage, nullptr) << "the formation stage is placed in the scene";
+  EXPECT_FALSE(formationStage->gameObject().activeSelf()) << "it waits hidden for the formation screen";
+  EXPECT_TRUE(formationStage->m_CameraFollower) << "the stage knows its camera";
+  for (const auto& group : formationStage->formations) EXPECT_TRUE(group) << "and its six track groups";
+  formationStage->Show();
+  EXPECT_TRUE(formationStage->gameObject().activeSelf());
+  formationStage->Hide();
+  EXPECT_FALSE(formationStage->gameObject().activeSelf());
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
