@@ -38,10 +38,13 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
+#include "social/chat/Chat_Model.h"
+#include "social/chat/Chat_View.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/TourBindingTable.h"
 #include "tools/TourEveryButton.h"
 #include "tools/TourLogWatch.h"
+#include "tools/TourMapTap.h"
 #include "tools/TourNoView.h"
 #include "tools/TourPanelShown.h"
 #include "tools/TourPanelVisit.h"
@@ -132,7 +135,18 @@ class CommandWalk {
   }
   void fail(UiTag tag, const std::string& why) { fail(panelName(tag) + ": " + why); }
 
-  static std::vector<Press> presses(plat::GameObject& root) {
+  // The buttons of the panel and, on the strategic map, of the tapped cell's HUD (its
+  // paths from the HUD's layer, starting with the HUD's name).
+  static std::vector<Press> presses(UiTag tag, plat::GameObject& root) {
+    std::vector<Press> found = presses(root, &root);
+    if (plat::GameObject* hud = tag == UiTag::SLG ? MapCellHud() : nullptr) {
+      for (Press& press : presses(*hud, hud->parent())) found.push_back(std::move(press));
+    }
+    return found;
+  }
+
+  // The buttons below root, their paths from stop (root itself, or its parent).
+  static std::vector<Press> presses(plat::GameObject& root, const plat::GameObject* stop) {
     std::map<const plat::GameObject*, std::size_t> rows;
     for (const plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true)) {
       const std::vector<plat::GameObject*> made = list->rows();
@@ -146,7 +160,7 @@ class CommandWalk {
       if (!button->boundContext() && !button->gameObject().activeInHierarchy()) continue;
       std::string path;
       bool laterRow = false;
-      for (const plat::GameObject* at = &button->gameObject(); at && at != &root; at = at->parent()) {
+      for (const plat::GameObject* at = &button->gameObject(); at && at != stop; at = at->parent()) {
         std::string name = at->name();
         if (const auto row = rows.find(at); row != rows.end()) {
           laterRow = laterRow || row->second != 0;
@@ -182,18 +196,27 @@ class CommandWalk {
     return names;
   }
 
+  // The bound values below the object, by path (after the prefix); a path met again
+  // numbered "#2", "#3", ...
+  static void takeValues(const plat::GameObject& object, const std::string& prefix, std::map<std::string, std::string>& out) {
+    std::map<std::string, int> seen;
+    for (const std::string& text : BoundValueTexts(object)) {
+      const std::size_t equals = text.find('=');
+      const std::string path = prefix + text.substr(0, equals);
+      const int n = ++seen[path];
+      out[n == 1 ? path : path + "#" + std::to_string(n)] = text.substr(equals + 1);
+    }
+  }
+
   Snapshot snapshot(const plat::Ref<plat::GameObject>& root) {
     Snapshot shot;
     shot.panel = currentPanel();
     shot.views = openViews();
-    if (root) {
-      std::map<std::string, int> seen;
-      for (const std::string& text : BoundValueTexts(*root)) {
-        const std::size_t equals = text.find('=');
-        const std::string path = text.substr(0, equals);
-        const int n = ++seen[path];
-        shot.values[n == 1 ? path : path + "#" + std::to_string(n)] = text.substr(equals + 1);
-      }
+    if (root) takeValues(*root, "", shot.values);
+    // The map's cell HUD, whose buttons are the map's.
+    if (const plat::GameObject* hud = MapCellHud()) {
+      takeValues(*hud, hud->name() + "/", shot.values);
+      collectShown(*hud, "", shot.shown);
     }
     // What shows anywhere on the screens: a press may change a panel beside this one.
     if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) collectShown(ui->gameObject(), "", shot.shown);
@@ -267,7 +290,8 @@ class CommandWalk {
   void visitPanel(UiTag tag) {
     plat::Ref<plat::GameObject> root = reopen(tag, true);
     if (!root) return;
-    const std::vector<Press> all = presses(*root);
+    const std::vector<Press> all = presses(tag, *root);
+    if (tag == UiTag::SLG) say(tag, "cell tapped " + visit_.mapTap());
     say(tag, "open, " + std::to_string(all.size()) + " buttons");
     checkWords(tag, *root);
     const Snapshot opening = snapshot(root);
@@ -303,7 +327,7 @@ class CommandWalk {
         asOpened = true;
       }
       std::optional<Press> press;
-      for (Press& now : presses(*root)) {
+      for (Press& now : presses(tag, *root)) {
         if (now.name() == listed.name()) press = std::move(now);
       }
       if (!press || !press->button) {
@@ -404,7 +428,7 @@ class CommandWalk {
   // for its answers; false (said, and a failure) when the panel has no such button to tap.
   bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {
     std::optional<Press> first;
-    for (Press& now : presses(root)) {
+    for (Press& now : presses(tag, root)) {
       if (now.command == command && !first) first = std::move(now);
     }
     plat::Vector2 point;
@@ -539,8 +563,22 @@ class CommandWalk {
     return true;
   }
 
+  // A chat a press opened (the map HUD's shared position) closed as its close button
+  // closes it, its channel and input line as the walk found them, so that the chat's own
+  // presses come as from the main screen.
+  void closeOpenedChat() {
+    for (Chat_View* chat : engine_.FindObjectsOfType<Chat_View>()) {
+      Chat_Model* model = chat->model.get();
+      if (!model || !model->IsChatShow.get()) continue;
+      model->CloseChat();
+      model->ChatIndex.set(Chat_Model::Type_Global);
+      model->InputMsg.set("");
+    }
+  }
+
   // The pop-ups the press opened closed, the panel closed and the main screen current.
   void back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
+    if (tag != UiTag::Chat) closeOpenedChat();
     Corvane::UI::UITopManager::HideDialog();
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
     const std::set<std::string> views = openViews();

@@ -3,12 +3,14 @@
 // opened as the client opens it (Enter, or the pop-up's own call, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
 // asks (TourServerBarrier.h); then closed as its close button closes it, and the main
-// screen current again, its own requests answered too. Main thread.
+// screen current again, its own requests answered too. The strategic map is opened with
+// one of its cells tapped (TourMapTap.h). Main thread.
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/TourMapTap.h"
 #include "tools/TourPanelOpeners.h"
 #include "tools/TourPanelShown.h"
 #include "tools/TourServerBarrier.h"
@@ -22,6 +24,8 @@ class PanelVisit {
  public:
   // Each panel's own limit for opening and for closing, in seconds of real time.
   static constexpr double kOpenSeconds = 5.0;
+  // A map tap's press and release, and the selection's HUD shown after it.
+  static constexpr double kMapTapSeconds = 0.3;
 
   enum class Opened { Shown, LeftByItself, Not };
 
@@ -40,6 +44,9 @@ class PanelVisit {
     }
     return ShownPopup(engine_, tag);
   }
+
+  // The cell the last opening of the map tapped ("[x,y]"), or why it tapped none.
+  const std::string& mapTap() const { return mapTap_; }
 
   // The server's answers, waited for by the visit and by what the panel's presses send.
   ServerBarrier& barrier() { return barrier_; }
@@ -60,6 +67,13 @@ class PanelVisit {
     const bool opened = leftAtOnce || run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
     if (!opened) return Opened::Not;
     barrier_.settle(run_, settleSeconds);
+    // The strategic map shows with a cell selected, as a player taps one: its HUD's
+    // buttons are the map's too.
+    if (tag == UiTag::SLG && shown(tag)) {
+      mapTap_ = TapMapCell();
+      run_.runFor(kMapTapSeconds);
+      barrier_.settle(run_, settleSeconds);
+    }
     // A panel that finds nothing to show leaves by itself (no activity running, no war).
     return shown(tag) ? Opened::Shown : Opened::LeftByItself;
   }
@@ -94,6 +108,7 @@ class PanelVisit {
   Runner& run_;
   plat::Engine& engine_;
   ServerBarrier barrier_;
+  std::string mapTap_;
 };
 
 }  // namespace client_road

@@ -151,7 +151,12 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
   }
   m.add_fing_corps_id(kEnemy);
   *m.add_grid() = mapCell(1, 1, kSelf, 1);   // own base
-  *m.add_grid() = mapCell(2, 1, kSelf, 0);
+  // The cell the two attack fleets stand on holds them as its garrison.
+  auto held = mapCell(2, 1, kSelf, 0);
+  auto* garrison = held.add_slggarrison();
+  garrison->set_corps_id(kSelf);
+  garrison->set_march_count(2);
+  *m.add_grid() = held;
   *m.add_grid() = mapCell(2, 2, kSelf, 2);   // corps fortress
   auto gate = mapCell(1, 2, kSelf, 4);       // star gate
   gate.set_remain_time(30);

@@ -2,12 +2,12 @@
 // A map war scripted for a stand-in game server: the war state 5500/9 answered
 // by 4023 (in war), the entry 5500/1 by 4001 (a 10 x 10 board with own and
 // enemy cells, the base, a corps fortress, a star gate 30 s from finished, a
-// wormhole pair, two attack fleets and foreign marches), each window request
-// 5500/3 by an area push 4012 (an owner change, a radar, a re-timed march)
-// and the results 5500/10 by 4024. The player's fleets: the slot state 5501/19
-// by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet 13), a march
-// 5501/8 by 4009 (the asked leg, 2 s) and its check 5501/9 by 4009 (the leg run
-// out), the defender asked 3006/27 by a refused 4010. The leave 5500/2 and
+// wormhole pair, two attack fleets garrisoned on their cell and foreign marches),
+// each window request 5500/3 by an area push 4012 (an owner change, a radar, a
+// re-timed march) and the results 5500/10 by 4024. The player's fleets: the slot
+// state 5501/19 by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet
+// 13), a march 5501/8 by 4009 (the asked leg, 2 s) and its check 5501/9 by 4009
+// (the leg run out), the defender asked 3006/27 by a refused 4010. The leave 5500/2 and
 // 5500/12 go unanswered. Before the war (waitForOpening) the war state says the
 // war opens in kOpensIn seconds, the sign-up 5500/15 is answered by 1365 and the
 // member list 5500/16 by 1367 (three members, two signed up). Once settled, the
