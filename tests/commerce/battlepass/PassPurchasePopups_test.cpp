@@ -13,6 +13,7 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/battlepass/BattlePass_View.h"
 #include "core/GeneralManager.h"
+#include "platform/ui/binding/VisibilityBinding.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/PassWire.h"
 
@@ -102,6 +103,21 @@ TEST_F(PassPurchasePopupsTest, ThePackagesPopUpsBindTheirModels) {
   EXPECT_EQ(editions->model->LeftNameProperty.get(), "pass_plain");
   EXPECT_EQ(levels->model->CurrentLevelProperty.get(), 48);
   EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's templates bind both models";
+
+  // Their close and exit buttons take them off the screen, and the next opening shows them again.
+  const auto shown = [](const Corvane::UI::UIInterface& view) {
+    const auto* visibility = view.gameObject().GetComponent<plat::ui::VisibilityBinding>();
+    return visibility && visibility->ObjectVisible();
+  };
+  EXPECT_TRUE(shown(*editions));
+  EXPECT_TRUE(shown(*levels));
+  EXPECT_TRUE(editions->model->Invoke("Close"));
+  EXPECT_TRUE(levels->model->Invoke("Exit"));
+  EXPECT_FALSE(shown(*editions));
+  EXPECT_FALSE(shown(*levels));
+  auto* again = rig.manager->LoadOtherViewNamed("Pop_BuyBattlePass_View", {});
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(shown(*again));
 }
 
 }  // namespace
