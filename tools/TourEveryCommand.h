@@ -78,7 +78,8 @@ class CommandWalk {
   // Called with each panel as it shows, and again once rows of its lists are selected
   // and after each press it stands (the census looks at the rows' bindings then).
   std::function<void(UiTag, const plat::GameObject&)> onShown;
-  // Told of a pop-up without a tag of its own (one a press makes on the overlay) as it shows.
+  // Told of a pop-up without a tag of its own (one a press makes, on the overlay or as a
+  // scene layer) as it shows.
   std::function<void(const std::string&, const plat::GameObject&)> onPopUp;
   // Called with each panel with a view, before the walk opens it.
   std::function<void(UiTag)> onView;
@@ -500,11 +501,9 @@ class CommandWalk {
       const UiTag opened = tagNamed(view);
       if (opened != UiTag::None) edges_[tag].push_back({opened, name});
       if (plat::GameObject* shown = ShownPopup(engine_, view)) {
-        if (shown->name() == view || shown->name() == view + "(Clone)") {
-          checkWords(tag, *shown);
-          // A pop-up no tag opens is looked at here, as the press shows it.
-          if (onPopUp && opened == UiTag::None) onPopUp(view, *shown);
-        }
+        checkWords(tag, *shown);
+        // A pop-up no tag opens is looked at here, as the press shows it.
+        if (onPopUp && opened == UiTag::None) onPopUp(view, *shown);
       }
     }
     if (after.panel == before.panel && root) checkWords(tag, *root);

@@ -46,33 +46,36 @@ bool readFile(const std::string& path, std::string& text) {
 const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
                                       "login", "net",   "player", "scene",    "social", "strategy", "ui"};
 
-// Class name -> top folder of the header that defines it; the first folder, then path, in
-// name order wins a name defined twice.
+// Class name -> top folder of the file that defines it. Headers are read first, then source
+// files (a class a source file keeps to itself, such as a cell's context); within each, the
+// first folder, then path, in name order wins a name defined twice.
 std::map<std::string, std::string> classFolders(const std::filesystem::path& source) {
   static const std::regex kDefinition(R"(^\s*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\s*(?:final\b|:|\{|$))");
   // The scene layers' view and model pairs, which one macro defines for each name.
   static const std::regex kLayerPair(R"(^CORVANE_DYN_LAYER\((\w+)\))");
   std::map<std::string, std::string> folders;
-  for (const char* folder : kSourceFolders) {
-    std::vector<std::filesystem::path> headers;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(source / folder, error), end; !error && it != end;
-         it.increment(error)) {
-      if (it->is_regular_file() && it->path().extension() == ".h") headers.push_back(it->path());
-    }
-    std::sort(headers.begin(), headers.end());
-    for (const std::filesystem::path& header : headers) {
-      std::ifstream in(header);
-      std::string line;
-      std::smatch match;
-      while (std::getline(in, line)) {
-        if (line.starts_with("CORVANE_DYN_LAYER(") && std::regex_search(line, match, kLayerPair)) {
-          folders.try_emplace(match[1].str() + "_Model", folder);
-          folders.try_emplace(match[1].str() + "_View", folder);
-          continue;
+  for (const char* extension : {".h", ".cpp"}) {
+    for (const char* folder : kSourceFolders) {
+      std::vector<std::filesystem::path> files;
+      std::error_code error;
+      for (std::filesystem::recursive_directory_iterator it(source / folder, error), end; !error && it != end;
+           it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == extension) files.push_back(it->path());
+      }
+      std::sort(files.begin(), files.end());
+      for (const std::filesystem::path& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+          if (line.starts_with("CORVANE_DYN_LAYER(") && std::regex_search(line, match, kLayerPair)) {
+            folders.try_emplace(match[1].str() + "_Model", folder);
+            folders.try_emplace(match[1].str() + "_View", folder);
+            continue;
+          }
+          if (line.find("class") == std::string::npos && line.find("struct") == std::string::npos) continue;
+          if (std::regex_search(line, match, kDefinition)) folders.try_emplace(match[1].str(), folder);
         }
-        if (line.find("class") == std::string::npos && line.find("struct") == std::string::npos) continue;
-        if (std::regex_search(line, match, kDefinition)) folders.try_emplace(match[1].str(), folder);
       }
     }
   }

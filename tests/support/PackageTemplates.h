@@ -4,6 +4,7 @@
 // as a template of its own, or sub-panels the test does not exercise stood in for by
 // one small component each (their objects keep their names and places, their own
 // components and children give way).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,14 +22,29 @@
 
 namespace testing_support {
 
+inline std::filesystem::path PackageRoot() { return std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package"; }
+
 // True when the test package holds a template file for the path, where the loader
 // looks for one: at the package's root or in its "ui" folder.
 inline bool PackageHoldsTemplate(std::string_view path) {
   if (path.empty()) return false;
-  const std::filesystem::path root = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::filesystem::path root = PackageRoot();
   const std::string file = std::string(path) + ".json";
   std::error_code error;
   return std::filesystem::is_regular_file(root / file, error) || std::filesystem::is_regular_file(root / "ui" / file, error);
+}
+
+// The names of the templates the package holds in one of its folders ("" for its root,
+// "ui" for the panels), in order: what PackageHoldsTemplate answers true for there.
+inline std::vector<std::string> PackageTemplateNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(PackageRoot() / folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file() && it->path().extension() == ".json") names.push_back(it->path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Fails the running test when a template a test writes takes a name the package holds:
@@ -44,7 +60,7 @@ inline void ExpectFixtureName(std::string_view path) {
 // The package's template "<name>.json", at its root or else in its "ui" folder as the
 // loader finds it; throws when it is missing or malformed.
 inline nlohmann::json PackageTemplateJson(std::string_view name) {
-  const std::filesystem::path root = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package";
+  const std::filesystem::path root = PackageRoot();
   const std::string file = std::string(name) + ".json";
   std::error_code error;
   const std::filesystem::path path =

@@ -1,7 +1,5 @@
 // A test-side template takes no name the package holds: the package's template is the
 // one definition, and a fixture carries a name of its own.
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,18 +16,7 @@
 namespace {
 
 using plat::ui::TemplateBuilder;
-
-// The names of the templates the package holds in one of its folders, in order, read
-// from the package itself so that the refusal follows what the package holds.
-std::vector<std::string> PackageTemplateNames(const std::string& folder) {
-  std::vector<std::string> names;
-  const std::filesystem::path dir = std::filesystem::path(CORVANE_TEST_DATA_DIR) / "package" / folder;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::PackageTemplateNames;
 
 TEST(PackageFixtureNames, ATemplateWrittenUnderAPackageNameFailsTheTest) {
   const std::vector<std::string> panels = PackageTemplateNames("ui");
