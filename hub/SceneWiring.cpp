@@ -4,6 +4,7 @@
 
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
+#include "scene/camera/TB2DOrbit.h"
 #include "scene/camera/TBOrbit.h"
 #include "hub/scene/BuildingScreenSceneWiring.h"
 #include "hub/scene/ColonizeShipSceneWiring.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
+#include "platform/ui/UiCamera.h"
 #include "player/Player.h"
 #include "base/buildings/BuildingBehaviour.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
@@ -26,6 +28,7 @@
 #include "strategy/map/SlgMapScene.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/scene/CameraFade.h"
+#include "ui/shell/UiCameraDepth.h"
 
 namespace {
 
@@ -74,10 +77,23 @@ plat::GameObject* sceneRoot(const char* path, const char* what) {
   return scene.get();
 }
 
+// The UI camera is the UI root's, made with the game scene apart from the home scene's
+// template: the scene shares it as "2dCamera", with the tooltip probe on its object. A
+// scene built without the UI (a demo) has none to share.
+void shareUiCamera() {
+  SceneReference* references = SceneReference::Instance();
+  plat::ui::UiCamera* camera = plat::ui::UiCamera::FindCameraForLayer(UiCameraDepth::kUiLayer);
+  if (!references || !camera) return;
+  plat::GameObject& object = camera->gameObject();
+  if (!object.GetComponent<TB2DOrbit>()) object.AddComponent<TB2DOrbit>();
+  references->Register("2dCamera", object);
+}
+
 }  // namespace
 
 plat::GameObject* BuildHomeScene() {
   plat::GameObject* home = sceneRoot(kHomeSceneTemplate, "home scene");
+  shareUiCamera();
   // The factories' stages and the formation stage wake with the scene, so that their
   // screens find them, and stay hidden until a screen shows one.
   if (AmmoFactoryBehaviour* ammo = AmmoFactoryBehaviour::Instance()) ammo->gameObject().SetActive(false);

@@ -8,7 +8,7 @@
 void SceneReference::Init() {
   for (const plat::Ref<plat::GameObject>& entry : references) {
     plat::GameObject* object = entry.get();
-    if (object && !add(*object)) {
+    if (object && !add(object->name(), *object)) {
       plat::log::error(fmt::format("SceneReference: the name \"{}\" is registered twice; the objects after it are not registered",
                                    object->name()));
       return;
@@ -16,14 +16,16 @@ void SceneReference::Init() {
   }
 }
 
-bool SceneReference::Register(plat::GameObject& object) {
-  if (add(object)) return true;
-  plat::log::error(fmt::format("SceneReference: the name \"{}\" is taken; the later object is not registered", object.name()));
+bool SceneReference::Register(plat::GameObject& object) { return Register(object.name(), object); }
+
+bool SceneReference::Register(std::string_view name, plat::GameObject& object) {
+  if (add(name, object)) return true;
+  plat::log::error(fmt::format("SceneReference: the name \"{}\" is taken; the later object is not registered", name));
   return false;
 }
 
-bool SceneReference::add(plat::GameObject& object) {
-  return refDic.try_emplace(object.name(), plat::Ref<plat::GameObject>(object)).second;
+bool SceneReference::add(std::string_view name, plat::GameObject& object) {
+  return refDic.try_emplace(std::string(name), plat::Ref<plat::GameObject>(object)).second;
 }
 
 void SceneReference::Release() {

@@ -31,6 +31,9 @@ class SceneReference : public MonoSingleton<SceneReference> {
   // Registers one more object under its name: a part of the scene built from its
   // own template after the scene woke. False, with an error, when the name is taken.
   bool Register(plat::GameObject& object);
+  // The same under a name of its own: an object the scene shares that code made apart
+  // from it (the UI root's camera, registered as "2dCamera").
+  bool Register(std::string_view name, plat::GameObject& object);
   // Empties the map and forgets the references.
   void Release() override;
 
@@ -52,5 +55,5 @@ class SceneReference : public MonoSingleton<SceneReference> {
   }
 
  private:
-  bool add(plat::GameObject& object);
+  bool add(std::string_view name, plat::GameObject& object);
 };

@@ -1,11 +1,9 @@
 #include "scene/camera/TB2DOrbit.h"
 
-#include <span>
+#include <vector>
 
 #include "core/tables/rows/Display.h"
 #include "platform/core/Engine.h"
-#include "platform/phys/Collider.h"
-#include "platform/phys/Physics.h"
 #include "scene/scripts/BMTip.h"
 #include "ui/shell/UITopManager.h"
 
@@ -34,13 +32,7 @@ void TB2DOrbit::ReSetState() {
   lastPos = plat::Vector3::zero;
 }
 
-void TB2DOrbit::Start() {
-  cam = plat::Ref<plat::Camera>(gameObject().GetComponent<plat::Camera>());
-  if (const plat::Camera* camera = cam.get()) {
-    dis = camera->farClipPlane - camera->nearClipPlane;
-    mask = camera->cullingMask;
-  }
-}
+void TB2DOrbit::Start() { cam = plat::Ref<plat::ui::UiCamera>(gameObject().GetComponent<plat::ui::UiCamera>()); }
 
 void TB2DOrbit::Update() {
   const plat::Input& input = engine().input();
@@ -58,20 +50,18 @@ void TB2DOrbit::Update() {
     isShow = false;
     return;
   }
-  const plat::Camera* camera = cam.get();
+  const plat::ui::UiCamera* camera = cam.get();
   if (!camera) return;
-  ray = camera->ScreenPointToRay(pointer);
-  const int hits = plat::phys::Physics::RaycastNonAlloc(ray, std::span(mRayHits), dis, static_cast<std::uint32_t>(mask));
-  if (hits <= 0) return;
+  const std::vector<plat::ui::UiHit> hits = camera->RaycastAll(point);
+  if (hits.empty()) return;
   time += engine().time().deltaTime();
   if (time < duration) return;
-  for (int i = 0; i < hits; ++i) {
-    if (mRayHits[static_cast<std::size_t>(i)].collider && !Examine(mRayHits[static_cast<std::size_t>(i)])) break;
+  for (const plat::ui::UiHit& hit : hits) {
+    if (hit.object && !Examine(*hit.object)) break;
   }
 }
 
-bool TB2DOrbit::Examine(const plat::phys::RaycastHit& hit) {
-  plat::GameObject& object = hit.collider->gameObject();
+bool TB2DOrbit::Examine(plat::GameObject& object) {
   plat::ui::Sprite* sprite = object.GetComponent<plat::ui::Sprite>();
   curSprite = plat::Ref<plat::ui::Sprite>(sprite);
   bmTip = plat::Ref<BMTip>(object.GetComponent<BMTip>());

@@ -1,37 +1,30 @@
 #pragma once
 // The UI camera's tooltip probe: while a finger rests on an icon sprite, that icon's
 // tooltip shows after a short hold; it hides when the finger lifts or slides away.
-// Blueprint-box icons show the text their BMTip carries.
-#include <array>
+// Blueprint-box icons show the text their BMTip carries. It sits on the UI camera's
+// object and looks at what that camera's hit test finds under the finger.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Ray.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Vector3.h"
-#include "platform/phys/Contacts.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
 
 class BMTip;
 class TipInfo;
 
 class TB2DOrbit : public plat::Behaviour {
  public:
-  static constexpr std::size_t kMaxHits = 10;
-
-  plat::Ref<plat::Camera> cam;
+  plat::Ref<plat::ui::UiCamera> cam;
   float time = 0.0f;
-  plat::Ray ray;
-  float dis = 0.0f;
-  std::int32_t mask = -1;
   // Where the hold began; zero: no hold.
   plat::Vector3 lastPos;
   float duration = 0.1f;
   float moveTolerance = 5.0f;
-  std::array<plat::phys::RaycastHit, kMaxHits> mRayHits{};
   plat::Ref<plat::ui::Sprite> curSprite;
   plat::Ref<BMTip> bmTip;
   std::shared_ptr<const TipInfo> curTipInfo;
@@ -49,5 +42,5 @@ class TB2DOrbit : public plat::Behaviour {
 
  private:
   // False when the hits of this frame are not examined further.
-  bool Examine(const plat::phys::RaycastHit& hit);
+  bool Examine(plat::GameObject& object);
 };

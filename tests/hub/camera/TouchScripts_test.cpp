@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/TouchInjector.h"
+#include "platform/ui/UiRuntime.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "scene/camera/PinchZoom.h"
 #include "scene/camera/TB2DOrbit.h"
-#include "platform/phys/Collider.h"
 #include "scene/scripts/BMTip.h"
 #include "tests/support/Harness.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -19,19 +22,37 @@ class TouchScriptsTest : public ::testing::Test {
   testing_support::Harness h;
 };
 
-// A UI camera looking along +z at an icon box in front of it.
+// The UI camera with the probe on its object, and an icon widget under the screen's centre.
 class TooltipProbeTest : public TouchScriptsTest {
  protected:
   TooltipProbeTest() {
-    plat::GameObject& cameraObject = h.engine().CreateObject("UICamera");
-    cameraObject.AddComponent<plat::Camera>();
-    probe = &cameraObject.AddComponent<TB2DOrbit>();
-    icon = &h.engine().CreateObject("Icon");
-    icon->transform().setPosition({0, 0, 10});
-    icon->AddComponent<plat::phys::BoxCollider>().setSize({2, 2, 1});
-    sprite = &icon->AddComponent<plat::ui::Sprite>();
+    probe = &ui.camera().gameObject().AddComponent<TB2DOrbit>();
+    icon = ui.show(*plat::ui::TemplateBuilder("Icon")
+                         .component("Panel")
+                         .child(plat::ui::TemplateBuilder("Sprite")
+                                    .component("Widget", {{"width", 100}, {"height", 100}})
+                                    .component("Collider")
+                                    .component("Sprite"))
+                         .build())
+                .FindChild("Sprite");
+    sprite = icon->GetComponent<plat::ui::Sprite>();
     h.frames(1);
   }
+  // The UI's touches: the finger goes down at the first point, then moves.
+  void finger(float x, float y) {
+    if (down) {
+      ui.runtime().touches().Move(0, {x, y});
+    } else {
+      ui.runtime().touches().Press(0, {x, y});
+      down = true;
+    }
+  }
+  void lift() {
+    ui.runtime().touches().Release(0);
+    down = false;
+  }
+  testing_support::UiDriver ui{h};
+  bool down = false;
   TB2DOrbit* probe;
   plat::GameObject* icon;
   plat::ui::Sprite* sprite;
@@ -39,29 +60,29 @@ class TooltipProbeTest : public TouchScriptsTest {
 
 TEST_F(TooltipProbeTest, TheHoldCountsOnlyFramesOverAnIconAndDropsOnAMove) {
   sprite->setSpriteName("IC_unknown");
-  touch({at(480, 320)});
+  finger(480, 320);
   h.frames(1);
   EXPECT_NEAR(probe->time, 0.02f, 1e-6);
   EXPECT_EQ(probe->lastPos, (plat::Vector3{480, 320, 0}));
-  touch({at(484, 320)});
+  finger(484, 320);
   h.frames(1);
   EXPECT_NEAR(probe->time, 0.04f, 1e-6) << "4 px is inside the tolerance";
-  touch({at(486, 320)});
+  finger(486, 320);
   h.frames(1);
   EXPECT_EQ(probe->time, 0.0f) << "more than 5 px from the hold's start";
   EXPECT_EQ(probe->lastPos, plat::Vector3::zero);
   h.frames(1);
   EXPECT_EQ(probe->lastPos, (plat::Vector3{486, 320, 0})) << "a new hold at the new place";
 
-  touch({at(5, 5)});
+  finger(5, 5);
   h.frames(1);
-  touch({at(5, 5)});
+  finger(5, 5);
   const float before = probe->time;
   h.frames(3);
   EXPECT_EQ(probe->time, before) << "empty space adds no hold time";
-  touch({});
-  h.frames(1);
-  EXPECT_EQ(probe->lastPos, plat::Vector3::zero);
+  lift();
+  h.frames(2);
+  EXPECT_EQ(probe->lastPos, plat::Vector3::zero) << "the frame after the finger's last";
 }
 
 TEST_F(TooltipProbeTest, ABlueprintIconWithoutItsTextIsSkipped) {
@@ -69,7 +90,7 @@ TEST_F(TooltipProbeTest, ABlueprintIconWithoutItsTextIsSkipped) {
   EXPECT_TRUE(TB2DOrbit::IsExist("IC_bluemap_appoint6"));
   EXPECT_FALSE(TB2DOrbit::IsExist("IC_bluemap_appoint5"));
   sprite->setSpriteName("IC_bluemap_random1");
-  touch({at(480, 320)});
+  finger(480, 320);
   h.frames(10);
   EXPECT_FALSE(probe->isShow) << "no BMTip: nothing to show, and no crash";
   EXPECT_TRUE(probe->curIconName.empty());

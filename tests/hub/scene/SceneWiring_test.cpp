@@ -23,7 +23,9 @@
 #include "fleet/screen/FormationRoot.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/render/ImageEffects.h"
+#include "platform/ui/UiCamera.h"
 #include "scene/camera/CameraEffect.h"
+#include "scene/camera/TB2DOrbit.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbitAdapter.h"
@@ -39,6 +41,7 @@
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
+#include "ui/shell/UiCameraDepth.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PressCommand.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
@@ -70,6 +73,11 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   build();
   ASSERT_NE(SceneReference::Instance(), nullptr);
   for (const char* name : {"Main Camera", "HomeScene", "AsteroidFields", "2dCamera"}) EXPECT_NE(find(name), nullptr) << name;
+  // The UI camera is the scene's "2dCamera", and the tooltip probe sits on it.
+  plat::ui::UiCamera* uiCamera = SceneReference::Instance()->Get2DCamera<plat::ui::UiCamera>();
+  ASSERT_NE(uiCamera, nullptr);
+  EXPECT_EQ(uiCamera, plat::ui::UiCamera::FindCameraForLayer(UiCameraDepth::kUiLayer));
+  EXPECT_NE(uiCamera->gameObject().GetComponent<TB2DOrbit>(), nullptr);
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
   ASSERT_NE(station, nullptr);
   EXPECT_EQ(station->curLevel->name(), "Hatchery_core_1(Clone)") << "no centre owned: level 1";
