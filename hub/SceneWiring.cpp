@@ -11,6 +11,7 @@
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SceneComponents.h"
 #include "hub/scene/SpaceStationBehaviour.h"
+#include "hub/scene/VisualScripts.h"
 #include "login/road/LoginRoad.h"
 #include "login/role/StationScene.h"
 #include "platform/addons/Fog.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/UiCamera.h"
 #include "player/Player.h"
 #include "base/buildings/BuildingBehaviour.h"
+#include "base/refinery/RefineryScene.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
@@ -63,6 +65,11 @@ void wireStationSceneObjects() {
   station.refreshColonizePort = [] {
     if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->refreshColonizeShipPort();
   };
+  // A dredger mines the asteroid nearest to it in the field shown: the station's, or the
+  // planet's.
+  RefineryScene::hooks().nearestAsteroid = [](const plat::Vector3& position) -> Asteroid* {
+    return NearestAsteroid(position);
+  };
   // The centre's upgrade look shows the next level's core as a hologram on the station.
   BuildingBehaviour::centreUpgradeStarted = [](const std::shared_ptr<Building>& centre) {
     if (SpaceStationBehaviour* s = SpaceStationBehaviour::playerStation.get()) s->BuildStartEvent(centre);
@@ -90,6 +97,25 @@ void shareUiCamera() {
 }
 
 }  // namespace
+
+Asteroid* NearestAsteroid(const plat::Vector3& position) {
+  for (const plat::Ref<plat::GameObject>& field :
+       {AsteroidFieldInstance::spaceStationField, AsteroidFieldInstance::planetAsteroidField}) {
+    const plat::GameObject* shown = field.get();
+    if (!shown || !shown->activeInHierarchy()) continue;
+    Asteroid* nearest = nullptr;
+    float best = 0.0f;
+    for (Asteroid* asteroid : shown->GetComponentsInChildren<Asteroid>()) {
+      const float distance = plat::Vector3::Distance(asteroid->transform().position(), position);
+      if (!nearest || distance < best) {
+        nearest = asteroid;
+        best = distance;
+      }
+    }
+    return nearest;
+  }
+  return nullptr;
+}
 
 plat::GameObject* BuildHomeScene() {
   plat::GameObject* home = sceneRoot(kHomeSceneTemplate, "home scene");

@@ -12,7 +12,13 @@ void RefreshStationWorkingEffect(std::int8_t buildingType);
 namespace plat {
 class Engine;
 class GameObject;
+struct Vector3;
 }
+class Asteroid;
+
+// The asteroid a dredger at the position mines next: the nearest of the asteroid field
+// shown (the station's, else the planet's); null when neither shows or holds one.
+Asteroid* NearestAsteroid(const plat::Vector3& position);
 
 // The home scene template "universe_home" of the package (cameras, station, planet,
 // asteroid fields, registered in SceneReference; the scene-anchored UI root with its

@@ -7,6 +7,7 @@
 
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/list/Building_View.h"
+#include "base/refinery/RefineryScene.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "battle/session/BattleManager.h"
@@ -252,6 +253,30 @@ TEST_F(HomeSceneWiringTest, TheStrategicMapIsBuiltHiddenAndRegisteredWithTheHome
   EXPECT_NE(map->FindChild("armyMarch")->GetComponent<SlgArmyMarch>(), nullptr);
   EXPECT_EQ(BuildMapScene(rig.h.engine()), nullptr) << "one map";
   EXPECT_EQ(log.count(plat::LogLevel::Error, "\"SlgMap\" is taken"), 1);
+}
+
+TEST_F(HomeSceneWiringTest, ADredgerMinesTheNearestAsteroidOfTheFieldShown) {
+  build();
+  plat::GameObject* station = AsteroidFieldInstance::spaceStationField.get();
+  plat::GameObject* planet = AsteroidFieldInstance::planetAsteroidField.get();
+  ASSERT_NE(station, nullptr);
+  ASSERT_NE(planet, nullptr);
+  auto place = [&](plat::GameObject& field, const char* name, plat::Vector3 at) {
+    plat::GameObject& rock = rig.h.engine().CreateObject(name, &field);
+    rock.transform().setPosition(at);
+    return &rock.AddComponent<Asteroid>();
+  };
+  place(*station, "far", {10, 0, 0});
+  Asteroid* near = place(*station, "near", {1, 0, 0});
+  Asteroid* planetRock = place(*planet, "rock", {0, 0, 0});
+  station->SetActive(true);
+  planet->SetActive(true);
+  EXPECT_EQ(NearestAsteroid({0, 0, 0}), near) << "the station's field comes first";
+  EXPECT_EQ(NearestAsteroid({9, 0, 0}), station->FindChild("far")->GetComponent<Asteroid>());
+  station->SetActive(false);
+  EXPECT_EQ(NearestAsteroid({9, 0, 0}), planetRock) << "only the field shown";
+  planet->SetActive(false);
+  EXPECT_EQ(NearestAsteroid({0, 0, 0}), nullptr);
 }
 
 TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
