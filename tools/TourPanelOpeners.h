@@ -32,7 +32,7 @@
 #include "player/PlayerTimers.h"
 #include "player/corps/CorpsManager.h"
 #include "player/host/JShareManager.h"
-#include "social/friends/POP_PersonalInformation.h"
+#include "social/friends/FriendManager.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -121,6 +121,28 @@ inline void makeBossMap() {
   }
 }
 
+// The profile pop-up as a tap of a head in the friends screen opens it: the profile of the
+// first player inviting the player (one not yet a friend, so each of the pop-up's buttons
+// acts), else of the first friend, asked for; the reply opens the pop-up.
+inline void openProfile() {
+  const FriendManager::PeopleList& invites = FriendManager::GetInviteList();
+  const FriendManager::PeopleList& shown = invites.empty() ? FriendManager::GetFriendList() : invites;
+  if (!shown.empty() && shown.front()) FriendManager::ShowPeopleDetail(shown.front()->UserId);
+}
+
+// What the tag's opening needs held first, asked for as the client asks for it (true once
+// held); none for most tags. The profile pop-up opens from a head in the friends' lists,
+// which each login empties until their reply comes.
+inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
+  if (tag != Corvane::UI::UiTag::POP_PersonalInformation) return {};
+  return [asked = false]() mutable {
+    if (!FriendManager::GetInviteList().empty() || !FriendManager::GetFriendList().empty()) return true;
+    if (!asked) FriendManager::SendGetFriendManagerList(false);
+    asked = true;
+    return false;
+  };
+}
+
 // What the client sets before it enters the tag: the result screen follows a battle's
 // end, which leaves its report first; the boss map shows the map object made before.
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
@@ -156,11 +178,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_EquipUp, [] { EquipManager::CreatePOP_EquipUp({}); }},
       {UiTag::POP_EquipPro, [] { EquipManager::CreatePOP_EquipPro({}); }},
       {UiTag::POP_Component, [] { EquipManager::CreatePOP_Component({}); }},
-      {UiTag::POP_PersonalInformation,
-       [] {
-         UIManager::Instance()->LoadOtherView<POP_PersonalInformation>(
-             Corvane::UI::UiTagName(UiTag::POP_PersonalInformation), {true});
-       }},
+      {UiTag::POP_PersonalInformation, [] { openProfile(); }},
       {UiTag::ItemCollection_View,
        [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
       {UiTag::POP_ExtractBlueprint, [] { StoreViewManager::CreatePlayBluePrintAni({}); }},

@@ -1,10 +1,12 @@
 #pragma once
-// One visit of a panel tag from the main screen, as the tour's walks make it: the tag
+// One visit of a panel tag from the main screen, as the tour's walks make it: what the
+// opening needs asked for and waited for (the friends' lists a profile is asked from), the tag
 // opened as the client opens it (Enter, or the pop-up's own call, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
 // asks (TourServerBarrier.h); then closed as its close button closes it, and the main
 // screen current again, its own requests answered too. The strategic map is opened with
 // one of its cells tapped (TourMapTap.h). Main thread.
+#include <functional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -55,6 +57,10 @@ class PanelVisit {
   // settleSeconds more for the client to act on the answers.
   Opened open(UiTag tag, double settleSeconds) {
     Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    if (const std::function<bool()> needs = OpeningNeeds(tag)) {
+      run_.limitPhase(kOpenSeconds);
+      if (!run_.until("panel", "what the opening needs", needs)) return Opened::Not;
+    }
     if (const auto call = OwnOpenCall(tag)) {
       (*call)();
     } else {

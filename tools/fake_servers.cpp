@@ -40,7 +40,9 @@
 // the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
-// which agreeing and rejecting leave in place, and the battle pass's state holds no pass.
+// which agreeing and rejecting leave in place, and the profile of a person of those lists is
+// answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
+// first day claimed, follows the login.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -75,6 +77,8 @@
 #include "tests/support/CorpsScript.h"
 #include "tests/support/FriendScript.h"
 #include "tests/support/StoreScript.h"
+#include "tests/support/ScriptPayloads.h"
+#include "tests/support/StorefrontScript.h"
 
 namespace {
 
@@ -335,6 +339,12 @@ int main(int argc, char** argv) {
       // Friends with invitations waiting, and the battle pass's state with no pass held.
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
+      // The first-charge offer, paid with day 2001 claimed, comes right after the login's
+      // snapshot: the main screen keeps its button only when the offer is on as it opens.
+      game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
+                     {testing_support::FakeGameServer::loginReply(snapshot),
+                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2))});
+      testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);

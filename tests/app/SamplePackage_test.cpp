@@ -1,5 +1,6 @@
 // The sample package's language file has a text for every key its table rows and its
-// templates name, so a row or a template added without its words fails here; and the
+// templates name, so a row or a template added without its words fails here; the
+// materials its goods and lucky boxes hand out are rows of its props table; and the
 // package carries the intro movie's scenes.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -117,6 +119,47 @@ TEST(SamplePackage, EveryTemplateKeyHasItsText) {
     }
   }
   EXPECT_GT(checked, 5u) << "the templates' keys were read";
+}
+
+// The non-empty pieces of a text between any of the separators.
+std::vector<std::string> pieces(std::string_view text, std::string_view separators) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+    if (end > start) out.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// A goods row's contents ("id:count,...") and a lucky box's shown materials
+// ("id,id|id") name props rows; a missing row leaves the gift's cell out.
+TEST(SamplePackage, EveryMaterialGoodsAndLuckyBoxesNameIsAPropsRow) {
+  const auto rows = [](const char* table, const char* row) {
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file((kPackage / (std::string("sample.") + table + ".xml")).c_str())) << table;
+    std::vector<std::pair<std::string, std::string>> out;  // sid, then the row's attributes as one text
+    for (pugi::xml_node node : document.child("objects").children(row)) {
+      out.emplace_back(node.attribute("sid").as_string(), std::string(node.attribute("gearId").as_string()) + "|" +
+                                                              node.attribute("showMaterial").as_string());
+    }
+    return out;
+  };
+  std::set<std::string, std::less<>> props;
+  for (const auto& [sid, unused] : rows("props", "Props")) props.insert(sid);
+  std::size_t checked = 0;
+  for (const auto& [table, row] : {std::pair{"goods", "Goods"}, std::pair{"luckybox", "LuckyBox"}}) {
+    for (const auto& [sid, named] : rows(table, row)) {
+      for (const std::string& entry : pieces(named, ",|")) {
+        const std::string material = entry.substr(0, entry.find(':'));
+        ++checked;
+        EXPECT_TRUE(props.contains(material)) << table << " row " << sid << " names material " << material
+                                              << ", which the props table lacks";
+      }
+    }
+  }
+  EXPECT_GT(checked, 3u) << "the goods' and boxes' materials were read";
 }
 
 // The intro movie shows "Scene1" to "Scene4" in turn; a missing one ends it early.

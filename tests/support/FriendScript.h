@@ -10,13 +10,19 @@
 // (3052/4) by 1408, an agreement (3052/3) by 1407 as above, an agreement of all (3052/5) by 1410 with each one agreed, a
 // rejection of all (3052/6) by 1411; the server's lists are fixed, so each of these
 // answers is followed by the full list again (1400), and the invitations are there
-// whenever the friends panel opens. The tour's player, whatever its id, holds "p1"'s lists. The same bytes on every run.
+// whenever the friends panel opens; a profile look-up (3042/1) of one of the script's
+// people is answered by 1296 with that person's small profile (no corps, online or two
+// days away as the person is). The tour's player, whatever its id, holds "p1"'s lists. The same bytes on every run.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "player/PlayerInfo.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FriendWire.h"
+#include "tests/support/ProfileWire.h"
+#include "tests/support/RequestText.h"
 #include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
@@ -25,6 +31,7 @@ struct FriendScript {
   static constexpr const char* kUserId = "p1";
   static constexpr const char* kOtherUserId = "p2";
   static constexpr const char* kSharedFriend = "f1";
+  static constexpr std::int16_t kLookOverMain = 3042;
 
   static SnapshotValues snapshot(const std::string& userId = kUserId) {
     SnapshotValues s;
@@ -65,12 +72,28 @@ struct FriendScript {
     return decodeRelation<Message>(std::vector<std::uint8_t>(r.payload.begin() + 3, r.payload.end()));
   }
 
-  // The person of that id among the script's people; a plain record for others.
-  static Proto::People personOf(const std::string& userId) {
+  // The person of that id among the script's people, if any.
+  static std::optional<Proto::People> scriptPerson(const std::string& userId) {
     for (const auto& list : {friends(), friends(kOtherUserId), invites(), blocks(), recommended()})
       for (const auto& p : list)
         if (p.userid() == userId) return p;
-    return friendPerson(userId);
+    return std::nullopt;
+  }
+  // The person of that id among the script's people; a plain record for others.
+  static Proto::People personOf(const std::string& userId) { return scriptPerson(userId).value_or(friendPerson(userId)); }
+
+  // 1296 with the small profile of one of the script's people.
+  static Frame profileOf(const Proto::People& person) {
+    PlayerInfo p;
+    p.userId = person.userid();
+    p.m_name = person.name();
+    p.m_headIcon = static_cast<std::int8_t>(person.head_index());
+    p.m_level = person.level();
+    p.honorSid = static_cast<std::int16_t>(person.honor());
+    p.highestHonorSid = p.honorSid;
+    constexpr std::int32_t kTwoDaysSeconds = 2 * 86400;
+    p.lastedLoginTime = person.online_state() == 1 ? 0 : kTwoDaysSeconds;
+    return ScriptedServer::reply(1296, profileReply(p).data());
   }
 
   static void install(ScriptedServer& server, const std::string& userId = kUserId) {
@@ -107,6 +130,11 @@ struct FriendScript {
     });
     server.on(kRelationMain, 6, [lists](const ServerRequest&) {
       return std::vector<Frame>{framed(batchRejectReply()), lists};
+    });
+    // Another id (the player's own among them) gets no answer.
+    server.on(kLookOverMain, 1, [](const ServerRequest& r) {
+      const std::optional<Proto::People> person = scriptPerson(RequestText(r));
+      return person ? std::vector<Frame>{profileOf(*person)} : std::vector<Frame>{};
     });
   }
 

@@ -102,6 +102,12 @@ std::vector<std::uint8_t> StorefrontScript::materialBought(std::int16_t goods, s
   return bytesPayload(1239, b);
 }
 
+void StorefrontScript::installFirstChargeClaim(ScriptedServer& server) {
+  server.on(3042, 4, [](const ServerRequest&) {
+    return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
+  });
+}
+
 void StorefrontScript::install(ScriptedServer& server) {
   StoreScript::install(server);
   server.onFrames(3018, 19, {framedPayload(storeState())});
@@ -112,9 +118,7 @@ void StorefrontScript::install(ScriptedServer& server) {
     *coin -= sid == kLuckyBox ? kLuckyBoxCost : kGearChestCost;
     return std::vector<Frame>{framedPayload(chestOpened(sid, *coin))};
   });
-  server.on(3042, 4, [](const ServerRequest&) {
-    return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
-  });
+  installFirstChargeClaim(server);
   server.onFrames(3037, 1, {framedPayload(materialShopRefresh(kShopCanBuy))});
   // After the ids: int16 goods row id, int32 count (little-endian).
   server.on(3037, 2, [](const ServerRequest& request) {

@@ -44,6 +44,8 @@ class StorefrontScript {
   static std::vector<std::uint8_t> materialBought(std::int16_t goods, std::int32_t count, std::int32_t integral,
                                                   std::int32_t canBuy);
 
+  // The first-charge claim alone: 6030, then the state with days 2001 and 2002 claimed.
+  static void installFirstChargeClaim(ScriptedServer& server);
   static void install(ScriptedServer& server);
 };
 
