@@ -3,16 +3,17 @@
 // device: the full list (3052/12) is answered by 1400, for "p1" with four friends, two
 // invites and one block, for "p2" with two friends, one of them also a friend of "p1"
 // (kSharedFriend); a private line (3052/1) comes back as 1405 from the player to the
-// friend; the recommendation (3052/10) by 1415; an invite (3052/2) by 1406 as the
-// answer to the player's own invite; an acceptance (3052/3) by 1407 with the inviter; a
-// block (3052/8) by 1413 with the person. A friend's own line is framed here for the
-// road to push. On the tour (installTour) the invitations are answered too: a rejection
-// (3052/4) by 1408, an agreement (3052/3) by 1407 as above, an agreement of all (3052/5) by 1410 with each one agreed, a
-// rejection of all (3052/6) by 1411; the server's lists are fixed, so each of these
-// answers is followed by the full list again (1400), and the invitations are there
-// whenever the friends panel opens; a profile look-up (3042/1) of one of the script's
-// people is answered by 1296 with that person's small profile (no corps, online or two
-// days away as the person is). The tour's player, whatever its id, holds "p1"'s lists. The same bytes on every run.
+// friend; the recommendation (3052/10) by 1415; an invite (3052/2) by 1406 as the answer
+// to the player's own invite; an acceptance (3052/3) by 1407 with the inviter; a block
+// (3052/8) by 1413 with the person. A friend's own line is framed here for the road to
+// push. On the tour (installTour) the invitations are answered too: a rejection (3052/4)
+// by 1408, an agreement (3052/3) by 1407 as above, an agreement of all (3052/5) by 1410
+// with each one agreed, a rejection of all (3052/6) by 1411; the server's lists are
+// fixed, so each of these answers is followed by the full list again (1400), and the
+// invitations are there whenever the friends panel opens; a profile look-up (3042/1) of
+// one of the script's people is answered by 1296 with that person's small profile (no
+// corps, online or two days away as the person is). The tour's player, whatever its id,
+// holds "p1"'s lists. The same bytes on every run.
 #include <cstdint>
 #include <optional>
 #include <string>
