@@ -49,6 +49,7 @@
 #include "tools/TourPanelShown.h"
 #include "tools/TourPanelVisit.h"
 #include "tools/TourShownKeys.h"
+#include "tools/TourStationTap.h"
 #include "tools/TourTap.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/shell/UIInterface.h"
@@ -69,6 +70,8 @@ class CommandWalk {
   static constexpr float kShortCountdownSeconds = 1.0f;
   // How long a panel is watched as it opens for what changes by itself.
   static constexpr double kWatchSeconds = 1.1;
+  // How long a tap on a station building is given to reach the building's own screen.
+  static constexpr double kStationTapSeconds = 1.0;
   // How long a panel that does not open again is given before it is opened once more.
   static constexpr double kLateSeconds = 3.0;
 
@@ -99,6 +102,8 @@ class CommandWalk {
       if (onView) onView(tag);
       visitPanel(tag);
     }
+    // Last, so that what the taps leave in the station screen reaches no other press.
+    tapStation();
     printRoads();
     for (const std::string& failure : failures_) std::printf("command: FAILED %s\n", failure.c_str());
     return failures_.empty();
@@ -345,6 +350,37 @@ class CommandWalk {
       }
     }
     if (asOpened) back(tag, root);
+  }
+
+  // Each building of the home station tapped from the main screen, as a player opens its
+  // screen: a tap that opens a panel is the first press of the roads to it. A tap after
+  // which no panel opens, or that logs an error, fails.
+  void tapStation() {
+    for (const plat::Ref<plat::GameObject>& building : StationBuildings()) {
+      if (!building) continue;
+      const std::string name = "station tap on " + building->name();
+      logs_.take();
+      requests_.take();
+      const UiTag before = currentPanel();
+      const std::string how = TapStationBuilding(*building);
+      // The tap enters the station screen, which goes on to the building's own.
+      run_.limitPhase(kStationTapSeconds);
+      while (run_.timeLeft() && (currentPanel() == before || currentPanel() == UiTag::Building)) run_.frame();
+      visit_.barrier().settle(run_, kSettleSeconds);
+      const UiTag after = currentPanel();
+      std::string text = after == before ? "nothing" : "panel " + panelName(after);
+      bool faulty = after == before;
+      for (const std::string& line : logs_.take()) {
+        text += line.starts_with("warning: ") ? ", warns \"" + line.substr(9) + "\"" : ", logs " + line;
+        faulty = faulty || !line.starts_with("warning: ");
+      }
+      requests_.take();
+      say(UiTag::MainScreen, name + " " + how + " -> " + text);
+      if (after != before) edges_[UiTag::MainScreen].push_back({after, name});
+      if (faulty) fail(UiTag::MainScreen, name + ": " + text);
+      if (!visit_.close(after, nullptr)) fail(UiTag::MainScreen, name + ": the main screen does not come back");
+      logs_.take();
+    }
   }
 
   // Objects shown or hidden by where the camera stands, which replies move over a time the

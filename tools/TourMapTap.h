@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UiCamera.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "strategy/map/Dravicam.h"
@@ -35,17 +34,7 @@ inline std::optional<plat::Vector2> MapCellPoint(std::int32_t x, std::int32_t y,
     why = "no map camera shows";
     return std::nullopt;
   }
-  const plat::Vector3 screen = lens->WorldToScreenPoint(board->GetCellCenter(x, y));
-  const plat::Vector2 point{screen.x, screen.y};
-  if (!(screen.z > 0.0f) || !lens->pixelRect().Contains(point)) {
-    why = "off the screen";
-    return std::nullopt;
-  }
-  if (plat::ui::UiCamera::IsOverUi(point)) {
-    const std::optional<plat::ui::UiHit> hit = plat::ui::UiCamera::RaycastAllCameras(point);
-    covered = hit && hit->object ? hit->object->name() : std::string("a widget");
-  }
-  return point;
+  return ScenePoint(*lens, board->GetCellCenter(x, y), why, covered);
 }
 
 // Taps a cell of the shown map; the cell tapped as "[x,y]", or why none was. When a

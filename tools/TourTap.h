@@ -11,6 +11,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/UiCamera.h"
@@ -41,6 +43,25 @@ inline std::optional<std::string> Unreachable(const plat::GameObject& object, pl
     return std::string(kCovered) + " \"" + over + "\"";
   }
   return std::nullopt;
+}
+
+// Where a tap on the world point lands on the screen under the camera; nothing (with why)
+// when the point is behind the camera or off its screen. covered names the widget over
+// the point, if one is.
+inline std::optional<plat::Vector2> ScenePoint(const plat::Camera& lens, const plat::Vector3& world, std::string& why,
+                                               std::string& covered) {
+  covered.clear();
+  const plat::Vector3 screen = lens.WorldToScreenPoint(world);
+  const plat::Vector2 point{screen.x, screen.y};
+  if (!(screen.z > 0.0f) || !lens.pixelRect().Contains(point)) {
+    why = "off the screen";
+    return std::nullopt;
+  }
+  if (plat::ui::UiCamera::IsOverUi(point)) {
+    const std::optional<plat::ui::UiHit> hit = plat::ui::UiCamera::RaycastAllCameras(point);
+    covered = hit && hit->object ? hit->object->name() : std::string("a widget");
+  }
+  return point;
 }
 
 // Queues a tap at the point on the running UI: pressed in the next frame, released in the

@@ -93,6 +93,11 @@ constexpr double kTourBattleSeconds = 6.0;
 constexpr std::int16_t kTourCommandCentre = 101;
 constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
+// The tour player's station buildings beside the centre, the sample package's rows of
+// level 1, each kind unlocking the next: the crystal storage, the hangar, the metal
+// storage, the two shipyards, the technology centre, the turret factory and the weapon
+// factory. A tap on a building's object in the station scene opens its screen.
+constexpr std::int16_t kTourStationBuildings[] = {601, 701, 201, 301, 2101, 7201, 9001};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -320,8 +325,10 @@ int main(int argc, char** argv) {
       // The first guide mission under way, then chapter 1's missions.
       MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
-      // What a new player holds: the command centre at level 1 and one station defending home.
+      // What the tour's player holds: the command centre and the station buildings at level 1,
+      // and one station defending home.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
+      for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);

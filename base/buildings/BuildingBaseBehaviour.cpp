@@ -7,6 +7,7 @@
 #include "base/screens/OwnedBuilding.h"
 #include "core/WiringInventory.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Physics.h"
 #include "player/Player.h"
@@ -151,7 +152,8 @@ void BuildingBaseBehaviour::EnterBuildingView() {
   if (UIManager* ui = UIManager::Instance()) ui->Enter(UiTag::Building, {building, true});
 }
 
-void BuildingBaseBehaviour::OnTap() {
+void BuildingBaseBehaviour::OnTap(const plat::Gesture& gesture) {
+  if (gesture.selection.get() != &gameObject()) return;
   if (tapAllowed && !tapAllowed()) return;
   currentBaseBehaviour = plat::Ref<BuildingBaseBehaviour>(this);
   const UIManager* ui = UIManager::Instance();
@@ -162,6 +164,11 @@ void BuildingBaseBehaviour::OnTap() {
   }
   makeHOLO();
   EnterBuildingView();
+}
+
+bool BuildingBaseBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
+  static const plat::MessageTable<BuildingBaseBehaviour> table{{"OnTap", &BuildingBaseBehaviour::OnTap}};
+  return table.Invoke(*this, method, gesture) || Behaviour::ReceiveGesture(method, gesture);
 }
 
 void BuildingBaseBehaviour::buildStart(const BuildingPtr& started) {

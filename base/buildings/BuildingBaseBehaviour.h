@@ -6,6 +6,7 @@
 // itself. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/buildings/BuildingBehaviour.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/gesture/Gesture.h"
 
 class BuildingBaseBehaviour : public plat::Behaviour {
  public:
@@ -48,7 +50,10 @@ class BuildingBaseBehaviour : public plat::Behaviour {
   void showBaseDui(bool shown);
   void SetBehaviorEffect();
   void EnterBuildingView();
-  void OnTap();
+  // A tap on the slot: its hologram preview and the upgrade panel while the kind can be
+  // built; ignored unless the tap picked the slot's own object.
+  void OnTap(const plat::Gesture& gesture);
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
   // The building object placed on the slot, or null.
   BuildingBehaviour* model() const { return ownBehavior.get(); }
 

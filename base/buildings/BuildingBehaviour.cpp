@@ -9,6 +9,7 @@
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MessageTable.h"
 #include "platform/ui/Localization.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
@@ -212,6 +213,17 @@ void BuildingBehaviour::OnSelectEffect(const std::shared_ptr<Building>& building
 }
 
 void BuildingBehaviour::EnterBuildingView() { EnterBuildingPanel({m_building, false}); }
+
+void BuildingBehaviour::OnTap(const plat::Gesture& gesture) {
+  if (gesture.selection.get() != &gameObject() || !m_building || onColonize()) return;
+  if (CurrentTag() != UiTag::MainScreen || gameObject().tag() != "TAG_BLD") return;
+  EnterBuildingView();
+}
+
+bool BuildingBehaviour::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
+  static const plat::MessageTable<BuildingBehaviour> table{{"OnTap", &BuildingBehaviour::OnTap}};
+  return table.Invoke(*this, method, gesture) || Behaviour::ReceiveGesture(method, gesture);
+}
 
 void BuildingBehaviour::OnBuildEvent(const BuildingPtr& building) {
   if (!building || building->type != buildingType) return;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Messenger.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/gesture/Gesture.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "ui/shell/UiTag.h"
@@ -74,6 +76,10 @@ class BuildingBehaviour : public plat::Behaviour {
   void PlayEffect();
   void OnClickUIInfo();
   void EnterBuildingView();
+  // A tap on the station's building object opens its own screen from the main screen;
+  // a tap that picked another object, or a building of a colonize station, is ignored.
+  void OnTap(const plat::Gesture& gesture);
+  bool ReceiveGesture(std::string_view method, const plat::Gesture& gesture) override;
   // The select effect on a building's object: nothing for no building; the sound
   // "SE_button_bld_inbuild" while the building has a job; the object's outline
   // joins the highlight; the orbit camera, unlocked, turns to the object.

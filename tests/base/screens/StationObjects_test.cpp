@@ -7,6 +7,7 @@
 #include "core/tools/PlayerValues.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
+#include "platform/gesture/Gesture.h"
 #include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "ui/shell/UIManager.h"
@@ -130,6 +131,35 @@ TEST_F(StationObjectsTest, AResourcePurchaseReplyRefreshesTheLabelOnTheMainScree
   purchase();
   EXPECT_TRUE(b.label.visible);
   EXPECT_FALSE(b.label.name.empty());
+}
+
+// A tap opens the station screen for the building only from the main screen, only when it picked the
+// building's own object, and never for a building of a colonize station.
+TEST_F(StationObjectsTest, ATapOnTheBuildingsOwnObjectOpensTheStationScreenFromTheMainScreen) {
+  auto centre = rig.own(102);
+  BuildingBehaviour& b = makeObject(1);
+  b.initBuilding(centre);
+  plat::GameObject& other = rig.h.engine().CreateObject("other");
+  struct Case {
+    const char* what;
+    UiTag from;
+    plat::GameObject* picked;
+    std::int32_t location;
+    bool opens;
+  };
+  for (const Case& c : {Case{"the main screen", UiTag::MainScreen, &b.gameObject(), Building::LOCATION_STATION, true},
+                        Case{"another panel", UiTag::EquipStorage, &b.gameObject(), Building::LOCATION_STATION, false},
+                        Case{"another object picked", UiTag::MainScreen, &other, Building::LOCATION_STATION, false},
+                        Case{"nothing picked", UiTag::MainScreen, nullptr, Building::LOCATION_STATION, false},
+                        Case{"a colonize station", UiTag::MainScreen, &b.gameObject(), Building::LOCATION_COLONIZE, false}}) {
+    rig.manager->Enter(c.from);
+    centre->buildLocation = c.location;
+    plat::Gesture tap;
+    tap.eventName = "OnTap";
+    tap.selection = plat::Ref<plat::GameObject>(c.picked);
+    EXPECT_TRUE(b.gameObject().SendGesture("OnTap", tap));
+    EXPECT_EQ(rig.manager->currentTag != c.from, c.opens) << c.what;
+  }
 }
 
 TEST_F(StationObjectsTest, CancellingAConstructionRemovesTheObjectAndAnUpgradeKeepsIt) {

@@ -82,7 +82,7 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
   ASSERT_NE(station, nullptr);
   EXPECT_EQ(station->curLevel->name(), "Hatchery_core_1(Clone)") << "no centre owned: level 1";
-  EXPECT_EQ(station->bases.size(), 2u);
+  EXPECT_EQ(station->bases.size(), 6u);
   EXPECT_NE(PlanetBehaviour::selectedPlanet.get(), nullptr);
   EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
   EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
@@ -417,7 +417,9 @@ TEST_F(HomeSceneWiringTest, ATapOnASlotIsHeldBackDuringABattleStateOrTheDefenceE
     BuildingBaseBehaviour::currentBaseBehaviour.reset();
     BattleManager::sceneState = c.state;
     DefendEdit_View::inDefendEditMode = c.editor;
-    slot->OnTap();
+    plat::Gesture tap;
+    tap.selection = plat::Ref<plat::GameObject>(&slot->gameObject());
+    slot->OnTap(tap);
     EXPECT_EQ(BuildingBaseBehaviour::currentBaseBehaviour.get(), c.selected ? slot : nullptr)
         << static_cast<int>(c.state) << " editor " << c.editor;
   }
