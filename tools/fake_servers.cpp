@@ -94,9 +94,9 @@ constexpr std::int16_t kTourCommandCentre = 101;
 constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
 // The tour player's station buildings beside the centre, the sample package's rows of
-// level 1, each kind unlocking the next: the crystal storage, the hangar, the metal
-// storage, the two shipyards, the technology centre, the turret factory and the weapon
-// factory. A tap on a building's object in the station scene opens its screen.
+// level 1, each kind unlocking the next: the crystal storage, the metal storage, the two
+// shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
+// building's object in the station scene opens its screen.
 constexpr std::int16_t kTourStationBuildings[] = {601, 701, 201, 301, 2101, 7201, 9001};
 
 volatile std::sig_atomic_t stopRequested = 0;
