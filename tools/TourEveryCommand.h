@@ -502,6 +502,14 @@ class CommandWalk {
       requests_.take();
       return !given.empty();
     }
+    // What the state a prior press gave changes by itself (a bar it set running) is no
+    // change of this press: it is watched as the panel's opening is.
+    std::set<std::string> still = restless;
+    if (!prior.empty()) {
+      const Snapshot gave = snapshot(root);
+      run_.runFor(kWatchSeconds);
+      for (const std::string& changed : differences(gave, snapshot(root))) still.insert(changed);
+    }
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
@@ -559,7 +567,7 @@ class CommandWalk {
       // An object shown or hidden whole is named once, not with all below it.
       std::vector<std::string> changed;
       for (const std::string& path : differences(before, after)) {
-        if (restless.count(path) || moving.count(path) || Unsteady(path)) continue;
+        if (still.count(path) || moving.count(path) || Unsteady(path)) continue;
         if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
         changed.push_back(path);
       }

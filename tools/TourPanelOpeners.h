@@ -111,6 +111,26 @@ inline void openStationSpeedUp() {
   if (shown) PopupOpeners::CreatePOP_StepUpProduction([] {}, [] {}, {POP_StepUpProduction_Model::Type_ColoUp, shown});
 }
 
+// The strengthen pop-up as the equipment screen's Upgrade opens it: the player's first
+// item not worn, from the list (kind 1, no slot), on the first station; none without one.
+inline void openEquipUp() {
+  std::shared_ptr<Equipment> item;
+  if (Player::player && Player::player->EquipDic()) {
+    for (const auto& [uid, held] : *Player::player->EquipDic()) {
+      if (held && !item) item = held;
+    }
+  }
+  std::int32_t station = 0;
+  if (Player::player && !Player::player->ColonizeStationList().empty() && Player::player->ColonizeStationList().front()) {
+    station = Player::player->ColonizeStationList().front()->uid;
+  }
+  if (!item) {
+    EquipManager::CreatePOP_EquipUp({});
+    return;
+  }
+  EquipManager::CreatePOP_EquipUp({item, std::int32_t{1}, std::int32_t{0}, station});
+}
+
 // The boss raid's map object, made as the universe scene's loader makes its stages: woken,
 // then parked inactive. The desktop universe has no such loader.
 inline void makeBossMap() {
@@ -175,7 +195,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_Upgrade, [] { POP_Upgrade_View::PlayerUpgradeHandler(); }},
       {UiTag::POP_Promotion, [] { PopupOpeners::Promotion_Page({}); }},
       {UiTag::POP_ApplyList, [] { CorpsManager::CreateApplyList(); }},
-      {UiTag::POP_EquipUp, [] { EquipManager::CreatePOP_EquipUp({}); }},
+      {UiTag::POP_EquipUp, [] { openEquipUp(); }},
       {UiTag::POP_EquipPro, [] { EquipManager::CreatePOP_EquipPro({}); }},
       {UiTag::POP_Component, [] { EquipManager::CreatePOP_Component({}); }},
       {UiTag::POP_PersonalInformation, [] { openProfile(); }},

@@ -73,6 +73,7 @@
 #include "tests/support/MissionScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
 #include "tests/support/FriendScript.h"
@@ -332,6 +333,8 @@ int main(int argc, char** argv) {
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);
+      // An item to wear and strengthen, and a colonize factory with a production running.
+      testing_support::TourWorkshop::add(snapshot);
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     if (options.tour) testing_support::RoleScript::newPlayer(snapshot);
