@@ -12,11 +12,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiCamera.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "player/map/FleetMarch.h"
 #include "player/map/Slg.h"
 #include "strategy/map/Dravicam.h"
+#include "strategy/map/MapPanels.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgGrid.h"
+#include "strategy/map/Slg_Model.h"
+#include "strategy/map/Slg_View.h"
 #include "strategy/map/UISelectUnit.h"
 #include "tools/TourTap.h"
 
@@ -42,6 +48,11 @@ inline std::optional<plat::Vector2> MapCellPoint(std::int32_t x, std::int32_t y,
 // the first cell is given the tap through the map camera's own click, as a tap that went
 // down over no widget is, and the widget is named.
 inline std::string TapMapCell() {
+  // A tap on the map while the dispatch panel shows shuts it and the selection with it:
+  // a panel an earlier press left open is shut first, so every opening selects the cell.
+  if (Slg_View* panel = CurrentMapPanel(); panel && panel->model && panel->model->ShowSlgFleetUI()) {
+    Messenger::Broadcast(EGameEvent::E_SlgFleetUi_Show, false);
+  }
   const Slg& slg = Slg::instance();
   std::vector<std::pair<std::int32_t, std::int32_t>> cells;
   for (const auto& [uid, fleet] : slg.slgAtkMarth) {

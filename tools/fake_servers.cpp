@@ -359,6 +359,8 @@ int main(int argc, char** argv) {
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
     if (options.mapWar) {
+      // The war's own player is the one who logs in.
+      mapWar.playFor(snapshot.userId);
       mapWar.install(*game);
       campWar.install(*game);
     }

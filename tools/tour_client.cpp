@@ -715,8 +715,10 @@ int main(int argc, char** argv) {
   };
   std::vector<const Phase*> chosen;
   for (const Phase& phase : phases) {
-    // A walk follows the login and the guide's first steps, which leave the main screen current.
-    if (!walk.empty() && std::string_view(phase.name) != "login" && std::string_view(phase.name) != "guide") continue;
+    // A walk follows the login, the guide's first steps and the joining of a corps, which
+    // leave the main screen current: a player in a corps reaches the corps war's screens.
+    const std::string_view name = phase.name;
+    if (!walk.empty() && name != "login" && name != "guide" && name != "corps") continue;
     chosen.push_back(&phase);
   }
   for (const Phase& phase : walks) {

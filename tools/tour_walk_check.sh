@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one of the tour's walks (tour_client --every-panel, --every-button or
 # --every-command) against the stand-in servers (fake_servers --tour) twice and fails
-# unless each run exits 0, prints only its login, guide and walk lines, ends by counting
+# unless each run exits 0, prints only its login, guide, corps and walk lines, ends by counting
 # no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
 # first run writes its census there (tour_client --census, read by package_bindings).
 # WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
@@ -28,7 +28,7 @@ run_walk() {
   census=()
   stop_fake_servers
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
-  stray=$(grep -vE "^(tour: (login|guide) |$lines: )" <<<"$out")
+  stray=$(grep -vE "^(tour: (login|guide|corps) |$lines: )" <<<"$out")
   [ -z "$stray" ] || { echo "tour_client --$walk printed other lines:"; echo "$stray"; exit 1; }
   [ "$(tail -n 1 <<<"$out")" = "$lines: templates asked for and absent: 0" ] ||
     { echo "$out"; echo "tour_client --$walk asked for templates the package lacks"; exit 1; }

@@ -43,7 +43,8 @@ using testing_support::MapWarScript;
 constexpr std::int16_t kMap = 5500, kFleets = 5501, kBattle = 3006;
 constexpr const char* kPanel = "UIRoot/UIManager/SLG/Layout";
 constexpr const char* kBar = "UIRoot/UIManager/SLGStatusBar/layout/bg";
-// The entry's fleets stand on (2, 1); (4, 1) is an empty cell beside the own wormhole.
+// The entry's first fleet stands on (2, 1), its second on the base (1, 1); (4, 1) is an
+// empty cell beside the own wormhole.
 constexpr std::int32_t kFirstFleet = 11;
 constexpr std::int32_t kTargetX = 4, kTargetY = 1;
 
@@ -171,7 +172,7 @@ void marchToTheCell(MapScreensWireRig& rig) {
   SlgFleet_Model* dispatch = openDispatch(rig, hud->moveAtkBtn.get());
   ASSERT_NE(dispatch, nullptr);
   ASSERT_TRUE(dispatch->curFleet);
-  EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet) << "a tie between the two on (2, 1) goes to the earlier";
+  EXPECT_EQ(dispatch->curFleet->uid(), kFirstFleet) << "the nearer of the two, on (2, 1)";
   EXPECT_EQ(dispatch->disProperty.get(), "2");
   EXPECT_EQ(dispatch->gridPosProperty.get(), "(4,1)");
   EXPECT_EQ(rig.ui.text(path(kPanel, "SlgFleetUI/Dis")), "2");

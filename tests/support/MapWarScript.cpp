@@ -122,7 +122,7 @@ std::vector<std::uint8_t> MapWarScript::awardClaimed() {
   return mapReply(4021, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
+std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::string& selfUser) {
   Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
   m.mutable_result_info()->set_is_success(true);
   m.set_slg_warid(kWarId);
@@ -135,7 +135,7 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
   m.set_formation_max_count(5);
   m.set_colonize_max_count(3);
   auto* self = m.add_player();
-  self->set_user_name("pilot");
+  self->set_user_name(selfUser);
   self->set_corps_id(kSelf);
   self->set_role_name("Pilot");
   auto* enemy = m.add_player();
@@ -150,13 +150,20 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
     corps->set_y(y);
   }
   m.add_fing_corps_id(kEnemy);
-  *m.add_grid() = mapCell(1, 1, kSelf, 1);   // own base
-  // The cell the two attack fleets stand on holds them as its garrison.
-  auto held = mapCell(2, 1, kSelf, 0);
-  auto* garrison = held.add_slggarrison();
-  garrison->set_corps_id(kSelf);
-  garrison->set_march_count(2);
-  *m.add_grid() = held;
+  // The base holds the second attack fleet; the cell beside it holds the first and a
+  // rival's fleet that contests it.
+  for (const auto& [x, type, rivals] : {std::tuple{1, 1, 0}, std::tuple{2, 0, 1}}) {
+    auto held = mapCell(x, 1, kSelf, type);
+    auto* own = held.add_slggarrison();
+    own->set_corps_id(kSelf);
+    own->set_march_count(1);
+    if (rivals > 0) {
+      auto* rival = held.add_slggarrison();
+      rival->set_corps_id(kEnemy);
+      rival->set_march_count(rivals);
+    }
+    *m.add_grid() = held;
+  }
   *m.add_grid() = mapCell(2, 2, kSelf, 2);   // corps fortress
   auto gate = mapCell(1, 2, kSelf, 4);       // star gate
   gate.set_remain_time(30);
@@ -166,15 +173,15 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType) {
   *m.add_grid() = mapCell(8, 8, kEnemy, 1);  // enemy base
   *m.add_grid() = mapCell(7, 8, kEnemy, 0);
   *m.add_grid() = mapCell(5, 5, "NPC", 10);  // neutral fortress
-  for (const std::int32_t uid : {11, 12}) {
+  for (const std::int32_t uid : {kFirstFleet, kFirstFleet + 1}) {
     auto* fleet = m.add_slg_formation();
     fleet->set_uid(uid);
     fleet->set_corps_id(kSelf);
     fleet->set_show_id(uid - 10);
-    fleet->set_x(2);
+    fleet->set_x(uid == kFirstFleet ? 2 : 1);
     fleet->set_y(1);
   }
-  const auto tail = MapTail().fleet(11).fleet(12).bytes();
+  const auto tail = MapTail().fleet(kFirstFleet).fleet(kFirstFleet + 1).bytes();
   return mapReply(4001, m, tail);
 }
 
@@ -337,7 +344,7 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 8:
       return {framed(awardClaimed())};
     case 1:
-      return {framed(entry(warType_))};
+      return {framed(entry(warType_, selfUser_))};
     case 3:
       return {framed(areaPush(++pushes_, warType_))};
     case 10:

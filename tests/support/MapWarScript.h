@@ -2,7 +2,8 @@
 // A map war scripted for a stand-in game server: the war state 5500/9 answered
 // by 4023 (in war), the entry 5500/1 by 4001 (a 10 x 10 board with own and
 // enemy cells, the base, a corps fortress, a star gate 30 s from finished, a
-// wormhole pair, two attack fleets garrisoned on their cell and foreign marches),
+// wormhole pair, the first attack fleet on the cell beside the base, which a rival's
+// fleet contests, the second on the base, and foreign marches),
 // each window request 5500/3 by an area push 4012 (an owner change, a radar, a
 // re-timed march) and the results 5500/10 by 4024. The player's fleets: the slot
 // state 5501/19 by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet
@@ -35,6 +36,9 @@ class MapWarScript {
   // The entry's war kinds: the 3v3 drill war unless the corps war is asked.
   static constexpr std::int32_t kDrillWar = 3;
   static constexpr std::int32_t kCorpsWar = 1;
+  // The entry's own player, unless the script is told whom it plays for.
+  static constexpr const char* kSelfUser = "pilot";
+  static constexpr std::int32_t kFirstFleet = 11;
   static constexpr std::int32_t kFreeSlots = 3;
   static constexpr std::int32_t kAddedFleet = 13;
   static constexpr std::int32_t kMarchSeconds = 2;
@@ -59,6 +63,9 @@ class MapWarScript {
 
   explicit MapWarScript(std::int32_t warType = kDrillWar) : warType_(warType) {}
 
+  // The entry lists the user as the own player (the logged-in player's user id).
+  void playFor(std::string user) { selfUser_ = std::move(user); }
+
   // The war state answers that the war has not begun.
   void waitForOpening() { opened_ = false; }
 
@@ -69,7 +76,7 @@ class MapWarScript {
   static std::vector<std::uint8_t> signUpList();
   static std::vector<std::uint8_t> settledWarState();
   static std::vector<std::uint8_t> awardClaimed();
-  static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar);
+  static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar, const std::string& selfUser = kSelfUser);
   // The n-th area push (n from 1).
   static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar);
   static std::vector<std::uint8_t> endInfo();
@@ -96,6 +103,7 @@ class MapWarScript {
     std::int32_t x = 0, y = 0, endX = 0, endY = 0;
   };
   std::int32_t warType_;
+  std::string selfUser_ = kSelfUser;
   bool opened_ = true;
   std::int32_t pushes_ = 0;
   bool settled_ = false;
