@@ -164,9 +164,10 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
 }
 
 // What the client sets before it enters the tag: the result screen follows a battle's
-// end, which leaves its report first; the boss map shows the map object made before.
+// end, which leaves its report first; the boss map, and the raid screen that enters it,
+// show the map object made before.
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
-  if (tag == Corvane::UI::UiTag::BossMapView) makeBossMap();
+  if (tag == Corvane::UI::UiTag::BossMapView || tag == Corvane::UI::UiTag::BossView) makeBossMap();
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
   auto report = std::make_shared<BattleReport>();
   report->isWin = true;

@@ -29,15 +29,16 @@
 // destroy, rename, collection, skins, drills) with short timers, as the colonize
 // screens' demo plays them; the client needs that universe's tables.
 // --boss makes the game server answer the corps boss raid (the boss list, the choice,
-// the boss map, the start of a fight with the boss destroyed and the end page, the
-// contribution ranking).
+// the boss map, the boss's monster list, the start of a fight with the boss destroyed and
+// the end page, the contribution ranking).
 // --store makes the game server answer the store road (the store state and its latest
 // state, a metal purchase, the WeChat and platform-store orders and the platform-store
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
 // corps list and its joining, the chat, the store and the chapter mission and achievement claims;
-// the player logs in holding the mailbox road's mails (two unread personal ones, the first with
+// the corps boss raid of the player's corps (one boss, engaged, its map, monster list and
+// contribution ranking); the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
@@ -307,6 +308,7 @@ int main(int argc, char** argv) {
     if (options.battleEnd <= 0) options.battleEnd = kTourBattleSeconds;
     options.mapWar = true;
     options.store = true;
+    options.bossRaid = true;
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
@@ -314,7 +316,8 @@ int main(int argc, char** argv) {
   testing_support::MapWarScript mapWar;
   const testing_support::CampWarScript campWar;
   testing_support::ColonizeScript colonize;
-  const testing_support::BossRaidScript bossRaid;
+  using BossRaid = testing_support::BossRaidScript;
+  const BossRaid bossRaid(options.tour ? BossRaid::Raid::Tour : BossRaid::Raid::Engaged);
   std::unique_ptr<testing_support::FakeGameServer> game;
   std::unique_ptr<testing_support::FakeCertifyServer> certify;
   std::unique_ptr<testing_support::ScriptedBattle> battle;

@@ -59,6 +59,8 @@ const RowTexts kRowTexts[] = {
     {"character", "Character", {"name", "describe"}},
     {"colonizestation", "ColonizeStation", {"name"}},
     {"corps", "Corps", {"name"}},
+    {"corpsboss", "CorpsBoss", {"name", "tips"}},
+    {"corpsbossmonster", "CorpsBossMonster", {"tips"}},
     {"corpsposition", "CorpsPosition", {"name", "info"}},
     {"corpsship", "CorpsShip", {"name"}},
     {"corpstech", "CorpsTech", {"name"}},

@@ -32,15 +32,17 @@ std::vector<std::uint8_t> BossRaidScript::bossList() const {
   const bool fresh = raid_ == Raid::Fresh;
   ::LOGIC_CLIENT_CORPS_BOSS_GET_BOSSLIST m;
   m.mutable_result()->set_is_success(true);
-  m.set_max_level(fresh ? kFreshMaxLevel : 3);
+  m.set_max_level(raid_ == Raid::Engaged ? 3 : kFreshMaxLevel);
   m.set_end_time(kEndTime);
   m.set_all_change_count(5);
   m.set_remain_change_count(2);
-  auto* idle = m.add_boss_list();
-  idle->set_boss_sid(1);
-  idle->set_state(-2);
+  if (raid_ != Raid::Tour) {
+    auto* idle = m.add_boss_list();
+    idle->set_boss_sid(1);
+    idle->set_state(-2);
+  }
   auto* engaged = m.add_boss_list();
-  engaged->set_boss_sid(kBoss);
+  engaged->set_boss_sid(raid_ == Raid::Tour ? kTourBoss : kBoss);
   engaged->set_state(fresh ? -2 : 0);
   engaged->set_contribution(40);
   engaged->set_monster_num(2);
@@ -70,17 +72,45 @@ std::vector<std::uint8_t> BossRaidScript::bossMap() const {
   m.mutable_result()->set_is_success(true);
   m.set_maxx(10);
   m.set_maxy(6);
-  setCell(*m.add_grids(), 0, 0, 0);
-  auto* member = m.add_grids();
-  setCell(*member, 1, 0, 1);
-  member->set_fleet_name("Ada");
-  member->set_attacked_count(1);
-  auto* fortress = m.add_grids();
+  addCells(*m.mutable_grids());
+  return sizedPayload(7073, m);
+}
+
+void BossRaidScript::addCells(google::protobuf::RepeatedPtrField<Proto::CorpsBossGrid>& cells) const {
+  const bool tour = raid_ == Raid::Tour;
+  setCell(*cells.Add(), 0, 0, 0);
+  if (!tour) {
+    auto* member = cells.Add();
+    setCell(*member, 1, 0, 1);
+    member->set_fleet_name("Ada");
+    member->set_attacked_count(1);
+  }
+  auto* fortress = cells.Add();
   setCell(*fortress, 5, 3, 3);
   fortress->set_person_num(5);
   fortress->set_is_damage(true);
-  *m.add_grids() = bossCell(bossMonster(), false);
-  return sizedPayload(7073, m);
+  if (tour) {
+    auto* standing = cells.Add();
+    setCell(*standing, kTourFortX, kTourFortY, 3);
+    standing->set_person_num(3);
+    standing->set_fleet_level(2);
+  } else {
+    *cells.Add() = bossCell(bossMonster(), false);
+  }
+}
+
+std::vector<std::uint8_t> BossRaidScript::bossInfo() const {
+  ::LOGIC_CLIENT_CORPS_BOSS_GET_MAP map;
+  addCells(*map.mutable_grids());
+  ::LOGIC_CLIENT_GET_BOSS_INFO m;
+  m.mutable_result()->set_is_success(true);
+  bool boss = false;
+  for (const Proto::CorpsBossGrid& cell : map.grids()) {
+    if (cell.type() == 2 || cell.type() == 3) *m.add_grids() = cell;
+    boss = boss || cell.is_boss();
+  }
+  if (!boss) *m.add_grids() = bossCell(bossMonster(), false);
+  return sizedPayload(7078, m);
 }
 
 std::vector<std::uint8_t> BossRaidScript::bossDestroyed() const {
@@ -119,6 +149,7 @@ std::vector<Frame> BossRaidScript::answer(const ServerRequest& request) const {
       case 1: return {framedPayload(bossList())};
       case 3: return {framedPayload(contributionRank())};
       case 4: return {framedPayload(bossMap())};
+      case 9: return {framedPayload(bossInfo())};
       case 8:
         if (raid_ == Raid::Fresh) return {framedPayload(chosen()), framedPayload(bossEngaged())};
         return {framedPayload(chosen())};
@@ -131,7 +162,7 @@ std::vector<Frame> BossRaidScript::answer(const ServerRequest& request) const {
 
 void BossRaidScript::install(ScriptedServer& server) const {
   const auto answers = [this](const ServerRequest& request) { return answer(request); };
-  for (const std::int32_t sub : {1, 3, 4, 8}) server.on(3063, sub, answers);
+  for (const std::int32_t sub : {1, 3, 4, 8, 9}) server.on(3063, sub, answers);
   server.on(3006, 43, answers);
 }
 

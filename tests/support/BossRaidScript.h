@@ -11,9 +11,16 @@
 // boss engaged and the corps at level 5 (bosses 1 and 2 open, 3 locked), the choice's
 // 7076 is followed by the push 7079 that engages boss 2, and the boss cell names the
 // fixture's boss monster 104.
+//
+// The tour's raid plays over the shipped package's rows, whose ids the fixture package
+// does not use: the list holds only boss 4, engaged, and its map no ship: the base, the
+// destroyed fortress and a standing one at (7, 4). The boss info 3063/9 is answered by 7078
+// with the map's enemy cells and the boss (the package's boss monster 106 on the tour) in
+// every raid.
 #include <cstdint>
 #include <vector>
 
+#include "proto/Object.pb.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace testing_support {
@@ -22,8 +29,9 @@ class BossRaidScript {
  public:
   static constexpr std::int32_t kBoss = 2, kBossX = 9, kBossY = 5, kEndTime = 60;
   static constexpr std::int32_t kFreshMaxLevel = 5, kFreshBossMonster = 104;
+  static constexpr std::int32_t kTourBoss = 4, kTourBossMonster = 106, kTourFortX = 7, kTourFortY = 4;
 
-  enum class Raid { Engaged, Fresh };
+  enum class Raid { Engaged, Fresh, Tour };
 
   explicit BossRaidScript(Raid raid = Raid::Engaged) : raid_(raid) {}
 
@@ -34,6 +42,7 @@ class BossRaidScript {
   static std::vector<std::uint8_t> bossEngaged();
   std::vector<std::uint8_t> bossMap() const;
   std::vector<std::uint8_t> bossDestroyed() const;
+  std::vector<std::uint8_t> bossInfo() const;
   static std::vector<std::uint8_t> endPage();
   static std::vector<std::uint8_t> contributionRank();
 
@@ -43,7 +52,11 @@ class BossRaidScript {
   void install(ScriptedServer& server) const;
 
  private:
-  std::int32_t bossMonster() const { return raid_ == Raid::Fresh ? kFreshBossMonster : 4; }
+  std::int32_t bossMonster() const {
+    return raid_ == Raid::Tour ? kTourBossMonster : raid_ == Raid::Fresh ? kFreshBossMonster : 4;
+  }
+  // The map's cells, as the map reply lists them.
+  void addCells(google::protobuf::RepeatedPtrField<Proto::CorpsBossGrid>& cells) const;
 
   Raid raid_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The boss raid manager as the game installs it, under a panel manager that knows
 // the corps panel, the raid screen, the boss map and the rankings (probes), with
-// tables of three bosses, their monsters, a boss station and two props, every request recorded as
+// tables of four bosses (the fourth the tour's), their monsters, a boss station and two props, every request recorded as
 // its bytes, and the pop-ups it opens recorded by name.
 #include <any>
 #include <cstdint>
@@ -36,6 +36,8 @@ class BossRaidRig : public testing_support::UiRig {
     addBoss(*tables, 1, "1,2,3", "4,5;6", "101:5,bad,102:1,999:2");
     addBoss(*tables, 2, "4", "", "");
     addBoss(*tables, 3, "", "", "");
+    // The boss of the tour's raid.
+    addBoss(*tables, 4, "", "", "");
     auto boss = testing_support::row<CorpsBossMonster>(4);
     boss->isBoss = true;
     boss->coloSid = 701;

@@ -1,6 +1,7 @@
 // The boss raid manager against its replies and pushes, and its requests byte for byte.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -460,6 +461,40 @@ TEST(BossRaidScript, AnswersTheRoadsRequestsWithWhatTheManagerReads) {
   ASSERT_EQ(rig.opened.size(), 2u);
   EXPECT_EQ(rig.opened[0].panel, "POP_BossBattleEnd");
   EXPECT_EQ(rig.opened[1].panel, "POP_AtkBossContribution");
+}
+
+// The tour's raid lists only the engaged boss, whose map (with a fortress standing) and
+// monster list follow; the monster list holds the map's enemy cells and the boss, and not
+// the own base.
+TEST(BossRaidScript, TheToursRaidListsOneEngagedBossWithItsMapAndMonsterList) {
+  BossRaidRig rig;
+  CorpsBossManager& m = rig.bosses();
+  const testing_support::BossRaidScript script(testing_support::BossRaidScript::Raid::Tour);
+  for (const std::int32_t sub : {1, 4, 9}) {
+    testing_support::ServerRequest request;
+    request.mainId = 3063;
+    request.subId = sub;
+    const auto frames = script.answer(request);
+    ASSERT_EQ(frames.size(), 1u) << "3063/" << sub;
+    deliverFrame(frames[0]);
+  }
+  ASSERT_EQ(m.m_CorpsBossDic.size(), 1u);
+  EXPECT_EQ(m.m_CurAtkBossSid, testing_support::BossRaidScript::kTourBoss);
+  EXPECT_EQ(m.m_CorpsBossMonsterDic.size(), 3u);
+  m.seletBossSid = testing_support::BossRaidScript::kTourBoss;
+  std::int32_t alive = 0, dead = 0, all = 0;
+  m.GetEnemyCount(alive, dead, all);
+  EXPECT_EQ(alive, 3) << "the standing fortress keeps the map open";
+  EXPECT_EQ(dead, 5);
+  ASSERT_EQ(rig.opened.size(), 1u);
+  EXPECT_EQ(rig.opened[0].panel, "POP_BossMonsterList");
+  ASSERT_EQ(rig.opened[0].args.size(), 2u);
+  const auto& cells = std::any_cast<const std::vector<Proto::CorpsBossGrid>&>(rig.opened[0].args[1]);
+  std::vector<std::int32_t> types;
+  for (const Proto::CorpsBossGrid& cell : cells) types.push_back(cell.type());
+  EXPECT_EQ(types, (std::vector<std::int32_t>{3, 3, 2}));
+  EXPECT_TRUE(cells.back().is_boss());
+  EXPECT_EQ(cells.back().sid(), testing_support::BossRaidScript::kTourBossMonster);
 }
 
 }  // namespace
