@@ -22,10 +22,7 @@
 #include "player/Player.h"
 #include "base/buildings/BuildingBehaviour.h"
 #include "base/refinery/RefineryScene.h"
-#include "base/turrets/stage/TurretStageBehaviour.h"
-#include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "base/colonize/ColonizeBehaviorFactory.h"
-#include "fleet/screen/FormationRoot.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/map/SlgMapScene.h"
 #include "ui/services/ResourcesLoader.h"
@@ -120,11 +117,6 @@ Asteroid* NearestAsteroid(const plat::Vector3& position) {
 plat::GameObject* BuildHomeScene() {
   plat::GameObject* home = sceneRoot(kHomeSceneTemplate, "home scene");
   shareUiCamera();
-  // The factories' stages and the formation stage wake with the scene, so that their
-  // screens find them, and stay hidden until a screen shows one.
-  if (AmmoFactoryBehaviour* ammo = AmmoFactoryBehaviour::Instance()) ammo->gameObject().SetActive(false);
-  if (TurretStageBehaviour* turret = TurretStageBehaviour::Instance()) turret->gameObject().SetActive(false);
-  if (FormationRoot* formation = FormationRoot::Instance()) formation->gameObject().SetActive(false);
   return home;
 }
 

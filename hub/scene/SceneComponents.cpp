@@ -1,5 +1,6 @@
 #include "hub/scene/SceneComponents.h"
 
+#include "core/scene/SceneLoader.h"
 #include "core/scene/SceneReference.h"
 #include "hub/scene/ARIOSComponent.h"
 #include "hub/scene/ARIOSConfig.h"
@@ -59,6 +60,10 @@ void registerStation() {
 void registerSceneReference() {
   TemplateRegistry::Register<SceneReference>("SceneReference", [](SceneReference& r, FieldReader& f) {
     f.read("references", r.references);
+  });
+  // The feature stages' maker, with the objects it wakes, as paths below its object.
+  TemplateRegistry::Register<SceneLoader>("SceneLoader", [](SceneLoader& l, FieldReader& f) {
+    f.read("gameComponents", l.gameComponents);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "fleet/screen/FormationScreenComponents.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/template/Template.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -189,8 +190,10 @@ std::shared_ptr<Building> FormationScreenRig::track(std::int32_t position, std::
 
 FormationRoot& FormationScreenRig::stage() {
   if (!root) {
-    // The stage is placed in the home scene; the rig makes that object alone.
-    plat::GameObject& made = testing_support::PackageSubTemplate("universe_home", "FormationRoot")->Instantiate(h.engine());
+    // The package's stage, made hidden as the scene's loader makes it.
+    plat::GameObject& made =
+        plat::ui::Template::FromJson(testing_support::PackageTemplateJson("SceneObj/Hangar"), "SceneObj/Hangar")
+            ->Instantiate(h.engine());
     root = plat::Ref<FormationRoot>(made.GetComponent<FormationRoot>());
     root->gameObject().SetActive(false);
   }

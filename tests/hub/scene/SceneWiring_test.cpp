@@ -9,6 +9,8 @@
 #include "base/buildings/list/Building_View.h"
 #include "base/refinery/RefineryScene.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
+#include "commerce/chest/ChestStageBehavior.h"
+#include "core/scene/SceneLoader.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
@@ -36,6 +38,8 @@
 #include "login/role/StationScene.h"
 #include "platform/gesture/PanCamera.h"
 #include "platform/phys/Collider.h"
+#include "social/corps/CorpsShipStageBehavior.h"
+#include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -147,6 +151,25 @@ TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheStages) 
   EXPECT_TRUE(formationStage->gameObject().activeSelf());
   formationStage->Hide();
   EXPECT_FALSE(formationStage->gameObject().activeSelf());
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The scene's loader makes every feature stage from the package, parked hidden, so that
+// the screens showing a stage find its singleton.
+TEST_F(HomeSceneWiringTest, TheScenesLoaderMakesEveryStageParkedHidden) {
+  build();
+  plat::GameObject* holder = scene->FindChild("SceneLoader");
+  SceneLoader* loader = holder ? holder->GetComponent<SceneLoader>() : nullptr;
+  ASSERT_NE(loader, nullptr) << "the scene carries the stage loader";
+  ASSERT_EQ(loader->stages().size(), SceneLoader::kStageTemplates.size()) << "the package holds every stage";
+  for (const plat::Ref<plat::GameObject>& stage : loader->stages()) {
+    ASSERT_TRUE(stage);
+    EXPECT_FALSE(stage->activeSelf()) << stage->name();
+    EXPECT_EQ(stage->transform().position(), SceneLoader::kParkedPosition) << stage->name();
+  }
+  EXPECT_NE(ChestStageBehavior::Instance(), nullptr);
+  EXPECT_NE(CorpsShipStageBehavior::Instance(), nullptr);
+  EXPECT_NE(BlueprintBehaviour::Instance(), nullptr);
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ship stage template "SceneObj/CorpsShipStage" with its ship
+// The package's ship stage "SceneObj/CorpsShipStage" with ship
 // models, and corps colony ships with a production queue made in place.
 #include <cstdint>
 #include <memory>
@@ -22,16 +22,6 @@ namespace corps_screen_tests {
 
 inline constexpr const char* kShipStagePath = "SceneObj/CorpsShipStage";
 
-// The stage: its camera on layer 11 with the viewport fitter, and the anchor,
-// turned a quarter about the vertical.
-inline plat::ui::TemplateBuilder shipStageTemplate() {
-  using plat::ui::TemplateBuilder;
-  return TemplateBuilder("CorpsShipStage")
-      .component("CorpsShipStageBehavior", {{"objectAchor", "objectAchor"}})
-      .child(TemplateBuilder("StageCamera").layer(11).component("Camera", {{"fieldOfView", 30}}).component("Viewport"))
-      .child(TemplateBuilder("objectAchor").position({0, 0, 5}).rotation({0, 90, 0}));
-}
-
 // The ship models by path: one whose digits pick each scale, one holding both
 // "2" and "1", and one whose flame burns until the stage switches it off.
 inline constexpr const char* kModelOne = "Ship/corps_a1";
@@ -47,9 +37,9 @@ inline plat::ui::TemplateBuilder shipModelTemplate(const std::string& name, bool
   return model;
 }
 
-// The "universe" scene's part of the stage: the ship stage and model templates, the
-// spin target, and a scene loader whose template loader knows only the ship stage,
-// so the loader makes it and parks it.
+// The "universe" scene's part of the stage: the package's ship stage, the model
+// templates, the spin target, and a scene loader whose template loader knows only the
+// ship stage, so the loader makes it and parks it.
 class ShipStageScene {
  public:
   explicit ShipStageScene(testing_support::UiRig& rig) {
@@ -59,7 +49,6 @@ class ShipStageScene {
     if (!plat::ui::TemplateRegistry::Has("Kestrion_Thruster")) {
       plat::ui::TemplateRegistry::Register<Kestrion_Thruster>("Kestrion_Thruster");
     }
-    rig.addTemplate(kShipStagePath, shipStageTemplate());
     for (const char* path : {kModelOne, kModelTwo, kModelThree}) rig.addTemplate(path, shipModelTemplate(path, false));
     rig.addTemplate(kModelTwoOne, shipModelTemplate(kModelTwoOne, true));
     spin = &rig.h.engine().CreateObject("SpinReconginizer").AddComponent<SpinTarget>();
