@@ -2,6 +2,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@
 #include "hub/statusbar/StatusBar_View.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "platform/core/Input.h"
+#include "platform/log/Log.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRuntime.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {
@@ -46,9 +52,27 @@ std::optional<BattleType> battleTypeNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The boot's global touch filter on the UI runtime's: a touch it refuses, one that begins
+// over a widget, is kept from gesture recognition, so the scene's taps and drags never
+// answer a finger meant for a button.
+void InstallTouchFilter() {
+  TouchHooks& touch = processServices().touch;
+  touch.hitsUiWidget = [](plat::Vector2 position) { return plat::ui::UiCamera::IsOverUi(position); };
+  touch.installGlobalFilter = [](std::function<bool(int finger, plat::Vector2 position)> filter) {
+    plat::ui::UiRuntime* runtime = plat::ui::UiRuntime::current();
+    if (!runtime || !filter) {
+      plat::log::warning("no UI runtime to filter touches on: gestures hear touches over widgets too");
+      return;
+    }
+    runtime->touchFilter().AddPredicate(
+        [filter = std::move(filter)](const plat::Touch& t) { return !filter(t.fingerId, t.position); });
+  };
+}
+
 }  // namespace
 
 void InstallShellServices() {
+  InstallTouchFilter();
   Corvane::UI::ShellServices& shell = Corvane::UI::shellServices();
   shell.hasBuilding = [](std::int8_t kind) { return BuildingManager::HaveBuilding(kind); };
   shell.homeStation = []() -> std::optional<std::int32_t> {

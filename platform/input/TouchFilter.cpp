@@ -2,6 +2,17 @@
 
 namespace plat::input {
 
+void TouchFilter::AddPredicate(Predicate predicate) {
+  if (!predicate) return;
+  if (!predicate_) {
+    predicate_ = std::move(predicate);
+    return;
+  }
+  predicate_ = [first = std::move(predicate_), added = std::move(predicate)](const Touch& touch) {
+    return first(touch) || added(touch);
+  };
+}
+
 void TouchFilter::Update(const Input& input) {
   std::set<int> down;
   for (const Touch& touch : input.touches()) {

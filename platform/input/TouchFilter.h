@@ -17,6 +17,8 @@ class TouchFilter {
 
   // Without a predicate every touch passes. Replaces the previous one.
   void setPredicate(Predicate predicate) { predicate_ = std::move(predicate); }
+  // Adds a predicate: a touch belongs to the UI when any installed one says so.
+  void AddPredicate(Predicate predicate);
   bool hasPredicate() const { return static_cast<bool>(predicate_); }
 
   // Reads the frame's touches: decides for those that began, forgets those that ended.

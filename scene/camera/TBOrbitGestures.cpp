@@ -19,6 +19,11 @@ void TBOrbit::InstallGestures() {
   oneFinger(plat::EnsureGesture<plat::DragRecognizer>(self, "OnDefaultDrag"), true);
   plat::EnsureGesture<plat::PinchRecognizer>(self, "OnPinch");
   oneFinger(plat::EnsureGesture<plat::DragRecognizer>(self, "OnOneFingerDrag"), false);
+  // The scene's tap recognition: a tap goes to the object picked under it (a building,
+  // the planet, a ship), and one that picks nothing comes to the camera as a tap on
+  // empty space. Touches that begin over a widget never reach it (the global touch
+  // filter), so a button pressed over the scene is not also a tap on the scene.
+  plat::EnsureGesture<plat::TapRecognizer>(self, "OnTap").sendToSelection = true;
 }
 
 bool TBOrbit::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {

@@ -74,8 +74,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"ProcessServices", "needSetAnchor", "host's: the desktop host never asks to set anchors anew"},
     {"ProcessServices", "utcOffsetMinutes", "test seam: empty is the system's zone"},
     {"ProcessServices::sound", "setGlobalVolume", "host's: no audio output, no global volume"},
-    {"ProcessServices::touch", "hitsUiWidget", "host's: no touch input backend"},
-    {"ProcessServices::touch", "installGlobalFilter", "host's: no touch input backend"},
     {"Corvane::Net::ClientHooks", "startEchoProbe", "host's: no network check probe on the desktop host; the check ends at once"},
     {"PlayerServices", "setPushAlias", "host's: the push service is the host application's; the desktop host has none"},
     {"PlayerServices", "setPushTags", "host's: the push service is the host application's; the desktop host has none"},

@@ -39,4 +39,20 @@ TEST(TouchFilterTest, TouchesThatBeginOverTheUiAreWithheldFromGestures) {
   EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1}, {1}}));
 }
 
+// An added predicate is combined with the one installed: a touch is withheld when either
+// says it belongs to the UI.
+TEST(TouchFilterTest, AnAddedPredicateIsCombinedWithTheInstalledOne) {
+  plat::input::TouchFilter filter;
+  filter.AddPredicate([](const plat::Touch& t) { return t.position.x < 100.0f; });
+  filter.AddPredicate([](const plat::Touch& t) { return t.position.y < 100.0f; });
+  plat::Input input;
+  input.SetTouches({{1, {50, 500}, plat::TouchPhase::Began},
+                    {2, {500, 50}, plat::TouchPhase::Began},
+                    {3, {500, 500}, plat::TouchPhase::Began}});
+  filter.Update(input);
+  EXPECT_TRUE(filter.IsWithheld(1));
+  EXPECT_TRUE(filter.IsWithheld(2));
+  EXPECT_FALSE(filter.IsWithheld(3));
+}
+
 }  // namespace
