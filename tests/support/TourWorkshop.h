@@ -39,7 +39,7 @@ class TourWorkshop {
   static constexpr std::int32_t kFinishTurretBuild = 14;
 
   static void add(SnapshotValues& s);
-  static void install(FakeGameServer& game);
+  static void install(FakeGameServer& game, const SnapshotValues& s);
 };
 
 }  // namespace testing_support
