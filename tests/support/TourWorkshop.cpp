@@ -25,10 +25,10 @@ void TourWorkshop::add(SnapshotValues& s) {
 
 void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {
   // 3009/14 (finish a turret's production now) is answered by 1040: refused, with the
-  // server's text, the player's coin as it logged in and the production list, which puts
-  // the job back.
+  // server's text (a key of the package's texts), the player's coin as it logged in and the
+  // production list, which puts the job back.
   Bytes refusal;
-  refusal.b(false).text("This production cannot be finished now").i32(s.coin);
+  refusal.b(false).text("finishNowRefused").i32(s.coin);
   writeUnitTimers(refusal, {{.sid = kTurret, .uid = kTurretUid, .remain = kProduceLeft, .total = kProduceTotal}}, true);
   game.onFrames(kBuildAllReq, kFinishTurretBuild, {FakeGameServer::reply(kTurretBuildFinishRsp, refusal.data())});
 }
