@@ -14,7 +14,8 @@
 
 #include "base/items/EquipManager.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
-#include "base/speedup/POP_StepUpProduction.h"
+#include "base/turrets/TurretManager.h"
+#include "base/turrets/factory/TurretFactory_Model.h"
 #include "battle/session/BattleManager.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/store/StoreViewManager.h"
@@ -22,14 +23,12 @@
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "core/tables/SampleFactoryComponent.h"
-#include "core/tables/rows/ColonizeStation.h"
 #include "hub/popups/UpgradePopup_View.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
 #include "player/BattleReport.h"
 #include "player/Player.h"
-#include "player/PlayerTimers.h"
 #include "player/corps/CorpsManager.h"
 #include "player/host/JShareManager.h"
 #include "social/friends/FriendManager.h"
@@ -58,8 +57,6 @@ inline std::shared_ptr<Goods> firstStoreGoods() {
 constexpr std::int16_t kRealMoneyWorkerGoods = 2005;
 // The gift pack a gift push names: the lucky box, a pack of gears.
 constexpr std::int16_t kGiftPackGoods = 2003;
-// The time left of the upgrade the speed-up shows, in seconds.
-constexpr std::int32_t kUpgradeLeftSeconds = 600;
 // The boss raid map's stage template.
 constexpr const char* kBossMapStage = "SceneObj/BossMapBehaviour";
 
@@ -91,24 +88,15 @@ inline void openGiftReminder() {
   login->CreateGiftReminderPage();
 }
 
-// The speed-up of a station upgrade, as the upgrade screen opens it: the first station
-// being upgraded, or else a copy of the first station with an upgrade of its own under
-// way (the player's station and workers stay as they are).
-inline void openStationSpeedUp() {
-  if (!Player::player || Player::player->ColonizeStationList().empty()) return;
-  std::shared_ptr<ColonizeStation> shown;
-  for (const auto& station : Player::player->ColonizeStationList()) {
-    if (station && station->colonizeUpgradeEvent) shown = station;
-  }
-  const std::shared_ptr<ColonizeStation>& first = Player::player->ColonizeStationList().front();
-  if (!shown && first) {
-    auto job = std::make_shared<ColonizeShipUpgradeEvent>();
-    job->shipUid = first->uid;
-    job->InitEvent(kUpgradeLeftSeconds, 2 * kUpgradeLeftSeconds);
-    shown = std::make_shared<ColonizeStation>(*first);
-    shown->colonizeUpgradeEvent = std::move(job);
-  }
-  if (shown) PopupOpeners::CreatePOP_StepUpProduction([] {}, [] {}, {POP_StepUpProduction_Model::Type_ColoUp, shown});
+// The speed-up of a turret in production, as the turret factory opens it when it is
+// entered with the job's unit: the factory selects the job and opens the pop-up with its
+// own finish-now and cancel actions. Nothing opens without a turret job.
+inline void openTurretSpeedUp() {
+  TurretManager* turrets = TurretManager::Find();
+  if (!turrets || turrets->TurretProduceEvents().empty()) return;
+  const std::int32_t uid = turrets->TurretProduceEvents().begin()->first;
+  Corvane::UI::UIManager::Instance()->Enter(Corvane::UI::UiTag::TurretFactory,
+                                            {std::int32_t{TurretFactory_Model::turret}, uid, true});
 }
 
 // The strengthen pop-up as the equipment screen's Upgrade opens it: the player's first
@@ -235,7 +223,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_Share, [] { JShareManager::CreateShare({}); }},
       {UiTag::POP_ShareAR, [] { JShareManager::CreateShareAR({}); }},
       {UiTag::POP_Pay_View, [] { openPayView(); }},
-      {UiTag::POP_StepUpProduction, [] { openStationSpeedUp(); }},
+      {UiTag::POP_StepUpProduction, [] { openTurretSpeedUp(); }},
       {UiTag::POP_AIHelp, [] { GameSettingManager::CreateAiHelpView({}); }},
       {UiTag::POP_OneBtnBuildShips, [] { ShipFactoryPrograms::CreateOneBtnCreateShipPage({}); }},
   };

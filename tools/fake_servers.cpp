@@ -346,6 +346,7 @@ int main(int argc, char** argv) {
     // battle's answers are installed after the chat's.
     if (options.tour) {
       testing_support::CorpsScript::installJoinRoad(*game);
+      testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);

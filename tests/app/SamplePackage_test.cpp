@@ -52,7 +52,8 @@ struct RowTexts {
 };
 const RowTexts kRowTexts[] = {
     {"achievement", "Achievement", {"name", "info"}},
-    {"ammo", "Ammo", {"name"}},
+    {"ammo", "Ammo", {"name", "info"}},
+    {"ammotech", "AmmoTech", {"name"}},
     {"battleeffect", "BattleEffect", {"name"}},
     {"centerbuilding", "CenterBuilding", {"name", "bldInfo"}},
     {"chapter", "Chapter", {"name"}},
@@ -64,6 +65,7 @@ const RowTexts kRowTexts[] = {
     {"corpsposition", "CorpsPosition", {"name", "info"}},
     {"corpsship", "CorpsShip", {"name"}},
     {"corpstech", "CorpsTech", {"name"}},
+    {"fort", "Fort", {"name", "tips"}},
     {"goods", "Goods", {"name", "tip2"}},
     {"luckybox", "LuckyBox", {"name"}},
     {"militaryrank", "MilitaryRank", {"name"}},

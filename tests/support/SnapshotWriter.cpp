@@ -84,8 +84,10 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   for (auto t : s.shipTechs) o.i16(t);
   o.i8(static_cast<std::int8_t>(s.flagShips.size()));
   for (auto f : s.flagShips) o.i16(f).b(false);
-  o.i8(0);  // owned weapons
-  o.u8(0);  // weapon techs
+  o.i8(static_cast<std::int8_t>(s.weapons.size()));
+  for (const auto& w : s.weapons) o.i16(w.sid).i32(w.count).b(w.equipped).i8(w.slot);
+  o.u8(static_cast<std::uint8_t>(s.weaponTechs.size()));
+  for (auto t : s.weaponTechs) o.i16(t);
   o.u8(static_cast<std::uint8_t>(s.flagTechs.size()));
   for (auto t : s.flagTechs) o.i16(t);
   {

@@ -98,6 +98,15 @@ struct SnapshotValues {
   std::vector<std::uint8_t> shipyardQueues;
   std::vector<std::int16_t> shipTechs;
   std::vector<std::int16_t> flagShips;
+  // The owned tactical weapons (row id, units, chosen, battle slot) and the weapon techs.
+  struct OwnedWeapon {
+    std::int16_t sid;
+    std::int32_t count = 0;
+    bool equipped = false;
+    std::int8_t slot = 0;
+  };
+  std::vector<OwnedWeapon> weapons;
+  std::vector<std::int16_t> weaponTechs;
   std::vector<std::int16_t> flagTechs;
   // The normal attack formations (a formation list).
   std::vector<FormationRecord> attackFleets;

@@ -1,6 +1,9 @@
 #include "tests/support/TourWorkshop.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "tests/support/FakeGameServer.h"
 
 namespace testing_support {
 
@@ -13,6 +16,21 @@ void TourWorkshop::add(SnapshotValues& s) {
   s.produceSid = kProducing;
   s.produceUid = kProducingUid;
   s.colonizeTimer = {.remain = kProduceLeft, .total = kProduceTotal};
+  // A turret being made is listed among the idle turrets already, as the server lists it.
+  s.forts.push_back({.sid = kTurret, .uid = kTurretUid});
+  s.fortProduce.push_back({.sid = kTurret, .uid = kTurretUid, .remain = kProduceLeft, .total = kProduceTotal});
+  for (const std::int16_t sid : kWeapons) s.weapons.push_back({.sid = sid, .count = kWeaponCount});
+  s.weaponTechs.assign(std::begin(kWeaponTechs), std::end(kWeaponTechs));
+}
+
+void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {
+  // 3009/14 (finish a turret's production now) is answered by 1040: refused, with the
+  // server's text (a key of the package's texts), the player's coin as it logged in and the
+  // production list, which puts the job back.
+  Bytes refusal;
+  refusal.b(false).text("finishNowRefused").i32(s.coin);
+  writeUnitTimers(refusal, {{.sid = kTurret, .uid = kTurretUid, .remain = kProduceLeft, .total = kProduceTotal}}, true);
+  game.onFrames(kBuildAllReq, kFinishTurretBuild, {FakeGameServer::reply(kTurretBuildFinishRsp, refusal.data())});
 }
 
 }  // namespace testing_support

@@ -1,13 +1,20 @@
 #pragma once
-// What the tour's player holds for the equipment and colonize factory screens: one item
-// of a line of two levels, not worn, with the crystal and material of its next level; a
-// little of that material (short of what making a new item of the other line asks); the
-// colonize factory building; and a colonize station in production there, started earlier.
+// What the tour's player holds for the equipment, colonize factory and turret factory
+// screens: one item of a line of two levels, not worn, with the crystal and material of
+// its next level; a little of that material (short of what making a new item of the other
+// line asks); the colonize factory building; a colonize station in production there and a
+// turret of the turret factory's row in production, both started earlier (they hold both
+// workers, so another turret waits for one); and two tactical weapons of the weapon
+// factory, the first with its tech below the top level, the second at it.
+// The game server refuses to finish the turret at once, with its production listed again,
+// so the job runs on through every press of the walks.
 #include <cstdint>
 
 #include "tests/support/SnapshotWriter.h"
 
 namespace testing_support {
+
+class FakeGameServer;
 
 class TourWorkshop {
  public:
@@ -20,8 +27,19 @@ class TourWorkshop {
   static constexpr std::int32_t kProducingUid = 2;
   // Two hours of a production of two and a half left, far past any walk.
   static constexpr std::int32_t kProduceLeft = 7200, kProduceTotal = 9000;
+  // The package's turret row the factory's level builds, and the turret being made of it.
+  static constexpr std::int16_t kTurret = 7301;
+  static constexpr std::int32_t kTurretUid = 601;
+  // The package's weapon rows and the techs of their types.
+  static constexpr std::int16_t kWeapons[] = {5411, 5412};
+  static constexpr std::int16_t kWeaponTechs[] = {5421, 5423};
+  static constexpr std::int32_t kWeaponCount = 2;
+  // The turret finish-now request and its reply.
+  static constexpr std::int16_t kBuildAllReq = 3009, kTurretBuildFinishRsp = 1040;
+  static constexpr std::int32_t kFinishTurretBuild = 14;
 
   static void add(SnapshotValues& s);
+  static void install(FakeGameServer& game, const SnapshotValues& s);
 };
 
 }  // namespace testing_support
