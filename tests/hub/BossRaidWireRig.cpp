@@ -29,13 +29,11 @@ void BossRaidWireRig::addRaidTemplates(BattleScreensWireRig& rig) {
   for (const auto& [panel, view] : kLandingPanels) {
     if (!plat::ui::TemplateRegistry::Has(view)) rig.addProbePanel(panel, "HubProbe_View");
   }
-  auto fixtures = std::make_shared<plat::Package>(testing_support::bossRaidPackageDir());
   ResourcesLoader::Hooks hooks = rig.loaderHooks();
-  hooks.source = [&rig, fixtures, next = std::move(hooks.source)](std::string_view path) -> ResourcesLoader::TemplatePtr {
+  hooks.source = [&rig, next = std::move(hooks.source)](std::string_view path) -> ResourcesLoader::TemplatePtr {
     // The real battle-mode hub, not the hub rig's probe.
     if (path == "Expedition_View") return LoadTemplateFromPackage(path);
     if (auto found = rig.fromBook(path)) return found;
-    if (fixtures->contains(path)) return plat::ui::Template::Load(*fixtures, path);
     return next(path);
   };
   ResourcesLoader::SetHooks(std::move(hooks));

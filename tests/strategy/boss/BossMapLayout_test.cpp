@@ -16,6 +16,7 @@
 #include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/boss/BossMapComponents.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PackageTemplates.h"
 #include "ui/services/ServiceComponents.h"
 
 namespace {
@@ -29,7 +30,7 @@ class BossMapLayoutTest : public testing::Test {
     if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
       plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
     }
-    const plat::Package package(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid");
+    const plat::Package package(testing_support::PackageRoot());
     const auto made = plat::ui::Template::Load(package, "SceneObj/BossMapBehaviour");
     ASSERT_NE(made, nullptr);
     root_ = &made->Instantiate(h_.engine());

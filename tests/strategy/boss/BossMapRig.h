@@ -46,7 +46,7 @@ inline Proto::CorpsBossGrid cellAt(std::int32_t x, std::int32_t y, std::int32_t 
 
 class BossMapRig : public BossRaidRig {
  public:
-  BossMapRig() : fixtures_(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid") {
+  BossMapRig() {
     RegisterServiceComponents();
     RegisterCameraComponents();
     RegisterBossMapComponents();
@@ -61,7 +61,6 @@ class BossMapRig : public BossRaidRig {
     }
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (fixtures_.contains(path)) return plat::ui::Template::Load(fixtures_, path);
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
@@ -101,7 +100,6 @@ class BossMapRig : public BossRaidRig {
   BossMapBehaviour* map = nullptr;
 
  private:
-  plat::Package fixtures_;
   std::shared_ptr<const plat::ui::Template> card_;
 };
 

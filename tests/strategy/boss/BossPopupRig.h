@@ -26,11 +26,10 @@ namespace boss_raid_tests {
 
 class BossPopupRig : public BossRaidRig {
  public:
-  BossPopupRig() : fixtures_(std::filesystem::path(CORVANE_TEST_DATA_DIR) / "bossraid") {
+  BossPopupRig() {
     RegisterServiceComponents();
     ResourcesLoader::Hooks hooks;
     hooks.source = [this](std::string_view path) -> ResourcesLoader::TemplatePtr {
-      if (fixtures_.contains(path)) return plat::ui::Template::Load(fixtures_, path);
       if (auto found = fromBook(path)) return found;
       return LoadTemplateFromPackage(path);
     };
@@ -69,14 +68,13 @@ class BossPopupRig : public BossRaidRig {
     if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
       plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
     }
-    const auto made = plat::ui::Template::Load(fixtures_, "SceneObj/BossMapBehaviour");
+    const auto made = LoadTemplateFromPackage("SceneObj/BossMapBehaviour");
     if (!made) return nullptr;
     made->Instantiate(h.engine()).SetActive(true);
     return BossMapBehaviour::Instance();
   }
 
  private:
-  plat::Package fixtures_;
 };
 
 }  // namespace boss_raid_tests
