@@ -3,7 +3,7 @@
 // features call them, with the arguments a player's first open gives where the call needs
 // some), the two panels shown beside the current one, the arguments of the panels that
 // Enter opens where their openers pass some, and what the client sets before it enters a
-// panel that shows it (a battle's report, the boss map object). Main thread.
+// panel that shows it (a battle's report). Main thread.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -33,10 +33,8 @@
 #include "player/host/JShareManager.h"
 #include "social/friends/FriendManager.h"
 #include "social/matching/MatchingManager.h"
-#include "strategy/boss/BossMapBehaviour.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "ui/popups/PopupOpeners.h"
-#include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 #include "ui/shell/UiTag.h"
@@ -58,7 +56,6 @@ constexpr std::int16_t kRealMoneyWorkerGoods = 2005;
 // The gift pack a gift push names: the lucky box, a pack of gears.
 constexpr std::int16_t kGiftPackGoods = 2003;
 // The boss raid map's stage template.
-constexpr const char* kBossMapStage = "SceneObj/BossMapBehaviour";
 
 // The goods the payment pop-up shows: the store cache's first, or, before the store has
 // been read, the real-money worker's row as its cell hands it on.
@@ -119,16 +116,6 @@ inline void openEquipUp() {
   EquipManager::CreatePOP_EquipUp({item, std::int32_t{1}, std::int32_t{0}, station});
 }
 
-// The boss raid's map object, made as the universe scene's loader makes its stages: woken,
-// then parked inactive. The desktop universe has no such loader.
-inline void makeBossMap() {
-  if (BossMapBehaviour::Instance()) return;
-  if (plat::GameObject* made = ResourcesLoader::loadInstance(kBossMapStage).get()) {
-    made->SetActive(true);
-    made->SetActive(false);
-  }
-}
-
 // The profile pop-up as a tap of a head in the friends screen opens it: the profile of the
 // first player inviting the player (one not yet a friend, so each of the pop-up's buttons
 // acts), else of the first friend, asked for; the reply opens the pop-up.
@@ -152,10 +139,8 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
 }
 
 // What the client sets before it enters the tag: the result screen follows a battle's
-// end, which leaves its report first; the boss map, and the raid screen that enters it,
-// show the map object made before.
+// end, which leaves its report first.
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
-  if (tag == Corvane::UI::UiTag::BossMapView || tag == Corvane::UI::UiTag::BossView) makeBossMap();
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
   auto report = std::make_shared<BattleReport>();
   report->isWin = true;

@@ -59,12 +59,8 @@ void BossRaidWireRig::makeBossMap() {
   if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
     plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
   }
-  // Woken, then parked inactive, as the universe scene's loader makes its stages (the
-  // fixture's template is kept inactive).
-  if (plat::GameObject* made = ResourcesLoader::loadInstance(kBossMapStage).get()) {
-    made->SetActive(true);
-    made->SetActive(false);
-  }
+  // Woken as it is made, then parked inactive, as the universe scene's loader makes its stages.
+  if (plat::GameObject* made = ResourcesLoader::loadInstance(kBossMapStage).get()) made->SetActive(false);
   frame();
 }
 
