@@ -31,6 +31,9 @@ plat::Vector3 lookedAtPoint(const plat::Camera& world) {
 void MarkEffect::FixedUpdate() {
   if (!followUI) return;
   const plat::Camera* world = plat::Camera::main();
+  // A scene that names no UI camera (a panel's template cannot reach the UI root's) takes
+  // the one that draws the pointer.
+  if (!uicamera) uicamera = plat::Ref<plat::ui::UiCamera>(plat::ui::UiCamera::FindCameraFor(*followUI));
   const plat::ui::UiCamera* ui = uicamera.get();
   // Without either camera there is nowhere to project the mark to.
   if (!world || !ui) {

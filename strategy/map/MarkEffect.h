@@ -3,7 +3,8 @@
 // step the mark, brought within 200 of the point the map camera looks at, is
 // projected into the UI; the pointer shows only while that point lies outside the
 // area between the two anchors, pinned to the area's border and turned towards
-// the mark. Without the main or the UI camera the pointer is hidden.
+// the mark. Without the main or the UI camera the pointer is hidden; without a UI
+// camera set, the one that draws the pointer serves.
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
