@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "net/ByteBuffer.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/UnitWire.h"
 
 namespace testing_support {
 
@@ -21,6 +23,9 @@ void TourWorkshop::add(SnapshotValues& s) {
   s.fortProduce.push_back({.sid = kTurret, .uid = kTurretUid, .remain = kProduceLeft, .total = kProduceTotal});
   for (const std::int16_t sid : kWeapons) s.weapons.push_back({.sid = sid, .count = kWeaponCount});
   s.weaponTechs.assign(std::begin(kWeaponTechs), std::end(kWeaponTechs));
+  Corvane::Net::ByteBuffer ships;
+  writeShipList(ships, {{kShip, {.count = kShipCount}}});
+  s.ownedShips = ships.byteArry();
 }
 
 void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {

@@ -5,7 +5,8 @@
 // line asks); the colonize factory building; a colonize station in production there and a
 // turret of the turret factory's row in production, both started earlier (they hold both
 // workers, so another turret waits for one); and two tactical weapons of the weapon
-// factory, the first with its tech below the top level, the second at it.
+// factory, the first with its tech below the top level, the second at it; and one ship of
+// the small yard's first row, so that yard opens on a ship it can build and equip.
 // The game server refuses to finish the turret at once, with its production listed again,
 // so the job runs on through every press of the walks.
 #include <cstdint>
@@ -34,6 +35,9 @@ class TourWorkshop {
   static constexpr std::int16_t kWeapons[] = {5411, 5412};
   static constexpr std::int16_t kWeaponTechs[] = {5421, 5423};
   static constexpr std::int32_t kWeaponCount = 2;
+  // The package's first ship row of the small yard, and how many of it the player owns.
+  static constexpr std::int16_t kShip = 5102;
+  static constexpr std::int16_t kShipCount = 1;
   // The turret finish-now request and its reply.
   static constexpr std::int16_t kBuildAllReq = 3009, kTurretBuildFinishRsp = 1040;
   static constexpr std::int32_t kFinishTurretBuild = 14;
