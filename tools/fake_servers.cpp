@@ -347,7 +347,8 @@ int main(int argc, char** argv) {
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
     if (options.tour) {
-      testing_support::CorpsScript::installJoinRoad(*game);
+      // The player joins the corps as its assistant.
+      testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
