@@ -43,7 +43,8 @@
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
 // answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
-// first day claimed, follows the login.
+// first day claimed, follows the login; an arena season runs, the player ranked in it with
+// the home station and offered four of those people to challenge.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -72,6 +73,7 @@
 #include "tests/support/MailScript.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MissionScript.h"
+#include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/TourWorkshop.h"
@@ -345,7 +347,8 @@ int main(int argc, char** argv) {
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
     if (options.tour) {
-      testing_support::CorpsScript::installJoinRoad(*game);
+      // The player joins the corps as its assistant.
+      testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
       testing_support::MissionScript::installTour(*game);
@@ -353,6 +356,7 @@ int main(int argc, char** argv) {
       // Friends with invitations waiting, and the battle pass's state with no pass held.
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
+      testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,

@@ -1,5 +1,7 @@
 #include "tests/support/CorpsScript.h"
 
+#include <string>
+
 #include "proto/CorpsClient.pb.h"
 #include "proto/corpsStore.pb.h"
 #include "tests/support/BossRaidScript.h"
@@ -21,8 +23,9 @@ Bytes replyOf(std::int16_t id) {
   return b;
 }
 
-// The corps "c1" of the roads with the mineral stock given.
-CorpsBodyWire roadCorpsBody(std::int32_t mineral) {
+// The corps "c1" of the roads with the mineral stock given, the player of that id its
+// assistant.
+CorpsBodyWire roadCorpsBody(std::int32_t mineral, const std::string& userId = CorpsScript::kUserId) {
   CorpsBodyWire body;
   body.levelSid = 2;
   body.uid = CorpsScript::kCorpsId;
@@ -30,7 +33,7 @@ CorpsBodyWire roadCorpsBody(std::int32_t mineral) {
   body.coin = kCoin;
   body.techs = {901, 1701, 1901};
   body.members = {{.userId = "u2", .roleName = "Two", .level = 8, .rankScore = 30, .activity = 20},
-                  {.userId = CorpsScript::kUserId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
+                  {.userId = userId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
                   {.userId = "lead", .roleName = "Leader", .position = 1, .level = 20, .rankScore = 90}};
   body.ships = {{.sid = 801, .count = 2}, {.sid = 802, .count = 0}};
   body.queue = {{.shipType = CorpsScript::kQueuedType, .enterTime = 100, .remain = CorpsScript::kQueuedRemain,
@@ -179,17 +182,17 @@ std::vector<std::uint8_t> CorpsScript::searched() {
   return corpsListReply(1115, {closedCorpsRow(), openCorpsRow()}).data();
 }
 
-std::vector<std::uint8_t> CorpsScript::joinRoadInfo() {
+std::vector<std::uint8_t> CorpsScript::joinRoadInfo(const std::string& userId) {
   Bytes b = replyOf(1168);
   b.b(true);
-  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral, userId)).data();
 }
 
-std::vector<std::uint8_t> CorpsScript::joined() {
+std::vector<std::uint8_t> CorpsScript::joined(const std::string& userId) {
   // Succeeded, joined, then the corps.
   Bytes b = replyOf(1029);
   b.b(true).b(true);
-  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral, userId)).data();
 }
 
 std::vector<std::uint8_t> CorpsScript::allocated() {
@@ -203,10 +206,10 @@ std::vector<std::uint8_t> CorpsScript::mailed() { return flaggedCorpsReply(1195)
 
 std::vector<std::uint8_t> CorpsScript::nameAccepted() { return flaggedCorpsReply(2025); }
 
-std::vector<std::uint8_t> CorpsScript::founded() {
+std::vector<std::uint8_t> CorpsScript::founded(const std::string& userId) {
   Bytes b = replyOf(1028);
   b.b(true);
-  return corpsBody(b, roadCorpsBody(kJoinRoadMineral)).data();
+  return corpsBody(b, roadCorpsBody(kJoinRoadMineral, userId)).data();
 }
 
 std::vector<std::uint8_t> CorpsScript::edited() {
@@ -260,15 +263,15 @@ std::vector<std::uint8_t> CorpsScript::taxRefreshed() {
   return b.data();
 }
 
-std::vector<Frame> CorpsScript::answerJoinRoad(const ServerRequest& request) {
+std::vector<Frame> CorpsScript::answerJoinRoad(const ServerRequest& request, const std::string& userId) {
   if (request.mainId != 3021) return {};
   switch (request.subId) {
     case 1: return {framedPayload(corpsList())};
-    case 2: return {framedPayload(founded())};
-    case 3: return {framedPayload(joined())};
+    case 2: return {framedPayload(founded(userId))};
+    case 3: return {framedPayload(joined(userId))};
     case 8: return {framedPayload(edited())};
     case 13: return {framedPayload(searched())};
-    case 27: return {framedPayload(joinRoadInfo())};
+    case 27: return {framedPayload(joinRoadInfo(userId))};
     case 37: return {framedPayload(nameAccepted())};
     case 39: return {framedPayload(mailed())};
     case 44: return {framedPayload(allocated())};
@@ -305,9 +308,11 @@ void CorpsScript::install(ScriptedServer& server) {
   for (const std::int32_t sub : {1, 3}) server.on(3051, sub, answer);
 }
 
-void CorpsScript::installJoinRoad(ScriptedServer& server) {
+void CorpsScript::installJoinRoad(ScriptedServer& server, const std::string& userId) {
   install(server);
-  for (const std::int32_t sub : {1, 2, 3, 8, 13, 27, 37, 39, 44}) server.on(3021, sub, answerJoinRoad);
+  for (const std::int32_t sub : {1, 2, 3, 8, 13, 27, 37, 39, 44}) {
+    server.on(3021, sub, [userId](const ServerRequest& request) { return answerJoinRoad(request, userId); });
+  }
 }
 
 std::vector<Frame> CorpsScript::answerOfficerRoad(const ServerRequest& request) {

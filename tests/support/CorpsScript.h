@@ -16,7 +16,8 @@
 // 3021/3 by 1029 (joined to "c1"), the allocation 3021/44 by 1289, the mail 3021/39 by
 // 1195, the name check 3021/37 by 2025 (accepted), the founding 3021/2 by 1028 (the
 // same corps) and the edit 3021/8 by 1103; the corps information there has a mineral
-// stock to allocate from. installJoinRoad scripts them over the ones above.
+// stock to allocate from, and the player who joins (the "me" of the corps, whatever its
+// id) is the assistant. installJoinRoad scripts them over the ones above.
 // The officer's road, for "me" as the assistant of "c1": the applicants 3021/12 by 1113
 // alone, the appointment 3021/11 by 1109 ("u2" made commander) and the kick 3021/6 by
 // 1031 ("u2" leaves), the notice lines 3021/40 by 1196 (three lines, newest first), the
@@ -25,6 +26,7 @@
 // 1030 ("a1"), the tax 3021/20 by 1155 and 1211 (kOfficerTax) and the donation 3021/21
 // by 1156; installOfficerRoad scripts them over the ones above.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/support/FakeGameServer.h"
@@ -65,14 +67,15 @@ class CorpsScript {
   static std::vector<std::uint8_t> left();
   // The joining road's replies.
   static std::vector<std::uint8_t> corpsList();
-  // The corps information of the joining road: "c1" with kJoinRoadMineral in stock.
-  static std::vector<std::uint8_t> joinRoadInfo();
+  // The corps information of the joining road: "c1" with kJoinRoadMineral in stock and
+  // the player of that id its assistant.
+  static std::vector<std::uint8_t> joinRoadInfo(const std::string& userId = kUserId);
   static std::vector<std::uint8_t> searched();
-  static std::vector<std::uint8_t> joined();
+  static std::vector<std::uint8_t> joined(const std::string& userId = kUserId);
   static std::vector<std::uint8_t> allocated();
   static std::vector<std::uint8_t> mailed();
   static std::vector<std::uint8_t> nameAccepted();
-  static std::vector<std::uint8_t> founded();
+  static std::vector<std::uint8_t> founded(const std::string& userId = kUserId);
   static std::vector<std::uint8_t> edited();
 
   // The officer's road: the member appointed and kicked.
@@ -95,10 +98,13 @@ class CorpsScript {
   static std::vector<Frame> answer(const ServerRequest& request);
   // Scripts every request above on the server.
   static void install(ScriptedServer& server);
-  // The joining road's frames; none for a request it does not script.
-  static std::vector<Frame> answerJoinRoad(const ServerRequest& request);
-  // Scripts the joining road's requests as well as the ones above.
-  static void installJoinRoad(ScriptedServer& server);
+  // The joining road's frames for the joining player of that id; none for a request it
+  // does not script.
+  static std::vector<Frame> answerJoinRoad(const ServerRequest& request, const std::string& userId = kUserId);
+  // Scripts the joining road's requests, for the joining player of that id ("me" without
+  // one), as well as the ones above.
+  static void installJoinRoad(ScriptedServer& server, const std::string& userId);
+  static void installJoinRoad(ScriptedServer& server) { installJoinRoad(server, kUserId); }
   // The officer's road's frames; none for a request it does not script.
   static std::vector<Frame> answerOfficerRoad(const ServerRequest& request);
   // Scripts the officer's road's requests as well as the first ones.

@@ -7,6 +7,7 @@
 #include "proto/CorpsServer.pb.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/RankWire.h"
+#include "tests/support/RequestText.h"
 #include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
@@ -48,6 +49,27 @@ ArenaChallengerWire challenger(std::int32_t rank, const std::string& name, bool 
   c.name = name;
   c.userId = "u-" + std::to_string(rank);
   return c;
+}
+
+// The tour's arena: its station row (the package's home station), section and offered
+// players, people of the friends' script (tests/support/FriendScript.h).
+constexpr std::int32_t kTourStationSid = 1101;
+constexpr std::int32_t kTourSection = 2;
+constexpr std::int16_t kTourChallenges = 5;
+
+ArenaChallengerWire tourChallenger(std::int32_t rank, const std::string& userId, const std::string& name) {
+  ArenaChallengerWire c = challenger(rank, name);
+  c.userId = userId;
+  c.stationSid = kTourStationSid;
+  return c;
+}
+
+ArenaRankRowWire tourRankRow(std::int32_t rank, const std::string& userId, const std::string& name) {
+  ArenaRankRowWire r = arenaRankRow(rank, name);
+  r.userId = userId;
+  r.stationSid = kTourStationSid;
+  r.stationUid = rank;
+  return r;
 }
 
 }  // namespace
@@ -160,6 +182,53 @@ std::vector<std::uint8_t> RankScript::arenaBattle() {
   Bytes out;
   out.i16(1545).append(battle.body1545(kBattleMode));
   return out.data();
+}
+
+std::vector<std::uint8_t> RankScript::tourSeason() {
+  Bytes out;
+  out.i16(2065).append(arenaSeasonBody(true, kTourSeasonSeconds, kTourRobot).data());
+  return out.data();
+}
+
+std::vector<std::uint8_t> RankScript::tourPlayer(std::int32_t stationUid) {
+  ArenaPlayerWire p;
+  p.rank = kTourArenaRank;
+  p.shipUid = stationUid;
+  p.recover = 0;
+  p.left = kTourChallenges;
+  p.zone = static_cast<std::int16_t>(kTourSection);
+  Bytes out;
+  out.i16(2064).append(arenaPlayerBody(p, {tourChallenger(63, "r1", "Hal"), tourChallenger(58, "r2", "Ivy"),
+                                           tourChallenger(55, "f2", "Bo"), tourChallenger(52, "f3", "Cy")})
+                           .data());
+  return out.data();
+}
+
+std::vector<std::uint8_t> RankScript::tourChanged() {
+  Bytes out;
+  out.i16(2058).append(arenaChangeBody(kTourChallenges - 1, 0,
+                                       {tourChallenger(62, "f4", "Di"), tourChallenger(57, "f1", "Ann"),
+                                        tourChallenger(54, "i1", "Ed"), tourChallenger(53, "i2", "Fay")})
+                           .data());
+  return out.data();
+}
+
+std::vector<std::uint8_t> RankScript::tourRanks(std::int32_t section) {
+  Bytes out;
+  out.i16(2060).append(arenaRankListBody(section, {tourRankRow(1, "f2", "Bo"), tourRankRow(2, "f3", "Cy"),
+                                                   tourRankRow(3, "r2", "Ivy")})
+                           .data());
+  return out.data();
+}
+
+void RankScript::installTour(ScriptedServer& server, std::int32_t stationUid) {
+  server.onFrames(3043, 7, {framedPayload(tourSeason())});
+  server.onFrames(3043, 9, {framedPayload(tourPlayer(stationUid))});
+  server.onFrames(3043, 10, {framedPayload(tourChanged())});
+  server.on(3043, 11, [](const ServerRequest& request) {
+    // The section asked for; the tour's own when the body holds none.
+    return std::vector<Frame>{framedPayload(tourRanks(RequestInt(request, kTourSection)))};
+  });
 }
 
 void RankScript::install(ScriptedServer& server) {

@@ -10,6 +10,13 @@
 // purchase 3043/3 by 2059 (5 left), the section's list 3043/11 by 2060 (four ranks held,
 // the rest the computer's) and a challenge 3006/41 by 1545 (two fleets, mode RANK). Small,
 // written here, the same bytes on every run.
+// The tour's arena (installTour), for the tour's player with its home station: a season
+// running (kTourSeasonSeconds, whose text stays "29d23h" for the hour after each reply)
+// asked by 3043/7; the player 3043/9 at rank 60 of section 2 (below the 51 ranks listed),
+// five challenges and none coming back, four players offered, people of the friends'
+// script whose profiles the stand-in answers, the first ranked below the player; a
+// change 3043/10 (four others, four challenges left) and the asked section's list
+// 3043/11 (ranks 1 to 3 held by players, the rest the computer's, kTourRobot).
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +58,15 @@ class RankScript {
   static std::vector<std::uint8_t> arenaBattle();
 
   static void install(ScriptedServer& server);
+
+  static constexpr std::int32_t kTourSeasonSeconds = 29 * 86400 + 23 * 3600 + 3599;
+  static constexpr std::int32_t kTourArenaRank = 60;
+  static constexpr const char* kTourRobot = "Arena_Robot";
+  static std::vector<std::uint8_t> tourSeason();
+  static std::vector<std::uint8_t> tourPlayer(std::int32_t stationUid);
+  static std::vector<std::uint8_t> tourChanged();
+  static std::vector<std::uint8_t> tourRanks(std::int32_t section);
+  static void installTour(ScriptedServer& server, std::int32_t stationUid);
 };
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 // The text a scripted request carries first after its main and sub ids (a name, a user
-// id), for the stand-in server's answers; empty when the body holds none.
+// id), or its first int32, for the stand-in server's answers; empty (or the fallback)
+// when the body holds none.
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -11,15 +12,26 @@
 
 namespace testing_support {
 
-inline std::string RequestText(const ServerRequest& request) {
+// What read takes from the body after the main and sub ids; fallback when the body is short.
+template <class Value, class Read>
+Value RequestValue(const ServerRequest& request, Value fallback, Read read) {
   try {
     Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(request.payload));
     b.readShort();
     b.readByte_();
-    return b.readUTF();
+    return read(b);
   } catch (const std::exception&) {
-    return {};
+    return fallback;
   }
+}
+
+inline std::string RequestText(const ServerRequest& request) {
+  return RequestValue(request, std::string(), [](Corvane::Net::ByteBuffer& b) { return b.readUTF(); });
+}
+
+// The int32 a request carries first after its ids (a section, a count); fallback when none.
+inline std::int32_t RequestInt(const ServerRequest& request, std::int32_t fallback) {
+  return RequestValue(request, fallback, [](Corvane::Net::ByteBuffer& b) { return b.readInt(); });
 }
 
 }  // namespace testing_support
