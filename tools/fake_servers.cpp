@@ -43,7 +43,8 @@
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
 // answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
-// first day claimed, follows the login.
+// first day claimed, follows the login; so do three red blueprints with the coins of red
+// resets, and the game server answers the red-blueprint settings, reset and research.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -65,6 +66,7 @@
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/BattlePassScript.h"
+#include "tests/support/BlueprintScript.h"
 #include "tests/support/BossRaidScript.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
@@ -316,6 +318,7 @@ int main(int argc, char** argv) {
   testing_support::MapWarScript mapWar;
   const testing_support::CampWarScript campWar;
   testing_support::ColonizeScript colonize;
+  testing_support::BlueprintScript blueprints;
   using BossRaid = testing_support::BossRaidScript;
   const BossRaid bossRaid(options.tour ? BossRaid::Raid::Tour : BossRaid::Raid::Engaged);
   std::unique_ptr<testing_support::FakeGameServer> game;
@@ -355,9 +358,12 @@ int main(int argc, char** argv) {
       testing_support::BattlePassScript::installPass(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
+      // The red blueprints and their reset coins follow as gains.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
-                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2))});
+                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
+                      testing_support::BlueprintScript::heldPush()});
+      blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
