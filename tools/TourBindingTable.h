@@ -54,6 +54,14 @@ class BindingTable {
     const std::string_view state = binding_check::Trimmed(std::string_view(entry->reason).substr(binding_check::kStateReason.size()));
     return state.empty() ? std::string(binding_check::kStateReason) : std::string(state);
   }
+  // The commands of the panel's "state:" entries.
+  std::vector<std::string> stateCommands(std::string_view panel) const {
+    std::vector<std::string> commands;
+    for (const auto& [key, entry] : entries_) {
+      if (std::get<0>(key) == panel && binding_check::IsStateEntry(entry)) commands.push_back(entry.member);
+    }
+    return commands;
+  }
   // What opens a panel that no press reaches; empty when the table names nothing.
   std::string openedBy(std::string_view panel) const {
     const Entry* entry = find(panel, "panel", "-");

@@ -12,7 +12,9 @@
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
 // reach is named and left, and one it says needs another of the panel's buttons pressed
-// first ("state: after COMMAND:") is pressed after that one. From the presses the walk derives which panels each opens and
+// first ("state: after COMMAND:") is pressed after that one; such a button that the opening
+// lacks and the presses made (the rows a tab fills, which the panel keeps as it opens again)
+// is pressed after the others. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
 // that is a key rather than its words fails, as in the panel walk. Every failure is
@@ -311,43 +313,73 @@ class CommandWalk {
     }
     // The panel stands as it opened until a press changes something.
     bool asOpened = true;
-    for (const Press& listed : all) {
+    // The panel opened anew once a press changed it; false when it does not open again.
+    const auto openAsBefore = [&] {
+      if (asOpened) return true;
+      root = reopen(tag, false);
+      if (!root) return false;
+      // What the opening left as the last press made it (a chosen channel the panel
+      // keeps) is that press's, not a change by itself.
+      const Snapshot reopened = snapshot(root);
+      const std::set<std::string> unlikeLastPress = lastPressed_ ? differences(*lastPressed_, reopened) : std::set<std::string>{};
+      for (const std::string& changed : differences(opening, reopened)) {
+        if (!lastPressed_ || unlikeLastPress.count(changed)) restless.insert(changed);
+      }
+      asOpened = true;
+      return true;
+    };
+    // Presses the listed button; false when the panel does not open again.
+    const auto visit = [&](const Press& listed) {
       const std::string state = table_.neededState(panelName(tag), listed.command);
       // A state that another of the panel's buttons gives ("after COMMAND: ...") is given
       // by pressing that button first; another state is left.
       const std::string prior = PriorCommand(state);
       if (!state.empty() && prior.empty()) {
         say(tag, listed.name() + " left: it needs " + state);
-        continue;
+        return true;
       }
-      if (!asOpened) {
-        root = reopen(tag, false);
-        if (!root) return;
-        // What the opening left as the last press made it (a chosen channel the panel
-        // keeps) is that press's, not a change by itself.
-        const Snapshot reopened = snapshot(root);
-        const std::set<std::string> unlikeLastPress = lastPressed_ ? differences(*lastPressed_, reopened) : std::set<std::string>{};
-        for (const std::string& changed : differences(opening, reopened)) {
-          if (!lastPressed_ || unlikeLastPress.count(changed)) restless.insert(changed);
-        }
-        asOpened = true;
-      }
+      if (!openAsBefore()) return false;
       std::optional<Press> press;
       for (Press& now : presses(tag, *root)) {
         if (now.name() == listed.name()) press = std::move(now);
       }
       if (!press || !press->button) {
         fail(tag, listed.name() + ": gone when the panel opens again");
-        continue;
+        return true;
       }
       if (!prior.empty() && !givePrior(tag, *root, prior, listed.name())) {
         asOpened = false;
-        continue;
+        return true;
       }
       if (pressOne(tag, root, *press, restless, prior)) {
         back(tag, root);
         asOpened = false;
       }
+      return true;
+    };
+    for (const Press& listed : all) {
+      if (!visit(listed)) return;
+    }
+    // The buttons the opening lacked that the presses made (the rows a tab fills), which
+    // the panel keeps as it opens again, when the table names the press they follow.
+    const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
+    const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
+      return !PriorCommand(table_.neededState(panelName(tag), command)).empty() &&
+             std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
+    });
+    if (!lacked) {
+      if (asOpened) back(tag, root);
+      return;
+    }
+    if (!openAsBefore()) return;
+    std::vector<Press> later;
+    for (Press& now : presses(tag, *root)) {
+      const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
+      if (!listed && !PriorCommand(table_.neededState(panelName(tag), now.command)).empty()) later.push_back(std::move(now));
+    }
+    for (const Press& listed : later) {
+      say(tag, listed.name() + " made by the presses");
+      if (!visit(listed)) return;
     }
     if (asOpened) back(tag, root);
   }

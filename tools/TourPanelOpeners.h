@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "base/blueprints/BlueMapManager.h"
 #include "base/items/EquipManager.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
 #include "base/turrets/TurretManager.h"
@@ -217,10 +218,27 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
   return found->second;
 }
 
+// The player's first red blueprint, as the research button of its card hands it on; none
+// without one.
+inline std::shared_ptr<Blueprint> firstResearchable() {
+  const BlueMapManager* manager = BlueMapManager::Find();
+  if (!manager) return nullptr;
+  for (const auto& [type, list] : manager->hasAllBluemap()) {
+    for (const std::shared_ptr<Blueprint>& blueprint : list) {
+      if (blueprint && blueprint->CanResearch()) return blueprint;
+    }
+  }
+  return nullptr;
+}
+
 // The arguments the client's own openers give Enter for the tag: the defence editor edits
-// the player's first colonize station.
+// the player's first colonize station; the research panel researches the first red
+// blueprint.
 inline Corvane::UI::UIArgs EnterArgs(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
+  if (tag == UiTag::ResearchRedMap) {
+    if (std::shared_ptr<Blueprint> blueprint = firstResearchable()) return {blueprint};
+  }
   if (tag == UiTag::DefendEdit && Player::player && !Player::player->ColonizeStationList().empty()) {
     if (const auto& station = Player::player->ColonizeStationList().front()) return {station->uid};
   }

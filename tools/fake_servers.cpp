@@ -43,8 +43,10 @@
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
 // answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
-// first day claimed, follows the login; an arena season runs, the player ranked in it with
-// the home station and offered four of those people to challenge.
+// first day claimed, follows the login; so do three red blueprints with the coins of red
+// resets, and the game server answers the red-blueprint settings, reset and research; an
+// arena season runs, the player ranked in it with the home station and offered four people
+// of the friends' lists to challenge.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -66,6 +68,7 @@
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
 #include "tests/support/BattlePassScript.h"
+#include "tests/support/BlueprintScript.h"
 #include "tests/support/BossRaidScript.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/FakeGameServer.h"
@@ -318,6 +321,7 @@ int main(int argc, char** argv) {
   testing_support::MapWarScript mapWar;
   const testing_support::CampWarScript campWar;
   testing_support::ColonizeScript colonize;
+  testing_support::BlueprintScript blueprints;
   using BossRaid = testing_support::BossRaidScript;
   const BossRaid bossRaid(options.tour ? BossRaid::Raid::Tour : BossRaid::Raid::Engaged);
   std::unique_ptr<testing_support::FakeGameServer> game;
@@ -359,9 +363,12 @@ int main(int argc, char** argv) {
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
+      // The red blueprints and their reset coins follow as gains.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
-                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2))});
+                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
+                      testing_support::BlueprintScript::heldPush()});
+      blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,8 @@ TEST(TourBindingTableTest, CommandsNeedStatesAndPanelsNameTheirOpeners) {
   EXPECT_EQ(table.openedBy("POP_Upgrade"), "a push: the player's level rises");
   EXPECT_EQ(table.openedBy("Corps"), "");
   EXPECT_EQ(table.neededState("Corps", "Level"), "") << "a property is no command";
+  EXPECT_EQ(table.stateCommands("Corps"), std::vector<std::string>{"Donate"}) << "only the state entries' commands";
+  EXPECT_TRUE(table.stateCommands("POP_Upgrade").empty());
 }
 
 // A line that does not parse is one fault naming its line, and gives no entry.
