@@ -5,6 +5,7 @@
 // Enter opens where their openers pass some, and what the client sets before it enters a
 // panel that shows it (a battle's report). Main thread.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -126,11 +127,47 @@ inline void openProfile() {
   if (!shown.empty() && shown.front()) FriendManager::ShowPeopleDetail(shown.front()->UserId);
 }
 
+// The player in a 3v3 room, as a player gets there: the room screen entered (its opening
+// asks for the room, which the server makes), then stepped away from to the main screen,
+// the room kept.
+inline std::function<bool()> inRoom() {
+  return [entered = false, steppedAway = false]() mutable {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    if (MatchingManager::m_curRoomState() == Matching3v3StateType::NONE) {
+      if (!entered) ui.Enter(Corvane::UI::UiTag::Matching3V3_View);
+      entered = true;
+      return false;
+    }
+    if (ui.currentTag == Corvane::UI::UiTag::Matching3V3_View && !steppedAway) {
+      ui.Back();
+      steppedAway = true;
+    }
+    return ui.currentTag == Corvane::UI::UiTag::MainScreen;
+  };
+}
+
+// A room whose seats beside the player are both taken, or none: a room a kick emptied a
+// seat of is left, so that the room screen's opening asks for a room again.
+inline std::function<bool()> fullRoomOrNone() {
+  static constexpr std::size_t kSeats = 3;
+  return [left = false]() mutable {
+    if (MatchingManager::m_curRoomState() == Matching3v3StateType::NONE) return true;
+    if (MatchingManager::match3v3PlayerList.size() >= kSeats) return true;
+    if (!left && Player::player) MatchingManager::SendExitRoom(Player::player->UserId());
+    left = true;
+    return false;
+  };
+}
+
 // What the tag's opening needs held first, asked for as the client asks for it (true once
 // held); none for most tags. The profile pop-up opens from a head in the friends' lists,
-// which each login empties until their reply comes.
+// which each login empties until their reply comes; the chat shows its room tab while the
+// player is in a 3v3 room; the room screen shows each kick button while its seat is taken.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
-  if (tag != Corvane::UI::UiTag::POP_PersonalInformation) return {};
+  using Corvane::UI::UiTag;
+  if (tag == UiTag::Chat) return inRoom();
+  if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag != UiTag::POP_PersonalInformation) return {};
   return [asked = false]() mutable {
     if (!FriendManager::GetInviteList().empty() || !FriendManager::GetFriendList().empty()) return true;
     if (!asked) FriendManager::SendGetFriendManagerList(false);

@@ -36,7 +36,8 @@
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
-// corps list and its joining, the chat, the store and the chapter mission and achievement claims;
+// corps list and its joining, the chat, a 3v3 room with two members beside the player (and
+// their kick and the room's exit answered), the store and the chapter mission and achievement claims;
 // the corps boss raid of the player's corps (one boss, engaged, its map, monster list and
 // contribution ranking); the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
@@ -75,6 +76,7 @@
 #include "tests/support/CampWarScript.h"
 #include "tests/support/MailScript.h"
 #include "tests/support/MapWarScript.h"
+#include "tests/support/Match3v3Script.h"
 #include "tests/support/MissionScript.h"
 #include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
@@ -355,6 +357,8 @@ int main(int argc, char** argv) {
       testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
+      // After the chat's: the room the tour's 3v3 screen makes seats two members.
+      testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);
       // Friends with invitations waiting, and the battle pass's state with no pass held.

@@ -1,9 +1,15 @@
 #include "tests/support/Match3v3Script.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "proto/MatchClientProto.pb.h"
 #include "proto/MatchObj.pb.h"
 #include "proto/Slg3V3Obj.pb.h"
 #include "proto/SlgClient.pb.h"
+#include "tests/support/FriendWire.h"
 #include "tests/support/Match3v3LoadoutWire.h"
 #include "tests/support/MapWarScript.h"
 #include "tests/support/MatchWire.h"
@@ -20,6 +26,32 @@ std::vector<std::uint8_t> succeeded(std::int16_t id, M message) {
 }
 
 Proto::PlayerMatchInfo self(bool ready = false) { return matchPlayer(Match3v3Script::kUserId, true, ready); }
+
+// 3901: the room made with the player as host.
+std::vector<std::uint8_t> roomMadeFor(const std::string& userId) {
+  Proto::LOGIC_CLIENT_CREATE_MATCH_ROOM m;
+  *m.mutable_player_match_info() = matchPlayer(userId, true);
+  return succeeded(3901, m);
+}
+
+// 3908 and the push 3909: the member the kick names leaves; the player stays host.
+std::vector<Frame> kickAnswered(const ServerRequest& request, const std::string& host) {
+  const auto kick = decodeRelation<Proto::CLIENT_LOGIC_KICK_OUT_ROOM_MEMBER>(
+      std::vector<std::uint8_t>(request.payload.begin() + std::min<std::size_t>(3, request.payload.size()),
+                                request.payload.end()));
+  Proto::LOGIC_CLIENT_RECV_ROOM_MEMBER_EXIT left;
+  left.set_target_user_name(kick.target_user_name());
+  left.set_host_user_name(host);
+  return {framedPayload(succeeded(3908, Proto::LOGIC_CLIENT_KICK_OUT_ROOM_MEMBER{})),
+          framedPayload(matchReply(3909, left).data())};
+}
+
+// 3911: the room left.
+std::vector<std::uint8_t> roomLeft() {
+  Proto::LOGIC_CLIENT_EXIT_MATCH_ROOM m;
+  *m.mutable_result_info() = matchOk();
+  return matchReply(3911, m).data();
+}
 
 }  // namespace
 
@@ -43,9 +75,11 @@ std::vector<std::uint8_t> Match3v3Script::invited() {
   return succeeded(3904, m);
 }
 
-std::vector<std::uint8_t> Match3v3Script::friendJoined() {
+std::vector<std::uint8_t> Match3v3Script::friendJoined() { return memberJoined(kFriend); }
+
+std::vector<std::uint8_t> Match3v3Script::memberJoined(const std::string& userId) {
   Proto::LOGIC_CLIENT_ADD_ROOM_MEMBER m;
-  *m.mutable_player_info() = matchPlayer(kFriend);
+  *m.mutable_player_info() = matchPlayer(userId);
   return matchReply(3907, m).data();
 }
 
@@ -138,6 +172,13 @@ void Match3v3Script::install(ScriptedServer& server) {
   server.onFrames(5500, 11, {framedPayload(MapWarScript::entry()), framedPayload(ships()), framedPayload(buildings())});
   server.onFrames(5504, 5, {framedPayload(upgraded()), framedPayload(warEnded())});
   server.onFrames(3055, 6, {framedPayload(invitationAccepted())});
+}
+
+void Match3v3Script::installSeatedRoom(ScriptedServer& server, const std::string& userId) {
+  server.onFrames(3055, 1, {framedPayload(roomMadeFor(userId)), framedPayload(memberJoined(kFriend)),
+                            framedPayload(memberJoined(kInviter))});
+  server.on(3055, 7, [userId](const ServerRequest& request) { return kickAnswered(request, userId); });
+  server.onFrames(3055, 8, {framedPayload(roomLeft())});
 }
 
 }  // namespace testing_support

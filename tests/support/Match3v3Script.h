@@ -8,9 +8,12 @@
 // and 4531 (the portal 52), and the upgrade 5504/5 by 4532 and the war's end 3949.
 // Beside the road: the invitation of "f2" into the room "r9" (the push 3905, sent when
 // the test asks) and its acceptance 3055/6 answered by 3906 (the room of "f2" and "me").
-// The same bytes on every run.
+// The tour's room (installSeatedRoom) is another: made for the given player with "f1" and
+// "f2" joining it at once, so that both seats beside the player are taken. The same bytes
+// on every run.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/support/FakeGameServer.h"
@@ -32,6 +35,8 @@ class Match3v3Script {
   static std::vector<std::uint8_t> friends();
   static std::vector<std::uint8_t> invited();
   static std::vector<std::uint8_t> friendJoined();
+  // 3907: the member joins the room.
+  static std::vector<std::uint8_t> memberJoined(const std::string& userId);
   static std::vector<std::uint8_t> matchingStarted();
   static std::vector<std::uint8_t> opponentsFound();
   static std::vector<std::uint8_t> confirmed();
@@ -47,6 +52,11 @@ class Match3v3Script {
   // Scripts every request above on the server; the state's answer changes after the
   // first (kept by the server's script for its lifetime).
   static void install(ScriptedServer& server);
+
+  // The tour's room, for the player with the user id: the state 3055/1 answered by 3901
+  // (the player hosting) and the pushes 3907 of "f1" and "f2"; a kick 3055/7 by 3908 and
+  // the push 3909 of the named member leaving; the exit 3055/8 by 3911.
+  static void installSeatedRoom(ScriptedServer& server, const std::string& userId);
 };
 
 }  // namespace testing_support

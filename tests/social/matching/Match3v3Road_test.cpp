@@ -4,7 +4,8 @@
 // opponents found, the ready confirmed on the ready check, whose five seconds ask to
 // join, the war's entry into the map panel and its loadout, a ship upgraded, the war's
 // end on the result screen, its back asking the state, answered by the history, which
-// the history screen shows. Beside it, an invitation accepted on its pop-up.
+// the history screen shows. Beside it, an invitation accepted on its pop-up, and the
+// tour's room, whose two members a kick and the exit answer as a server does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -134,6 +135,27 @@ TEST_F(Match3v3Road, AnInvitationAcceptedOnItsPopUpEntersTheInvitersRoom) {
   EXPECT_EQ(rig.invitation(), nullptr) << "the answer closes the pop-up";
   EXPECT_EQ(rig.members(), (Strings{"f2*", "me"}));
   EXPECT_FALSE(rig.room()->IsHost.get());
+}
+
+TEST_F(Match3v3Road, TheTourRoomSeatsTwoMembersWhomAKickRemovesByName) {
+  Match3v3Script::installSeatedRoom(rig.server, Match3v3Script::kUserId);
+  ASSERT_TRUE(rig.login());
+  MatchingManager::SendGet3v3State();
+  expectStep({"3055/1"}, {3901, 3907, 3907}, UiTag::Matching3V3_View, "room");
+  EXPECT_EQ(rig.members(), (Strings{"me*", "f1", "f2"}));
+  EXPECT_TRUE(rig.room()->RightHasPeople.get());
+
+  rig.room()->Invoke("OutRightPlayer");
+  expectStep({"3055/7"}, {3908, 3909}, UiTag::Matching3V3_View, "kick");
+  EXPECT_EQ(rig.members(), (Strings{"me*", "f1"})) << "the right seat's member goes, not the first";
+  EXPECT_FALSE(rig.room()->RightHasPeople.get());
+  EXPECT_TRUE(rig.room()->IsHost.get());
+
+  MatchingManager::SendExitRoom(Match3v3Script::kUserId);
+  expectStep({"3055/8"}, {3911}, UiTag::MainScreen, "left");
+  EXPECT_EQ(MatchingManager::m_curRoomState(), State::NONE);
+  EXPECT_TRUE(rig.members().empty());
+  EXPECT_EQ(rig.warning(), "");
 }
 
 }  // namespace
