@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "core/timer/TimeEventManager.h"
-#include "hub/main/MainScreen_View.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -73,8 +72,6 @@ class CommandWalk {
   static constexpr double kWatchSeconds = 1.1;
   // How long a tap on a station building is given to reach the building's own screen.
   static constexpr double kStationTapSeconds = 1.0;
-  // How long the main screen is given to lift its mask before a station building is tapped.
-  static constexpr double kMainScreenReadySeconds = MainScreen_View::kReadySeconds + 1.0;
   // How long a panel that does not open again is given before it is opened once more.
   static constexpr double kLateSeconds = 3.0;
 
@@ -365,10 +362,6 @@ class CommandWalk {
       logs_.take();
       requests_.take();
       const UiTag before = currentPanel();
-      // The main screen's mask covers the scene for its first seconds, and its camera hears
-      // no tap until then: a player taps once it has lifted.
-      run_.limitPhase(kMainScreenReadySeconds);
-      run_.until("command", "the main screen to be ready", [] { return MainScreen_View::Ready(); });
       const std::string how = TapStationBuilding(*building);
       // The tap enters the station screen, which goes on to the building's own.
       run_.limitPhase(kStationTapSeconds);
