@@ -57,7 +57,6 @@ inline std::shared_ptr<Goods> firstStoreGoods() {
 constexpr std::int16_t kRealMoneyWorkerGoods = 2005;
 // The gift pack a gift push names: the lucky box, a pack of gears.
 constexpr std::int16_t kGiftPackGoods = 2003;
-// The boss raid map's stage template.
 
 // The goods the payment pop-up shows: the store cache's first, or, before the store has
 // been read, the real-money worker's row as its cell hands it on.

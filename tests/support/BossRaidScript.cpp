@@ -79,12 +79,12 @@ std::vector<std::uint8_t> BossRaidScript::bossMap() const {
 void BossRaidScript::addCells(google::protobuf::RepeatedPtrField<Proto::CorpsBossGrid>& cells) const {
   const bool tour = raid_ == Raid::Tour;
   setCell(*cells.Add(), 0, 0, 0);
-  if (!tour) {
-    auto* member = cells.Add();
-    setCell(*member, 1, 0, 1);
-    member->set_fleet_name("Ada");
-    member->set_attacked_count(1);
-  }
+  auto* member = cells.Add();
+  setCell(*member, 1, 0, 1);
+  member->set_fleet_name("Ada");
+  member->set_attacked_count(1);
+  // The tour's member flies the package's home station.
+  if (tour) member->set_sid(kTourMemberStation);
   auto* fortress = cells.Add();
   setCell(*fortress, 5, 3, 3);
   fortress->set_person_num(5);
@@ -94,9 +94,8 @@ void BossRaidScript::addCells(google::protobuf::RepeatedPtrField<Proto::CorpsBos
     setCell(*standing, kTourFortX, kTourFortY, 3);
     standing->set_person_num(3);
     standing->set_fleet_level(2);
-  } else {
-    *cells.Add() = bossCell(bossMonster(), false);
   }
+  *cells.Add() = bossCell(bossMonster(), false);
 }
 
 std::vector<std::uint8_t> BossRaidScript::bossInfo() const {
@@ -104,12 +103,9 @@ std::vector<std::uint8_t> BossRaidScript::bossInfo() const {
   addCells(*map.mutable_grids());
   ::LOGIC_CLIENT_GET_BOSS_INFO m;
   m.mutable_result()->set_is_success(true);
-  bool boss = false;
   for (const Proto::CorpsBossGrid& cell : map.grids()) {
     if (cell.type() == 2 || cell.type() == 3) *m.add_grids() = cell;
-    boss = boss || cell.is_boss();
   }
-  if (!boss) *m.add_grids() = bossCell(bossMonster(), false);
   return sizedPayload(7078, m);
 }
 

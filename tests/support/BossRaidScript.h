@@ -13,10 +13,10 @@
 // fixture's boss monster 104.
 //
 // The tour's raid plays over the shipped package's rows, whose ids the fixture package
-// does not use: the list holds only boss 4, engaged, and its map no ship: the base, the
-// destroyed fortress and a standing one at (7, 4). The boss info 3063/9 is answered by 7078
-// with the map's enemy cells and the boss (the package's boss monster 106 on the tour) in
-// every raid.
+// does not use: the list holds only boss 4, engaged, and its map also a standing fortress
+// at (7, 4); the member's ship is the package's home station 1111 and the boss is the
+// package's boss monster 106. The boss info 3063/9 is answered by 7078 with the map's enemy
+// cells and the boss in every raid.
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +30,7 @@ class BossRaidScript {
   static constexpr std::int32_t kBoss = 2, kBossX = 9, kBossY = 5, kEndTime = 60;
   static constexpr std::int32_t kFreshMaxLevel = 5, kFreshBossMonster = 104;
   static constexpr std::int32_t kTourBoss = 4, kTourBossMonster = 106, kTourFortX = 7, kTourFortY = 4;
+  static constexpr std::int32_t kTourMemberStation = 1111;
 
   enum class Raid { Engaged, Fresh, Tour };
 

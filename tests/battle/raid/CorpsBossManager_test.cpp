@@ -463,9 +463,9 @@ TEST(BossRaidScript, AnswersTheRoadsRequestsWithWhatTheManagerReads) {
   EXPECT_EQ(rig.opened[1].panel, "POP_AtkBossContribution");
 }
 
-// The tour's raid lists only the engaged boss, whose map (with a fortress standing) and
-// monster list follow; the monster list holds the map's enemy cells and the boss, and not
-// the own base.
+// The tour's raid lists only the engaged boss, whose map (with a member's ship, a fortress
+// standing and the boss) and monster list follow; the monster list holds the map's enemy
+// cells and the boss, and not the own base or the member's ship.
 TEST(BossRaidScript, TheToursRaidListsOneEngagedBossWithItsMapAndMonsterList) {
   BossRaidRig rig;
   CorpsBossManager& m = rig.bosses();
@@ -480,11 +480,14 @@ TEST(BossRaidScript, TheToursRaidListsOneEngagedBossWithItsMapAndMonsterList) {
   }
   ASSERT_EQ(m.m_CorpsBossDic.size(), 1u);
   EXPECT_EQ(m.m_CurAtkBossSid, testing_support::BossRaidScript::kTourBoss);
-  EXPECT_EQ(m.m_CorpsBossMonsterDic.size(), 3u);
+  EXPECT_EQ(m.m_CorpsBossMonsterDic.size(), 5u);
+  const auto* member = m.m_CorpsBossMonsterDic.find(CorpsBossManager::GetKey(1, 0));
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->sid(), testing_support::BossRaidScript::kTourMemberStation) << "a station row of the package";
   m.seletBossSid = testing_support::BossRaidScript::kTourBoss;
   std::int32_t alive = 0, dead = 0, all = 0;
   m.GetEnemyCount(alive, dead, all);
-  EXPECT_EQ(alive, 3) << "the standing fortress keeps the map open";
+  EXPECT_EQ(alive, 4) << "the standing fortress and the boss keep the map open";
   EXPECT_EQ(dead, 5);
   ASSERT_EQ(rig.opened.size(), 1u);
   EXPECT_EQ(rig.opened[0].panel, "POP_BossMonsterList");
