@@ -555,8 +555,12 @@ class CommandWalk {
       return false;
     }
     std::vector<std::string> requests;
+    // A request sent again is named once: the map's view window follows the camera at most
+    // twice a second, so how often it goes out depends on the frames, not on the press.
     const auto followed = [&] {
-      for (std::string& id : requests_.take()) requests.push_back(std::move(id));
+      for (std::string& id : requests_.take()) {
+        if (std::find(requests.begin(), requests.end(), id) == requests.end()) requests.push_back(std::move(id));
+      }
       return currentPanel() != before.panel || openViews() != before.views || !requests.empty();
     };
     run_.limitPhase(kFollowSeconds);
