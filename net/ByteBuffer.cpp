@@ -10,7 +10,7 @@
 
 #include "net/ByteKit.h"
 #include "net/ReadText.h"
-#include "net/Utf8Text.h"
+#include "proto/Utf8Text.h"
 #include "net/WireCodec.h"
 
 namespace Corvane::Net {
@@ -172,8 +172,8 @@ void ByteBuffer::writeFloat(float value) { storeFloat(prepareWrite(4), value); }
 
 void ByteBuffer::writeUTF(std::string_view text) {
   std::string repairedText;
-  if (!Utf8Text::isValid(text)) {
-    repairedText = Utf8Text::repaired(text);
+  if (!Proto::Utf8Text::isValid(text)) {
+    repairedText = Proto::Utf8Text::repaired(text);
     text = repairedText;
   }
   if (text.size() > kMaxLength) throw ByteBufferError("text too long");
@@ -222,7 +222,7 @@ std::optional<float> ByteBuffer::readFiniteFloat() {
 std::string ByteBuffer::readUTF() {
   requireData();
   const TextAt text = textAt(storage_.data(), length_, position_);
-  std::string out = Utf8Text::repaired(text.bytes);
+  std::string out = Proto::Utf8Text::repaired(text.bytes);
   position_ = text.end;
   return out;
 }
@@ -230,11 +230,11 @@ std::string ByteBuffer::readUTF() {
 void ReadUTFInto(ByteBuffer& buffer, std::string& into) {
   const TextAt text = textAt(buffer.buffer().data(), static_cast<std::size_t>(buffer.length()),
                              static_cast<std::size_t>(buffer.position()));
-  if (Utf8Text::isValid(text.bytes)) {
+  if (Proto::Utf8Text::isValid(text.bytes)) {
     into.clear();
     into.append(text.bytes);
   } else {
-    into = Utf8Text::repaired(text.bytes);
+    into = Proto::Utf8Text::repaired(text.bytes);
   }
   buffer.setPosition(static_cast<std::int32_t>(text.end));
 }

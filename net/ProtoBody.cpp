@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "proto/Parse.h"
 #include "proto/Write.h"
 
 namespace Corvane::Net::ProtoBody {
@@ -35,7 +36,7 @@ void writeUnsized(ByteBuffer& body, const google::protobuf::MessageLite& message
   Proto::writeCachedDeterministic(message, room.data(), static_cast<std::size_t>(size));
 }
 
-void readInto(ByteBuffer& body, google::protobuf::MessageLite& message) {
+void readInto(ByteBuffer& body, google::protobuf::Message& message) {
   const std::int32_t at = body.position();
   const std::int32_t size = body.readInt();
   if (size < 0) {
@@ -48,7 +49,7 @@ void readInto(ByteBuffer& body, google::protobuf::MessageLite& message) {
                          std::to_string(body.remaining()) + " bytes left");
   }
   const auto bytes = body.readSpan(static_cast<std::size_t>(size));
-  if (!message.ParseFromArray(bytes.data(), size)) {
+  if (!Proto::parseWhole(message, bytes.data(), size)) {
     body.setPosition(at);
     throw BufferFormatError("malformed " + message.GetTypeName() + " of " + std::to_string(size) + " bytes");
   }

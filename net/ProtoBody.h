@@ -5,7 +5,7 @@
 // bodies that put plain fields first carry the size at the read position.
 #include <cstdint>
 
-#include <google/protobuf/message_lite.h>
+#include <google/protobuf/message.h>
 
 #include "net/ByteBuffer.h"
 
@@ -25,9 +25,10 @@ void writeUnsized(ByteBuffer& body, const google::protobuf::MessageLite& message
 // Reads the size at the position and parses exactly that many bytes into
 // `message`, which should be fresh. A negative size or one past the stored
 // bytes throws before the message is touched and leaves the position; bytes
-// that are no well-formed message throw BufferFormatError. On success the
+// that are no well-formed message throw BufferFormatError (a text that is not
+// UTF-8 reads with U+FFFD and does not fail the message). On success the
 // position is just past the message, where any plain fields that follow begin.
-void readInto(ByteBuffer& body, google::protobuf::MessageLite& message);
+void readInto(ByteBuffer& body, google::protobuf::Message& message);
 
 template <typename M>
 M read(ByteBuffer& body) {

@@ -4,6 +4,7 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include "proto/FieldPlan.h"
+#include "proto/TextRepair.h"
 
 namespace Proto {
 
@@ -35,13 +36,20 @@ void discardUnknownFields(Message& message, const FieldPlan& plan) {
 
 }  // namespace
 
+bool parseWhole(google::protobuf::Message& message, const std::uint8_t* data, int size) {
+  if (message.ParseFromArray(data, size)) return true;
+  // Only a failed parse pays for the walk: the text check is one reason it fails.
+  const auto repaired = withTextsRepaired(*message.GetDescriptor(), data, size);
+  return repaired && message.ParseFromString(*repaired);
+}
+
 bool parseBounded(google::protobuf::Message& message, const std::uint8_t* data, std::size_t size) {
   static const std::uint8_t kNoBytes = 0;
   if (size > kMaxBodyBytes || (data == nullptr && size != 0)) {
     message.Clear();
     return false;
   }
-  if (!message.ParseFromArray(size == 0 ? &kNoBytes : data, static_cast<int>(size))) {
+  if (!parseWhole(message, size == 0 ? &kNoBytes : data, static_cast<int>(size))) {
     // A failed parse leaves whatever it read so far; none of it may be applied.
     message.Clear();
     return false;

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "net/ByteBuffer.h"
-#include "net/Utf8Text.h"
+#include "proto/Utf8Text.h"
 #include "proto/Write.h"
 
 namespace Corvane::Net {
@@ -14,7 +14,7 @@ namespace Corvane::Net {
 namespace {
 
 // Texts reach the records from logs, the host and the server; protobuf wants UTF-8.
-std::string utf8(std::string_view text) { return Utf8Text::repaired(text); }
+std::string utf8(std::string_view text) { return Proto::Utf8Text::repaired(text); }
 
 std::size_t sequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;

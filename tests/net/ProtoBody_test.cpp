@@ -46,6 +46,12 @@ TEST(ProtoBody, ReplyMessageSitsAtOffsetSixAndPlainFieldsMayFollowOrPrecede) {
   EXPECT_EQ(reply.position(), 10);
   EXPECT_EQ(reply.readShort(), 7);
 
+  // A text cut mid-character reads with U+FFFD; the plain field after it is where it was.
+  ByteBuffer cut{Bytes{0x81, 0x0C, 0x04, 0, 0, 0, 0x0A, 0x02, 'h', 0xE6, 0x07, 0x00}};
+  EXPECT_EQ(ProtoBody::readReply<StringValue>(cut).value(), "h\xEF\xBF\xBD");
+  EXPECT_EQ(cut.position(), 10);
+  EXPECT_EQ(cut.readShort(), 7);
+
   // Plain fields first, then the size and message at the read position.
   ByteBuffer mixed;
   mixed.writeShort(3203);
@@ -68,6 +74,7 @@ TEST(ProtoBody, BadSizesAndBodiesFailBeforeAnythingIsApplied) {
       {"size cut short", {0x81, 0x0C, 0x04, 0}},
       {"string runs past the message", {0x81, 0x0C, 0x03, 0, 0, 0, 0x0A, 0x05, 'h'}},
       {"bad tag", {0x81, 0x0C, 0x02, 0, 0, 0, 0x00, 0x00}},
+      {"bad tag after a text that is not UTF-8", {0x81, 0x0C, 0x05, 0, 0, 0, 0x0A, 0x01, 0xFF, 0x00, 0x00}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -265,6 +265,8 @@ const Decoding kFormationDecodings[] = {
      "blueprint { sid: 4 } level: 2"},
     {"settings read in any order", "Proto.LOGIC_CLIENT_RED_BLUEPRINT_ACTIVE_PARAM", "38 01 10 3C 08 01",
      "is_open: true open_forever: true lasted_time: 60"},
+    {"name that is not UTF-8 reads with U+FFFD", "Proto.LOGIC_CLIENT_COLONIZESHIP_CHANGE_NAME_RSP", "10 07 1A 01 FF",
+     "colonizeuid: 7 colonizeName: '\357\277\275'"},
 };
 
 TEST(FormationSchema, BodiesDecodeByTheProtocolRules) {
@@ -279,7 +281,6 @@ TEST(FormationSchema, MalformedBodiesFailWithNothingKept) {
       {"float cut short", "Proto.DefendObjPosInfo", "20 01 0D 00 00", ""},
       {"varint never ends", "Proto.destoryHead", "08 01 10 FF FF", ""},
       {"record length past the end", "Proto.LOGIC_CLIENT_CHANGE_COLO_FORMATION", "08 01 22 09 20 01", ""},
-      {"name that is not UTF-8", "Proto.LOGIC_CLIENT_COLONIZESHIP_CHANGE_NAME_RSP", "10 07 1A 01 FF", ""},
   };
   for (const Decoding& m : kMalformed) {
     SCOPED_TRACE(m.what);

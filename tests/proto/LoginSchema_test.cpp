@@ -370,6 +370,9 @@ TEST(LoginSchema, DecodesOtherEncodingsOfTheSameMessage) {
       {"region records keep the server's order",
        [] { return std::make_unique<Proto::LOGIC_CLIENT_MOB_SMS_INFO>(); },
        "0A 04 0A 02 42 42 0A 04 0A 02 41 41", "0A 04 0A 02 42 42 0A 04 0A 02 41 41"},
+      {"a region name that is not UTF-8 reads with U+FFFD",
+       [] { return std::make_unique<Proto::LOGIC_CLIENT_MOB_SMS_INFO>(); }, "0A 03 0A 01 FF",
+       "0A 05 0A 03 EF BF BD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -384,8 +387,6 @@ TEST(LoginSchema, MalformedBodiesFailCleanly) {
       {"text runs past the end",
        [] { return std::make_unique<Proto::CERTIFY_CLIENT_CHECK_VERSION>(); }, "12 05 68 74",
        nullptr},
-      {"region name is not UTF-8", [] { return std::make_unique<Proto::LOGIC_CLIENT_MOB_SMS_INFO>(); },
-       "0A 03 0A 01 FF", nullptr},
       {"field number zero", [] { return std::make_unique<Proto::serverInfo>(); }, "00 01", nullptr},
       {"varint longer than ten bytes",
        [] { return std::make_unique<Proto::LOGIC_CLIENT_ID_CARD_VALIDATE_RESULT>(); },

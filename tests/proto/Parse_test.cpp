@@ -41,6 +41,76 @@ TEST(Parse, KeepsDeclaredFieldsAndDropsTheRest) {
   for (const Decoding& d : kDecodings) testing_support::expectDecodes(d);
 }
 
+// A text the server cut mid-character: each ill-formed part reads as U+FFFD
+// (\357\277\275 below) and the rest of the message is read.
+const Decoding kRepairedTexts[] = {
+    {"status text", "Proto.ResultInfo", "08 01 12 02 61 FF", "is_success: true err_info: 'a\357\277\275'"},
+    {"found friend's name cut, the rest intact", "Proto.LOGIC_CLIENT_FIND_FRIEND",
+     "0A 02 08 01 12 0B 0A 01 75 12 02 E6 98 18 03 20 07",
+     "result { is_success: true } people { userId: 'u' name: '\357\277\275' head_index: 3 level: 7 }"},
+    {"one of the recommended names cut", "Proto.LOGIC_CLIENT_FIND_RECOMMEND_FRIEND",
+     "12 03 12 01 C3 12 04 12 02 C3 A9", "people { name: '\357\277\275' } people { name: '\303\251' }"},
+    {"list of texts", "Proto.LOGIC_CLIENT_BATCH_SEND_INVITE", "12 01 61 12 02 62 80 12 01 63",
+     "user_id: 'a' user_id: 'b\357\277\275' user_id: 'c'"},
+    {"map key", "CORPS_LOGIC_CREATE_CHAT_ROOM", "0A 07 0A 02 6B FF 12 01 76",
+     "chatRoom { key: 'k\357\277\275' value: 'v' }"},
+    {"undeclared field beside the text", "Proto.ResultInfo", "1A 01 FF 12 01 FF", "err_info: '\357\277\275'"},
+};
+
+TEST(Parse, TextThatIsNotUtf8ReadsWithTheReplacementCharacter) {
+  for (const Decoding& d : kRepairedTexts) testing_support::expectDecodes(d);
+}
+
+// A text and a bytes field side by side, in a record and in its child.
+constexpr const char* kBlobSchema = R"(
+  name: "blob.proto" syntax: "proto3" package: "T"
+  message_type {
+    name: "Blob"
+    field { name: "text" number: 1 label: LABEL_OPTIONAL type: TYPE_STRING }
+    field { name: "raw" number: 2 label: LABEL_OPTIONAL type: TYPE_BYTES }
+    field { name: "child" number: 3 label: LABEL_OPTIONAL type: TYPE_MESSAGE type_name: ".T.Blob" }
+  })";
+
+TEST(Parse, BytesFieldsKeepTheirBytes) {
+  testing_support::DynamicSchema schema(kBlobSchema);
+  auto blob = schema.make("T.Blob");
+  ASSERT_TRUE(testing_support::parseBytes(*blob, bytesFromHex("0A 01 FF 12 01 FF 1A 06 0A 01 C3 12 01 C3")));
+  EXPECT_EQ(blob->ShortDebugString(),
+            "text: \"\\357\\277\\275\" raw: \"\\377\" child { text: \"\\357\\277\\275\" raw: \"\\303\" }");
+}
+
+// `depth` records, each the child of the one before, the last holding `text`.
+std::string nestedBlobs(int depth, const std::string& text) {
+  std::string body = bytesFromHex("0A") + static_cast<char>(text.size()) + text;
+  for (int i = 0; i < depth; ++i) {
+    std::string head = bytesFromHex("1A");
+    for (std::size_t n = body.size(); true; n >>= 7) {
+      head += static_cast<char>(n >= 0x80 ? (n & 0x7F) | 0x80 : n);
+      if (n < 0x80) break;
+    }
+    body = head + body;
+  }
+  return body;
+}
+
+TEST(Parse, ACutTextReadsAtEveryDepthAWholeOneDoes) {
+  testing_support::DynamicSchema schema(kBlobSchema);
+  for (int depth : {1, 50, 98, 99, 100, 101, 102, 5000}) {
+    SCOPED_TRACE(depth);
+    auto whole = schema.make("T.Blob");
+    auto cut = schema.make("T.Blob");
+    EXPECT_EQ(testing_support::parseBytes(*cut, nestedBlobs(depth, "\xFF")),
+              testing_support::parseBytes(*whole, nestedBlobs(depth, "a")));
+  }
+  auto blob = schema.make("T.Blob");
+  ASSERT_TRUE(testing_support::parseBytes(*blob, nestedBlobs(50, "\xFF")));
+  const google::protobuf::Message* deepest = blob.get();
+  const auto* child = blob->GetDescriptor()->FindFieldByName("child");
+  for (int i = 0; i < 50; ++i) deepest = &deepest->GetReflection()->GetMessage(*deepest, child);
+  EXPECT_EQ(deepest->ShortDebugString(), "text: \"\\357\\277\\275\"");
+  EXPECT_FALSE(testing_support::parseBytes(*blob, nestedBlobs(5000, "\xFF")));
+}
+
 struct Malformed {
   const char* what;
   const char* type;
@@ -60,8 +130,8 @@ const Malformed kMalformed[] = {
     {"wire type 7", "Proto.ResultInfo", "0F 00"},
     {"group end without start", "Proto.ResultInfo", "0C"},
     {"group never ended", "Proto.ResultInfo", "7B 08 01"},
-    {"text that is not UTF-8", "Proto.ResultInfo", "12 01 FF"},
-    {"nested text that is not UTF-8", "Proto.LOGIC_CLIENT_FIND_FRIEND", "12 03 12 01 C3"},
+    {"cut field after a text that is not UTF-8", "Proto.ResultInfo", "12 01 FF 08"},
+    {"record past the end around a text that is not UTF-8", "Proto.LOGIC_CLIENT_FIND_FRIEND", "12 05 12 01 C3"},
 };
 
 TEST(Parse, MalformedBodyFailsAndLeavesNothingBehind) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace Corvane::Net::Utf8Text {
+namespace Proto::Utf8Text {
 
 bool isValid(std::string_view bytes);
 // The bytes themselves when valid, else the repaired text.
 std::string repaired(std::string_view bytes);
 
-}  // namespace Corvane::Net::Utf8Text
+}  // namespace Proto::Utf8Text

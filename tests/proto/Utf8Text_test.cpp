@@ -1,10 +1,10 @@
-#include "net/Utf8Text.h"
+#include "proto/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace Corvane::Net;
+using namespace Proto;
 
 TEST(Utf8Text, RepairsEachMaximalIllFormedPartWithOneReplacement) {
   const std::string r = "\xEF\xBF\xBD";

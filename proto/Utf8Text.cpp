@@ -1,8 +1,8 @@
-#include "net/Utf8Text.h"
+#include "proto/Utf8Text.h"
 
 #include <cstdint>
 
-namespace Corvane::Net::Utf8Text {
+namespace Proto::Utf8Text {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -79,4 +79,4 @@ std::string repaired(std::string_view bytes) {
   return out;
 }
 
-}  // namespace Corvane::Net::Utf8Text
+}  // namespace Proto::Utf8Text
