@@ -57,7 +57,7 @@ bool copyRecord(CodedInputStream& in, const std::uint8_t* base, const Descriptor
     if (!in.ReadVarintSizeAsInt(&length) || length > in.BytesUntilLimit()) return false;
     const int at = in.CurrentPosition();
     if (text) {
-      in.Skip(length);
+      if (!in.Skip(length)) return false;
       const std::string_view bytes = slice(at, at + length);
       if (Utf8Text::isValid(bytes)) {
         appendDelimited(out, bytes);
