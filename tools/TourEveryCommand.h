@@ -17,8 +17,9 @@
 // is pressed after the others. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
-// that is a key rather than its words fails, as in the panel walk. Every failure is
-// printed at the end and the walk answers false. Main thread.
+// that is a key rather than its words, and a key without a text that an opening or a press
+// asks for, fail, as in the panel walk. Every failure is printed at the end and the walk
+// answers false. Main thread.
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -91,6 +92,8 @@ class CommandWalk {
 
   bool walk() {
     for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
+    // Keys without a text that the login and the steps before the walk asked for.
+    for (const std::string& fault : untexted_.faults()) fail("before the walk: " + fault);
     logs_.take();
     requests_.take();
     Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
@@ -290,8 +293,18 @@ class CommandWalk {
     for (const std::string& line : ShownTexts(root)) {
       if (const std::string fault = ShownKeyFault(ShownText(line), missing); !fault.empty()) {
         say(tag, "shows " + line + ": a key");
+        untexted_.told(ShownText(line));
         fail(tag, fault);
       }
+    }
+    checkAsked(tag);
+  }
+
+  // The keys without a text asked for since the last look, shown or not.
+  void checkAsked(UiTag tag) {
+    for (const std::string& fault : untexted_.faults()) {
+      say(tag, fault);
+      fail(tag, fault);
     }
   }
 
@@ -624,6 +637,7 @@ class CommandWalk {
         faulty = true;
       }
     }
+    checkAsked(tag);
     std::string text;
     for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
     const std::string tapped = given.empty() ? "" : " (after tapping " + given + ")";
@@ -720,6 +734,7 @@ class CommandWalk {
   std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came
   std::vector<Corvane::Effect::CameraFade*> fadesAtPress_;       // running as the last tap came
   std::optional<Snapshot> lastPressed_;  // the panel as the last press left it, while it stood
+  UntextedKeys untexted_;
   std::vector<std::string> failures_;
 };
 

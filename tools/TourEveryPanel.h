@@ -4,9 +4,9 @@
 // current (a pop-up: shown), printed as "panel: TAG open, N bound values" with the texts
 // it shows, closed, and the main screen again. A tag without a screen prints "panel: TAG
 // has no view". A panel that does not open, a template missing, a bound path that names
-// nothing, a warning or error logged meanwhile, or a shown text that is a key rather than
-// its words (TourShownKeys.h) fails the tag; every failure is printed at the end and the
-// walk answers false. Main thread.
+// nothing, a warning or error logged meanwhile, a shown text that is a key rather than
+// its words, or a key without a text asked for while it shows (TourShownKeys.h) fails the
+// tag; every failure is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -44,6 +44,8 @@ class PanelWalk {
 
   bool walk() {
     logs_.take();
+    // Keys without a text that the login and the steps before the walk asked for.
+    for (const std::string& fault : untexted_.faults()) failures_.emplace_back("before the walk: " + fault, 1);
     for (const UiTag tag : Corvane::UI::AllUiTags()) {
       if (tag == UiTag::None) continue;  // the absence of a panel
       if (HasNoView(tag)) {
@@ -96,10 +98,12 @@ class PanelWalk {
         const std::string shownText = ShownText(text);
         if (const std::string fault = ShownKeyFault(shownText, missing); !fault.empty()) {
           shownKeys_.insert(shownText);
+          untexted_.told(shownText);
           fail(tag, fault);
         }
       }
     }
+    for (const std::string& fault : untexted_.faults()) fail(tag, fault);
     // A panel that left by itself is seen through its object.
     plat::GameObject* seen = root ? root
                              : opened == PanelVisit::Opened::LeftByItself ? Corvane::UI::UIManager::Instance()->GetUIObject(tag)
@@ -113,6 +117,7 @@ class PanelWalk {
   LogWatch logs_;
   std::vector<std::pair<std::string, int>> failures_;
   std::set<std::string> shownKeys_;
+  UntextedKeys untexted_;
 };
 
 }  // namespace client_road

@@ -1,9 +1,12 @@
 #pragma once
 // Words, not keys: a text the tour's walks see shown that is a key of the localization
 // table, either one whose text differs from it (the screen shows the key where it should
-// show the words) or one the language has no text for. Main thread.
+// show the words) or one the language has no text for; and any key a screen asks for that
+// the language has no text for, shown where the walk reads or not (a label beside the
+// panel, as the map cell HUD's). Main thread.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Localization.h"
 
@@ -23,5 +26,26 @@ inline std::string ShownText(const std::string& line) {
   const std::size_t colon = line.find(": ");
   return colon == std::string::npos ? line : line.substr(colon + 2);
 }
+
+// The keys without a text that the screens asked for, each told once, by the walk step
+// that first asked for it.
+class UntextedKeys {
+ public:
+  // A key a shown text already named (ShownKeyFault) is not told again.
+  void told(const std::string& key) { told_.insert(key); }
+
+  // One fault for each key without a text asked for since the last call.
+  std::vector<std::string> faults() {
+    std::vector<std::string> found;
+    for (const std::string& key : plat::ui::Localization::MissingKeys()) {
+      if (key.empty() || !told_.insert(key).second) continue;
+      found.push_back("asks for the key \"" + key + "\", which has no text");
+    }
+    return found;
+  }
+
+ private:
+  std::set<std::string, std::less<>> told_;
+};
 
 }  // namespace client_road

@@ -49,6 +49,8 @@ WeaponItem::WeaponItem(const ShareShipItem& item) : WeaponItem() {
 void WeaponItem::Refresh(const Ship& ship) {
   WeaponTypeProperty.set(Type_Ship);
   WeaponIconProperty.set(ship.buildIconPath());
+  // A ship has no level line: a cell that showed a weapon drops the weapon's.
+  WeaponLevelProperty.set(std::string());
   if (const std::shared_ptr<Blueprint>& blueprint = ship.EquipedBPData) {
     HasBlueProperty.set(true);
     ShipTypeIconProperty.set(blueprint->GetSkillIcon());

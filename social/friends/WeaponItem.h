@@ -1,7 +1,8 @@
 #pragma once
 // One cell of a player's ships and tactical weapons: a ship (its icon, model level and
 // blueprint), a tactical weapon (its icon and level line), or a ship of a shared fleet.
-// Ship and weapon cells are refreshed in place by Refresh.
+// Ship and weapon cells are refreshed in place by Refresh; the cell template shows the
+// ship's values on a ship cell and the level line on a weapon cell only.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -12,6 +12,10 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/social/friends/ProfileRig.h"
 #include "ui/popups/ReportPopup_View.h"
 
@@ -141,6 +145,88 @@ TEST(ProfilePopup, TheMilitaryPageIsAskedOncePerProfileAndItsCellsRefreshInPlace
   EXPECT_EQ(rig.sentBy([&] { m.ShowMilitaryPage(); }), "E2 0B 02 03 75 2D 38");
 }
 
+// Shown as the visibility bindings show it: its widget drawn.
+bool visible(const plat::GameObject* object) {
+  const auto* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
+  return widget && widget->isVisible();
+}
+
+// What a shown cell of the military page shows: its stars, blueprint frame colour, skill
+// icon, gold mark and level line, each only where the cell's kind and blueprint have one.
+struct ShownCell {
+  std::string stars;  // empty: hidden
+  bool blueprint = false;
+  std::string skill;
+  plat::Color frame;
+  bool gold = false;
+  std::string level;  // empty: hidden
+};
+
+ShownCell shownCell(ProfileRig& rig, std::size_t index) {
+  plat::GameObject* list = rig.popup()->gameObject().FindChild("OtherPlayerInfo/MilitaryPage/WeaponList");
+  plat::GameObject* row = list ? list->GetComponent<plat::ui::ItemsSourceBinding>()->row(index) : nullptr;
+  if (!row) {
+    ADD_FAILURE() << "no row " << index;
+    return {};
+  }
+  const auto shown = [&](const char* path) {
+    plat::GameObject* object = row->FindChild(path);
+    return object && visible(object) ? object : nullptr;
+  };
+  ShownCell cell;
+  if (plat::GameObject* stars = shown("Ship/StarLevel")) cell.stars = stars->GetComponent<plat::ui::Label>()->shownText();
+  cell.blueprint = shown("Ship/Blueprint") != nullptr;
+  if (cell.blueprint) {
+    cell.skill = shown("Ship/Blueprint/ShipTypeIcon")->GetComponent<plat::ui::Sprite>()->spriteName();
+    cell.frame = shown("Ship/Blueprint/Frame")->GetComponent<plat::ui::Sprite>()->color;
+    cell.gold = shown("Ship/Blueprint/Gold") != nullptr;
+  }
+  if (plat::GameObject* level = shown("WeaponLevel")) cell.level = level->GetComponent<plat::ui::Label>()->shownText();
+  return cell;
+}
+
+TEST(ProfilePopup, TheWeaponCellsShowTheirShipsStarsBlueprintAndTheWeaponsLevel) {
+  ProfileRig rig;
+  setProfileTexts();
+  rig.showProfile(otherPlayer());
+  ProfileModel& m = rig.model();
+  m.ShowMilitaryPage();
+  // A weapon alone: its cell shows the level line and nothing of a ship.
+  testing_support::deliverReply(1298, militaryReply({}, {{21, 1}}));
+  rig.frame();
+  ShownCell weapon = shownCell(rig, 0);
+  EXPECT_EQ(weapon.stars, "");
+  EXPECT_FALSE(weapon.blueprint);
+  EXPECT_EQ(weapon.level, "Lv3");
+
+  // The same cell refreshed to a ship shows its stars and no weapon's level.
+  testing_support::deliverReply(1298, militaryReply({{13, 1, 2}}, {{22, 1}}));
+  rig.frame();
+  ShownCell ship = shownCell(rig, 0);
+  EXPECT_EQ(ship.stars, "2");
+  EXPECT_FALSE(ship.blueprint) << "the reply's ship carries no blueprint";
+  EXPECT_EQ(ship.level, "");
+  EXPECT_EQ(m.WeaponList.at(0)->WeaponLevelProperty.get(), "");
+  EXPECT_EQ(shownCell(rig, 1).level, "Lv4");
+
+  // A ship with a gold blueprint shows its skill, grade colour and gold mark.
+  WeaponItem& cell = *m.WeaponList.at(0);
+  cell.HasBlueProperty.set(true);
+  cell.ShipTypeIconProperty.set("Skill_401");
+  cell.BlueMapColorProperty.set("45c0ff");
+  cell.HasGoldMapProperty.set(true);
+  rig.frame();
+  ship = shownCell(rig, 0);
+  EXPECT_TRUE(ship.blueprint);
+  EXPECT_EQ(ship.skill, "Skill_401");
+  EXPECT_NEAR(ship.frame.r, 0x45 / 255.0f, 1e-3f);
+  EXPECT_NEAR(ship.frame.b, 1.0f, 1e-3f);
+  EXPECT_TRUE(ship.gold);
+  cell.HasGoldMapProperty.set(false);
+  rig.frame();
+  EXPECT_FALSE(shownCell(rig, 0).gold);
+}
+
 TEST(ProfilePopup, TheColonizeShipIsAskedThenThePopupLeavesForTheBattlePanel) {
   ProfileRig rig;
   rig.showProfile(otherPlayer());
@@ -238,6 +324,38 @@ TEST(ProfilePopup, FriendEventsChangeThePopupOnlyForTheShownPlayer) {
   Messenger::Broadcast(EGameEvent::E_Delete_Friend, std::string("u-7"));
   EXPECT_FALSE(m.IsAlreadySendInvite.get());
   EXPECT_TRUE(rig.addFriendButton()->activeSelf());
+}
+
+// The rename and corps buttons are the player's own: another player's profile hides them,
+// so no tap reaches them there; the own profile shows them and hides the other's buttons.
+TEST(ProfilePopup, OnlyTheOwnProfileOffersRenameAndCorps) {
+  ProfileRig rig;
+  const auto button = [&](const char* name) {
+    return rig.popup()->gameObject().FindChild(std::string("OtherPlayerInfo/PersonalInfoPage/Buttom/") + name);
+  };
+  rig.showProfile(otherPlayer());
+  rig.frame();
+  for (const char* own : {"Mine/ChangeNameBtn", "Mine/CorpsBtn"}) {
+    SCOPED_TRACE(own);
+    ASSERT_NE(button(own), nullptr);
+    EXPECT_FALSE(visible(button(own)));
+    EXPECT_FALSE(rig.ui.click(*button(own)));
+  }
+  rig.frame();
+  EXPECT_TRUE(rig.popup());
+  EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
+  EXPECT_TRUE(visible(button("Other/MailBtn")));
+
+  PlayerInfo own = otherPlayer("me");
+  own.isMyself = true;
+  rig.showProfile(own);
+  rig.frame();
+  EXPECT_FALSE(visible(button("Other/MailBtn")));
+  ASSERT_TRUE(rig.ui.click(*button("Mine/ChangeNameBtn")));
+  rig.frame();
+  EXPECT_FALSE(rig.popup());
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Login);
+  EXPECT_TRUE(*Corvane::UI::ArgAt<bool>(rig.probe(UiTag::Login)->lastArgs, 0));
 }
 
 TEST(ProfilePopup, CorpsRenameMailAndReportLeadWhereTheyShould) {

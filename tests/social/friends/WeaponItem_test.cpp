@@ -62,6 +62,8 @@ TEST(WeaponItem, AShipCellShowsItsStageAndBlueprintAndARefreshClearsAnOldBluepri
   cell.Refresh(*rig.tables->ammoSample.getInstance(22));
   EXPECT_EQ(weaponCellOf(cell), (WeaponCell{WeaponItem::Type_Ammo, "Ammo_22", 1, false, false, "", "FFF498"}));
   EXPECT_EQ(cell.WeaponLevelProperty.get(), "LV4");
+  cell.Refresh(*weaponShip(rig, 13, 2));
+  EXPECT_EQ(cell.WeaponLevelProperty.get(), "") << "a ship has no level line";
 }
 
 TEST(WeaponItem, ASharedShipTakesTheOwnShipsIconAndTheSkillThroughWeaponAndEffect) {

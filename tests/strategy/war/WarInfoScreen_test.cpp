@@ -12,6 +12,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/ResourceDefine.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -168,7 +169,14 @@ Proto::SlgBattleReport battle(bool atk, bool win, const char* enemy = "Rival") {
 TEST_F(WarInfoScreen, TheDetailPutsEachSideWhereItFought) {
   ownCorps();
   rig.slg().CurSlgType = SlgType::CorpsWar;
-  WarInfomation_Model& model = *open().model;
+  WarInfomation_View& view = open();
+  WarInfomation_Model& model = *view.model;
+  // The attacker's own-victory mark, shown as its binding shows it.
+  const auto selfMarkShown = [&] {
+    const plat::GameObject* mark = view.gameObject().FindChild("layout/Info1/Detail/AtkSelf");
+    const auto* widget = mark ? mark->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget && widget->isVisible();
+  };
   struct Case {
     bool atk, win;
     bool leftWins, atkIsSelf;
@@ -190,6 +198,7 @@ TEST_F(WarInfoScreen, TheDetailPutsEachSideWhereItFought) {
     EXPECT_EQ(model.LeftIsWinProperty.get(), c.leftWins) << c.state;
     EXPECT_EQ(model.RightIsWinProperty.get(), !c.leftWins) << c.state;
     EXPECT_EQ(model.AtkIsSelfProperty.get(), c.atkIsSelf) << c.state;
+    EXPECT_EQ(selfMarkShown(), c.atkIsSelf) << c.state;
     EXPECT_EQ(model.StateProperty.get(), c.state);
     EXPECT_EQ(model.BattleColorProperty.get(), c.colour) << c.state;
     EXPECT_EQ(model.BgColorProperty.get(), c.bg) << c.state;
