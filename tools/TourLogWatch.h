@@ -17,13 +17,16 @@ class LogWatch {
   LogWatch() {
     subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel level) {
       if (level == plat::LogLevel::Log) return;
-      if (text.starts_with(kNoEndpoint)) return;
+      if (NotTheClients(text)) return;
       lines_.push_back(std::string(plat::logLevelName(level)) + ": " + text);
     });
   }
   ~LogWatch() { plat::log::unsubscribe(subscription_); }
   LogWatch(const LogWatch&) = delete;
   LogWatch& operator=(const LogWatch&) = delete;
+
+  // A line of the machine's setting rather than the client's: an unset telemetry endpoint.
+  static bool NotTheClients(std::string_view text) { return text.starts_with(kNoEndpoint); }
 
   // The lines logged since the last call, then forgotten.
   std::vector<std::string> take() { return std::exchange(lines_, {}); }

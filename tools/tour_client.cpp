@@ -12,9 +12,10 @@
 // --every-panel the login and the guide's first steps are followed by the panel walk
 // (TourEveryPanel.h) instead of the road's other phases, with --every-button by the
 // button walk (TourEveryButton.h), with --every-command by the command walk
-// (TourEveryCommand.h); their lines start "panel: ", "button: " and "command: ". The last
-// line counts the templates the run asked the package for and it lacks, and names them;
-// any such template fails the run.
+// (TourEveryCommand.h); their lines start "panel: ", "button: " and "command: ", and a
+// walk ends by counting the warnings it met, each text with its count (TourWarningTally.h).
+// The last line counts the templates the run asked the package for and it lacks, and
+// names them; any such template fails the run.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +71,7 @@
 #include "tools/TourEveryCommand.h"
 #include "tools/TourEveryPanel.h"
 #include "tools/TourRoleCreation.h"
+#include "tools/TourWarningTally.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -603,7 +606,8 @@ constexpr const char* kHelp =
     "it sent and heard. --every-panel opens and closes every panel tag, --every-button presses\n"
     "every button of the main screen and the status bar, --every-command taps every button of\n"
     "every panel and prints the roads of taps to each panel, after the login and the guide's\n"
-    "first steps. The last line counts the templates asked for that the package lacks. S\n"
+    "first steps; a walk ends by counting the warnings it met, by text. The last line counts\n"
+    "the templates asked for that the package lacks. S\n"
     "default 300, at most 3600. Exit 1 naming an unfinished phase, the failures or a template\n"
     "the package lacks. --census FILE writes the shown panels' members and bindings and the\n"
     "component types made (read by package_bindings).\n"
@@ -725,9 +729,11 @@ int main(int argc, char** argv) {
     if (walk == phase.name) chosen.push_back(&phase);
   }
   const char* unfinished = nullptr;
+  std::optional<WarningTally> walkWarnings;  // what the walk met, printed at its end
   for (const Phase* each : chosen) {
     const Phase& phase = *each;
     run.limitPhase(phase.limit);
+    if (phase.name == walk) walkWarnings.emplace();
     if (!phase.play()) unfinished = phase.name;
     // A walk prints its own lines: the ids of a hundred panels say nothing more.
     if (phase.name == walk) break;
@@ -736,6 +742,8 @@ int main(int argc, char** argv) {
     ids.print(phase.name);
     if (unfinished) break;
   }
+  const std::vector<std::string> warningLines = walkWarnings ? walkWarnings->lines() : std::vector<std::string>{};
+  walkWarnings.reset();
   if (!censusFile.empty() && !census.Write(censusFile) && !unfinished) unfinished = "census";
   stage.reset();
   // The screens showed words: a key the package's language has no text for is named.
@@ -750,7 +758,9 @@ int main(int argc, char** argv) {
       {"", "tour: "}, {"every-panel", "panel: "}, {"every-button", "button: "}, {"every-command", "command: "}};
   const bool templatesAbsent = !TemplatesAskedForAndAbsent().empty();
   for (const auto& [mode, prefix] : kLinePrefix) {
-    if (mode == walk) std::printf("%s%s\n", prefix, AbsentTemplatesLine().c_str());
+    if (mode != walk) continue;
+    for (const std::string& line : warningLines) std::printf("%s%s\n", prefix, line.c_str());
+    std::printf("%s%s\n", prefix, AbsentTemplatesLine().c_str());
   }
   road->engine().application().Quit();
   road->engine().Step();

@@ -59,9 +59,10 @@ class PropertyColor : public Row<PropertyColor> {
   static const plat::refl::Fields<PropertyColor>& fields();
 };
 
-// Keyed by a screen's panel tag: the cuts that divide the screen into the 3 x 3
-// cells of the touch statistics, as fractions of its width (rows) and height
-// (columns). The third cut of each is not read.
+// Keyed by a screen's panel tag: the 3 x 3 cells of the touch statistics, as
+// fractions of the screen's width (rows) and height (columns): `row1` and `column1`
+// are the first cell's size, `row2` and `column2` the middle one's; the third is
+// what is left and is not read.
 class UIData : public Row<UIData> {
  public:
   static constexpr std::string_view kClassName = "UIData";

@@ -20,9 +20,10 @@ TEST(DisplayRowsTest, TipsByIconKeepTheFirstRowAndLogEachRepeat) {
   EXPECT_EQ(TipInfo::GetTipInfoByIconName("IC_gold"), nullptr);
   EXPECT_EQ(env.log.count(plat::LogLevel::Log, "the key 'IC_metal' has exist in the tipDic"), 1);
 
-  std::shared_ptr<const UIData> screen = SampleFactoryComponent::Tables()->uidataSample.get(1);
+  std::shared_ptr<const UIData> screen = SampleFactoryComponent::Tables()->uidataSample.get(2);
   ASSERT_NE(screen, nullptr);
-  EXPECT_FLOAT_EQ(screen->row2, 0.66f);
+  EXPECT_EQ(screen->name, "MainScreen");
+  EXPECT_FLOAT_EQ(screen->row2, 0.34f);
   EXPECT_FLOAT_EQ(screen->column1, 0.25f);
 }
 
