@@ -5,6 +5,7 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/boot/Platform.h"
+#include "core/boot/ProcessServices.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
 #include "platform/host/Host.h"
@@ -138,6 +139,12 @@ bool InstallPlayerWiring(PlayerWiringSettings settings) {
   facts.isAndroid = [] { return GameFramwork::Platform::IsAndroid; };
   facts.isLoadOver = std::move(settings.gameReached);
   std::shared_ptr<PushMessageManager> pushManager = makePushManager(host);
+  // The panels ask the tool functions whether to set their anchors anew; the answer is
+  // the host's, kept on the common manager.
+  processServices().needSetAnchor = [] {
+    const CommonManager* common = commonManager();
+    return common && common->needSetAnchor;
+  };
   GeneralManager::SetFactory("PushMessageManager",
                              [pushManager] { return std::make_unique<PushMessageRegistryEntry>(pushManager); });
   const bool push = RegisterPushMessageBootComponent(std::move(pushManager), std::move(facts));

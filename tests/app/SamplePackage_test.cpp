@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -140,21 +141,22 @@ std::vector<std::string> pieces(std::string_view text, std::string_view separato
 // A goods row's contents ("id:count,...") and a lucky box's shown materials
 // ("id,id|id") name props rows; a missing row leaves the gift's cell out.
 TEST(SamplePackage, EveryMaterialGoodsAndLuckyBoxesNameIsAPropsRow) {
-  const auto rows = [](const char* table, const char* row) {
+  const auto rows = [](const char* table, const char* row, const char* contents) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_file((kPackage / (std::string("sample.") + table + ".xml")).c_str())) << table;
     std::vector<std::pair<std::string, std::string>> out;  // sid, then the row's attributes as one text
     for (pugi::xml_node node : document.child("objects").children(row)) {
-      out.emplace_back(node.attribute("sid").as_string(), std::string(node.attribute("gearId").as_string()) + "|" +
+      out.emplace_back(node.attribute("sid").as_string(), std::string(node.attribute(contents).as_string()) + "|" +
                                                               node.attribute("showMaterial").as_string());
     }
     return out;
   };
   std::set<std::string, std::less<>> props;
-  for (const auto& [sid, unused] : rows("props", "Props")) props.insert(sid);
+  for (const auto& [sid, unused] : rows("props", "Props", "gearId")) props.insert(sid);
   std::size_t checked = 0;
-  for (const auto& [table, row] : {std::pair{"goods", "Goods"}, std::pair{"luckybox", "LuckyBox"}}) {
-    for (const auto& [sid, named] : rows(table, row)) {
+  // The goods table writes its contents under "gearid", the lucky boxes under "gearId".
+  for (const auto& [table, row, contents] : {std::tuple{"goods", "Goods", "gearid"}, std::tuple{"luckybox", "LuckyBox", "gearId"}}) {
+    for (const auto& [sid, named] : rows(table, row, contents)) {
       for (const std::string& entry : pieces(named, ",|")) {
         const std::string material = entry.substr(0, entry.find(':'));
         ++checked;

@@ -8,8 +8,11 @@
 
 #include "core/GeneralManager.h"
 #include "core/boot/BootComponents.h"
+#include "core/boot/ProcessServices.h"
+#include "core/tools/HostTools.h"
 #include "platform/core/Engine.h"
 #include "platform/host/DesktopHost.h"
+#include "player/CommonManager.h"
 #include "player/PlayerServices.h"
 #include "player/host/JShareManager.h"
 #include "tests/support/Harness.h"
@@ -28,6 +31,7 @@ class PlayerWiringTest : public ::testing::Test {
     GeneralManager::ResetForTests();
     PopupOpeners::ResetForTests();
     playerServices() = PlayerServices{};
+    setProcessServices({});
   }
 
   testing_support::LogCapture log;
@@ -54,6 +58,18 @@ TEST_F(PlayerWiringTest, FillsTheBootSlots) {
   EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{{"handleGetPackageName", {}},
                                                         {"judgeNeedSetAnchor", {}},
                                                         {"ClearLocalNotifications", {}}}));
+}
+
+// The host's answer to the anchor question reaches the panels that ask the tool functions.
+TEST_F(PlayerWiringTest, TheHostsAnchorAnswerReachesTheToolFunctions) {
+  ASSERT_TRUE(InstallCommonManager());
+  ASSERT_TRUE(InstallPlayerWiring({host, {}, {}, {}}));
+  GeneralManager::InitManager();
+  EXPECT_FALSE(HostTools::JudgeNeedSetAnchor()) << "false until the host answers";
+  EXPECT_TRUE(host->inject("JudgeNeedSetAnchorRsp", "true"));
+  EXPECT_TRUE(HostTools::JudgeNeedSetAnchor());
+  EXPECT_TRUE(host->inject("JudgeNeedSetAnchorRsp", "false"));
+  EXPECT_FALSE(HostTools::JudgeNeedSetAnchor());
 }
 
 // The camp war's id is registered before or after this wiring; the report reads it when sent.

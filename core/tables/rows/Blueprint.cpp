@@ -234,12 +234,12 @@ const plat::refl::Fields<Blueprint>& Blueprint::fields() {
                                                       .field("costValue", &Blueprint::costValue)
                                                       .field("sellValue", &Blueprint::sellValue)
                                                       .field("attackDistanceRange", &Blueprint::attackDistanceRange)
-                                                      .field("attack", &Blueprint::attack)
-                                                      .field("life", &Blueprint::life)
-                                                      .field("speed", &Blueprint::speed)
+                                                      .field("attack", &Blueprint::attack, {.xml = "atkRange"})
+                                                      .field("life", &Blueprint::life, {.xml = "lifeRange"})
+                                                      .field("speed", &Blueprint::speed, {.xml = "speedRange"})
                                                       .field("attackSpeed", &Blueprint::attackSpeed)
                                                       .field("attrNumber", &Blueprint::attrNumber)
-                                                      .field("weaponEffects", &Blueprint::weaponEffects);
+                                                      .field("weaponEffects", &Blueprint::weaponEffects, {.xml = "weaponEffectSids"});
   return f;
 }
 
@@ -253,7 +253,7 @@ const plat::refl::Fields<BlueprintResearch>& BlueprintResearch::fields() {
           .field("addTypeStr", &BlueprintResearch::addTypeStr)
           .field("addValueStr", &BlueprintResearch::addValueStr)
           .field("addBlueprint", &BlueprintResearch::addBlueprint)
-          .field("unLockSkill", &BlueprintResearch::unLockSkill)
+          .field("unLockSkill", &BlueprintResearch::unLockSkill, {.xml = "skill"})
           .field("costValue", &BlueprintResearch::costValue)
           .field("returnValue", &BlueprintResearch::returnValue)
           .field("resetCostCoin", &BlueprintResearch::resetCostCoin);

@@ -45,7 +45,7 @@ const plat::refl::Fields<Corps>& Corps::fields() {
                                                  .base<Sample>()
                                                  .field("level", &Corps::level)
                                                  .field("levelUpNeedExp", &Corps::levelUpNeedExp)
-                                                 .field("maxStockCoin", &Corps::maxStockCoin)
+                                                 .field("maxStockCoin", &Corps::maxStockCoin, {.xml = "storageCoinMax"})
                                                  .field("maintainCoin", &Corps::maintainCoin)
                                                  .field("maintainCrystal", &Corps::maintainCrystal)
                                                  .field("maintainMetal", &Corps::maintainMetal);

@@ -49,7 +49,7 @@ const plat::refl::Fields<CorpsBoss>& CorpsBoss::fields() {
                                                      .base<Sample>()
                                                      .field("tips", &CorpsBoss::tips)
                                                      .field("prelevel", &CorpsBoss::prelevel)
-                                                     .field("awardStr", &CorpsBoss::awardStr)
+                                                     .field("awardStr", &CorpsBoss::awardStr, {.xml = "gearid"})
                                                      .field("monsterSidStr", &CorpsBoss::monsterSidStr)
                                                      .field("monsterArrSidStr", &CorpsBoss::monsterArrSidStr);
   return f;

@@ -8,11 +8,11 @@
 const plat::refl::Fields<CorpsTech>& CorpsTech::fields() {
   static const plat::refl::Fields<CorpsTech> f = plat::refl::Fields<CorpsTech>(std::string(kClassName))
                                                      .base<Tech>()
-                                                     .field("levelUpStone", &CorpsTech::levelUpStone)
+                                                     .field("levelUpStone", &CorpsTech::levelUpStone, {.xml = "levelUpNeedMineral"})
                                                      .field("levelUpNeedCoin", &CorpsTech::levelUpNeedCoin)
                                                      .field("increaseVal", &CorpsTech::increaseVal)
                                                      .field("targetSid", &CorpsTech::targetSid)
-                                                     .field("buffTime", &CorpsTech::buffTime)
+                                                     .field("buffTime", &CorpsTech::buffTime, {.xml = "BuffTime"})
                                                      .field("needContribution", &CorpsTech::needContribution)
                                                      .field("lastedTime", &CorpsTech::lastedTime)
                                                      .field("mark", &CorpsTech::mark)

@@ -50,7 +50,7 @@ FieldStar::PropCounts propCounts(const FieldStar& star, const std::string& text,
 const plat::refl::Fields<FieldStar>& FieldStar::fields() {
   static const plat::refl::Fields<FieldStar> f = plat::refl::Fields<FieldStar>(std::string(kClassName))
                                                      .base<Sample>()
-                                                     .field("chapterId", &FieldStar::chapterId)
+                                                     .field("chapterId", &FieldStar::chapterId, {.xml = "chapter"})
                                                      .field("showsid", &FieldStar::showsid)
                                                      .field("type", &FieldStar::type)
                                                      .field("field", &FieldStar::field)

@@ -523,7 +523,7 @@ const plat::refl::Fields<Ship>& Ship::fields() {
                                                  .field("AIType", &Ship::AIType)
                                                  .field("lockTarget", &Ship::lockTarget)
                                                  .field("exp", &Ship::exp)
-                                                 .field("StarShipAmmoAmountString", &Ship::StarShipAmmoAmountString)
+                                                 .field("StarShipAmmoAmountString", &Ship::StarShipAmmoAmountString, {.xml = "AmmoAmount"})
                                                  .field("equipments", &Ship::equipments)
                                                  .field("canAddMap", &Ship::canAddMap)
                                                  .field("modelLevel", &Ship::modelLevel_)

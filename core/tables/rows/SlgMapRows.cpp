@@ -16,9 +16,9 @@ const plat::refl::Fields<SlgGridConfig>& SlgGridConfig::fields() {
                                                          .base<Sample>()
                                                          .field("uid", &SlgGridConfig::uid)
                                                          .field("level", &SlgGridConfig::level)
-                                                         .field("Type", &SlgGridConfig::Type)
-                                                         .field("resource", &SlgGridConfig::resource)
-                                                         .field("modelName", &SlgGridConfig::modelName)
+                                                         .field("Type", &SlgGridConfig::Type, {.xml = "type"})
+                                                         .field("resource", &SlgGridConfig::resource, {.xml = "resourceCost"})
+                                                         .field("modelName", &SlgGridConfig::modelName, {.xml = "model"})
                                                          .field("conversion", &SlgGridConfig::conversion);
   return f;
 }
@@ -33,6 +33,6 @@ const plat::refl::Fields<SoloSlgSegment>& SoloSlgSegment::fields() {
                                                           .field("winK", &SoloSlgSegment::winK)
                                                           .field("failK", &SoloSlgSegment::failK)
                                                           .field("color", &SoloSlgSegment::color)
-                                                          .field("gearId", &SoloSlgSegment::gearId);
+                                                          .field("gearId", &SoloSlgSegment::gearId, {.xml = "gearid"});
   return f;
 }

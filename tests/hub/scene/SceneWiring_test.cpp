@@ -93,6 +93,23 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
+// The region choice shows the scene's star-map selection view: hidden until then, it
+// becomes the orbit camera's target at the locked pitch, and goes when the choice hides.
+TEST_F(HomeSceneWiringTest, TheRegionChoiceShowsTheSelectionViewToTheOrbitCamera) {
+  build();
+  plat::GameObject* selection = find("SelectStarMap");
+  ASSERT_NE(selection, nullptr) << "the scene registers its selection view";
+  EXPECT_NE(selection->GetComponent<Corvane::Camera::TBOrbitAdapter>(), nullptr) << "the 3D view, not the anchored panel";
+  EXPECT_FALSE(selection->activeSelf());
+  ASSERT_NE(TBOrbit::mainOrbit.get(), nullptr);
+  SceneReference::Instance()->SetSelectStarMapSceneVisible(true);
+  EXPECT_TRUE(selection->activeSelf());
+  EXPECT_EQ(TBOrbit::mainOrbit->Target(), selection);
+  EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->IdealPitch(), SceneReference::kStarMapPitch);
+  SceneReference::Instance()->SetSelectStarMapSceneVisible(false);
+  EXPECT_FALSE(selection->activeSelf());
+}
+
 TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheStages) {
   build();
   DUIManager* dui = DUIManager::Instance();
