@@ -12,6 +12,10 @@ class ColorPicker : public Behaviour {
   const Color& value() const { return value_; }
   // Channels are clamped to [0, 1] (NaN to 0); onChange runs only when the colour differs.
   void setValue(const Color& color);
+  // The colour a slider at the fraction points at: the hue wheel from red (0) through
+  // yellow, green, cyan, blue and magenta back to red (1), full and opaque; the fraction
+  // is clamped to [0, 1] (NaN to 0).
+  static Color AtFraction(float fraction);
 
   Event<const Color&> onChange;
 

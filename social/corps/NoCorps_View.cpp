@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -25,6 +26,7 @@ void NoCorps_View::Awake() {
   nameInput = FindChildComponent<plat::ui::TextInput>(root, "Layout/CreatePanel/EditName/Input");
   languageCenterOn = FindChildComponent<plat::ui::CenterOnChild>(root, "Layout/CreatePanel/EditLanguage/Scroll View/Grid");
   iconCenterOn = FindChildComponent<plat::ui::CenterOnChild>(root, "Layout/CreatePanel/EditIcon/Vertical/Scroll View/Grid");
+  colorSlider = FindChildComponent<plat::ui::Slider>(root, "Layout/CreatePanel/EditIcon/colorBox");
   corpsColorSelector = FindChildComponent<plat::ui::ColorPicker>(root, "Layout/CreatePanel/EditIcon/colorBox");
   model = std::make_shared<NoCorps_Model>(plat::Ref<NoCorps_View>(this));
   initContext(model);
@@ -44,6 +46,12 @@ void NoCorps_View::Awake() {
   }
   if (auto* picker = corpsColorSelector.get()) {
     colorChanged_ = picker->onChange.connect([m](const plat::Color& color) { m->onCorpsColorChange(color); });
+    // The slider moves the picker, whose change the model takes.
+    if (auto* slider = colorSlider.get()) {
+      colorSlid_ = slider->onChange.connect([picker = corpsColorSelector](float fraction) {
+        if (plat::ui::ColorPicker* target = picker.get()) target->setValue(plat::ui::ColorPicker::AtFraction(fraction));
+      });
+    }
   }
 }
 

@@ -16,6 +16,7 @@ class CenterOnChild;
 class ColorPicker;
 class PlayTween;
 class ScrollView;
+class Slider;
 class TextInput;
 }  // namespace plat::ui
 
@@ -29,7 +30,8 @@ class NoCorps_View : public Corvane::UI::UIInterface {
   plat::Ref<plat::ui::PlayTween> noCorpTween1, noCorpTween2, createTween;
   plat::Ref<plat::ui::TextInput> searchInput, nameInput;
   plat::Ref<plat::ui::CenterOnChild> languageCenterOn, iconCenterOn;
-  // The colour slider's picker: the colour it points at.
+  // The colour slider and its picker, the colour it points at.
+  plat::Ref<plat::ui::Slider> colorSlider;
   plat::Ref<plat::ui::ColorPicker> corpsColorSelector;
 
   void Awake() override;
@@ -53,5 +55,5 @@ class NoCorps_View : public Corvane::UI::UIInterface {
   plat::Routine LoadCorpList();
 
   plat::RoutineHandle loading_;
-  plat::ui::Connection languageCentred_, iconCentred_, nameChanged_, searchSubmitted_, colorChanged_;
+  plat::ui::Connection languageCentred_, iconCentred_, nameChanged_, searchSubmitted_, colorChanged_, colorSlid_;
 };

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -244,3 +246,32 @@ TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
 }
 
 }  // namespace
+
+// The emblem page's colour slider, as the package carries it, is what the player moves:
+// it points the picker at a hue, which becomes the corps colour and the emblem's tint.
+TEST(CorpsCreate, TheColourSliderPicksTheCorpsColour) {
+  NoCorpsRig rig;
+  CorpsManager::myCorp = ownCorps();
+  NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
+  NoCorps_Model& m = *view.model;
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
+  for (int i = 0; i < 3; ++i) rig.frame();
+  const std::string slider = std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel/EditIcon/colorBox";
+
+  const std::pair<float, std::uint32_t> hues[] = {
+      {0.0f, 0xFF0000FFu}, {1.0f / 6.0f, 0xFFFF00FFu}, {0.5f, 0x00FFFFFFu}, {2.0f / 3.0f, 0x0000FFFFu}, {0.25f, 0x80FF00FFu}};
+  for (const auto& [fraction, packed] : hues) {
+    ASSERT_TRUE(rig.ui.slide(slider, fraction)) << fraction;
+    EXPECT_EQ(static_cast<std::uint32_t>(m.corpsColorInt), packed) << fraction;
+  }
+  EXPECT_EQ(m.SelectCorpsColorProperty.get(), "80FF00FF");
+  EXPECT_EQ(m.IconList.at(3)->IconColorProperty.get(), "80FF00FF") << "the centred emblem takes the colour";
+
+  rig.takeSent();
+  view.back();
+  const std::vector<std::string> sent = rig.takeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front(), "3021/8");
+}

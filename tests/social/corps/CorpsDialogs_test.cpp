@@ -202,3 +202,16 @@ TEST_F(CorpsDialogs, MailIsRefusedBlankSentAsWrittenAndAddressedToTheMemberItWas
 }
 
 }  // namespace
+
+namespace {
+
+// The opening tweens of the screen and of its two dialogs are where the view looks.
+TEST_F(CorpsDialogs, ThePackageCarriesTheScreenAndDialogTweens) {
+  const Corps_View* view = rig.view();
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->mainTween.get(), nullptr) << "Layout/Main";
+  EXPECT_NE(view->allocateTween.get(), nullptr) << "Layout/AllocateMineral";
+  EXPECT_NE(view->emailTween.get(), nullptr) << "Layout/EmailPanel/bg";
+}
+
+}  // namespace
