@@ -8,6 +8,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Widget.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/TableRows.h"
 #include "ui/shell/UIManager.h"
@@ -187,6 +188,39 @@ TEST_F(BuildingListTest, AFinishedUpgradeRebuildsTheListAndReturnsHalfASecondLat
   EXPECT_EQ(rig.manager->currentTag, UiTag::Building);
   rig.advance(0.4f);
   EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
+}
+
+TEST_F(BuildingListTest, ACellShowsItsStateAndAnimatesARunningUpgrade) {
+  rig.own(103);
+  auto store = rig.own(602);
+  rig.startJob(*store, 30, 60);
+  const Building_Model& m = *open().model;
+  const auto cell = [&](std::int8_t type) {
+    for (std::size_t i = 0; i < m.BuildingList.size(); ++i) {
+      if (m.BuildingList.at(i)->m_building->type == type) return m.BuildingList.at(i);
+    }
+    return std::shared_ptr<Cell>();
+  };
+  const auto upgrading = cell(Building::BLD_STORE_CRYSTAL);
+  const auto centre = cell(Building::BLD_COMMAND_CENTER);
+  ASSERT_TRUE(upgrading && upgrading->itemObject && centre && centre->itemObject);
+  ASSERT_EQ(upgrading->StateProperty.get(), Cell::STATE_UPGRADING);
+  ASSERT_EQ(centre->StateProperty.get(), Cell::STATE_BUILDED);
+  // Each state has its own mark, and the running upgrade's frames play in a loop.
+  const auto shown = [](const Cell& c, const char* path) {
+    const plat::GameObject* o = c.itemObject->FindChild(path);
+    const auto* mark = o ? o->GetComponent<plat::ui::Widget>() : nullptr;
+    return mark && mark->enabled();
+  };
+  EXPECT_TRUE(shown(*upgrading, "STATE/Upgrading/Upgrading"));
+  EXPECT_FALSE(shown(*upgrading, "STATE/Builded"));
+  EXPECT_TRUE(shown(*centre, "STATE/Builded"));
+  EXPECT_FALSE(shown(*centre, "STATE/Upgrading/Upgrading"));
+  const PLEXOSpriteAnimate* frames = upgrading->m_upgradeAnim.get();
+  ASSERT_NE(frames, nullptr);
+  EXPECT_TRUE(frames->m_isPlay && frames->m_isLoop && frames->enabled());
+  ASSERT_NE(centre->m_upgradeAnim.get(), nullptr);
+  EXPECT_FALSE(centre->m_upgradeAnim->m_isPlay);
 }
 
 }  // namespace
