@@ -427,6 +427,7 @@ class CommandWalk {
 
   // What runs as a tap comes, so that what the press starts can be told apart.
   void markPress() {
+    requests_.pressed();
     countdownsAtPress_ = TimeEventManager::Instance().listed();
     fadesAtPress_ = plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>();
   }
