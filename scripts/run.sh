@@ -66,8 +66,8 @@ if [ "${1:-}" = "--demo" ] && { [ "${2:-}" = "panels" ] || [ "${2:-}" = "command
   status=0
   walks=(every-panel every-button)
   [ "$2" = "panels" ] || walks=(every-command)
-  # The command walk takes some ten minutes; WALK_SECONDS is each walk's limit, as for
-  # the CTests.
+  # Each walk takes seconds on the tour's own clock; WALK_SECONDS is each walk's limit of
+  # real time, as for the CTests.
   walk_seconds=${WALK_SECONDS:-900}
   for walk in "${walks[@]}"; do
     start_fake_servers $((walk_seconds + 50)) --tour || exit 1

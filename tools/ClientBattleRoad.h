@@ -1,22 +1,18 @@
 #pragma once
-// The headless client's road on the real clock against the stand-in servers, shared by
-// the battle client and the tour: frames paced at the boot's frame rate within a time
-// limit, the scripted battle's templates and ships, one battle from the panel it is
-// asked from to its result and back, and the uploaded record's replay with its step
-// hashes compared against the live battle's. Every line goes through the caller's
+// The headless client's road against the stand-in servers, shared by the battle client
+// and the tour: its frames (RoadRunner.h), the scripted battle's templates and ships, one
+// battle from the panel it is asked from to its result and back, and the uploaded
+// record's replay with its step hashes compared against the live battle's. Every line goes through the caller's
 // printer as a phase ("battle", "battle result", "replay") and its text. Main thread.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,10 +30,11 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "login/road/LoginRoad.h"
 #include "login/road/SelfSignInHost.h"
+#include "net/wiring/GameConnection.h"
 #include "platform/core/Engine.h"
-#include "platform/core/FramePacer.h"
 #include "tests/support/BattleSideManagersStub.h"
 #include "tools/OneLineText.h"
+#include "tools/RoadRunner.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/UIManager.h"
@@ -72,9 +69,6 @@ inline bool ParseClientOptions(int argc, char** argv, ClientOptions& o) {
   return argc % 2 == 1 && !o.certify.empty();
 }
 
-// One printed line: its phase and its text.
-using Lines = std::function<void(std::string_view phase, const std::string& text)>;
-
 // The result screen's count-up (75 frames) and star effects have run by then.
 inline constexpr double kResultSeconds = 3.0;
 inline constexpr int kReplayReportCode = 1;
@@ -85,93 +79,6 @@ inline UiTag currentPanel() {
 }
 
 inline std::string panelName(UiTag tag) { return Corvane::UI::UiTagName(tag); }
-
-// The record's action types (1 to 12) by name.
-inline const char* actionName(std::uint8_t type) {
-  static const char* const kNames[] = {"replay end",          "fleet jump",        "focus fire",
-                                       "formation ship lost", "ship lost",         "building lost",
-                                       "fort lost",           "colonize ship lost", "guard lost",
-                                       "tactical weapon",     "formation type",    "blueprint skill"};
-  return type >= 1 && type <= 12 ? kNames[type - 1] : "unknown";
-}
-
-// Frames of the road on the real clock, paced at the boot's frame rate, within the run's
-// time limit; every frame also prints the actions recorded since the last one.
-class Runner {
- public:
-  Runner(LoginRoad& road, double seconds, Lines lines)
-      : road_(road),
-        pacer_(road.engine().clock(), [](std::chrono::nanoseconds wait) { std::this_thread::sleep_for(wait); }),
-        seconds_(seconds),
-        lines_(std::move(lines)) {}
-
-  double now() const { return road_.engine().time().realtimeSinceStartup(); }
-  bool timeLeft() const { return runLeft() && now() < phaseEnd_; }
-  // Within the run's own limit, whatever the phase's.
-  bool runLeft() const { return road_.engine().running() && now() < seconds_; }
-  // The next waits end that many seconds from now at the latest (a phase's own limit).
-  void limitPhase(double seconds) { phaseEnd_ = now() + seconds; }
-  const Lines& lines() const { return lines_; }
-  // Called after every later frame's step, in the order added, whichever wait runs it.
-  void everyFrame(std::function<void()> each) { everyFrame_.push_back(std::move(each)); }
-
-  void frame() {
-    road_.frame();
-    printNewActions();
-    for (const std::function<void()>& each : everyFrame_) each();
-    pacer_.WaitForNextFrame(road_.engine().application().targetFrameRate());
-  }
-  // Frames until done; false (with what it waited for, under the phase) when the time
-  // limit comes first.
-  bool until(std::string_view phase, const char* what, const std::function<bool()>& done) {
-    while (timeLeft()) {
-      if (done()) return true;
-      frame();
-    }
-    lines_(phase, std::string("timed out waiting for ") + what);
-    return false;
-  }
-  // Frames for that many seconds (or to the run's limit), whatever the phase's limit.
-  void runFor(double seconds) {
-    const double end = now() + seconds;
-    while (runLeft() && now() < end) frame();
-  }
-  // Frames until done or that many seconds pass (or the run's limit), whatever the
-  // phase's limit; whether done.
-  bool runUntil(double seconds, const std::function<bool()>& done) {
-    const double end = now() + seconds;
-    while (!done()) {
-      if (!runLeft() || now() >= end) return false;
-      frame();
-    }
-    return true;
-  }
-  // A new battle record starts the action count again.
-  void watchRecord(bool on) {
-    watching_ = on;
-    printed_ = 0;
-  }
-
- private:
-  void printNewActions() {
-    const std::shared_ptr<BattleRecord>& record = BattleSceneBehaviour::record;
-    if (!watching_ || !record) return;
-    for (; printed_ < record->actions.size(); ++printed_) {
-      const ReAction& action = *record->actions[printed_];
-      lines_("battle", "recorded action " + std::to_string(int(action.type)) + " (" + actionName(action.type) +
-                           ") at frame " + std::to_string(int(action.frame)));
-    }
-  }
-
-  LoginRoad& road_;
-  plat::FramePacer pacer_;
-  double seconds_;
-  double phaseEnd_ = std::numeric_limits<double>::infinity();
-  Lines lines_;
-  bool watching_ = false;
-  std::size_t printed_ = 0;
-  std::vector<std::function<void()>> everyFrame_;
-};
 
 // The package's templates, its battle screen with its piloting panel, which stays closed
 // in a battle no flagship is flown in; before "universe" is built, whose panels are made
@@ -275,14 +182,18 @@ inline bool playBattle(Runner& run, UiTag from, plat::sim::StepLog& live) {
   lines("battle", "opponent " + ready->DefendNameProperty.get() + ", countdown \"" + OneLine(ready->LastedTimeProperty.get()) +
                       "\" (" + std::to_string(countdown ? int(std::ceil(countdown->RemainTime())) : 0) + " s left)");
   run.watchRecord(true);
-  ready->StartBattle();
-  if (!run.until("battle", "the start reply", [] { return BattleManager::InBattle() && fightModel(); })) return false;
-  BattlePanel_Model* fight = fightModel();
-  fight->AutomaticCombat();
-  lines("battle", std::string("started, auto-combat ") + (fight->IsAutomaticCombatProperty.get() ? "on" : "off"));
-  if (!run.until("battle", "the end report",
-                 [] { return currentPanel() == UiTag::BattleResult && resultModel(); })) {
-    return false;
+  {
+    // The server ends the fight seconds after its start, on its own clock: the fight is
+    // played on the real one, and given up once the connection is gone.
+    const Runner::RealTimeSpell fightTime(run);
+    ready->StartBattle();
+    if (!run.until("battle", "the start reply", [] { return BattleManager::InBattle() && fightModel(); })) return false;
+    BattlePanel_Model* fight = fightModel();
+    fight->AutomaticCombat();
+    lines("battle", std::string("started, auto-combat ") + (fight->IsAutomaticCombatProperty.get() ? "on" : "off"));
+    const auto ended = [] { return currentPanel() == UiTag::BattleResult && resultModel(); };
+    const auto connected = [] { return Corvane::Net::gameConnection()->isConnected(); };
+    if (!run.until("battle", "the end report", [&] { return ended() || !connected(); }) || !ended()) return false;
   }
   run.watchRecord(false);
   live = BattleStepHashes::log();

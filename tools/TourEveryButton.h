@@ -8,8 +8,8 @@
 // fails, unless nothing is asked of it in the player's state (AsksNothing); every failure
 // is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/workers/SCVManager.h"
+#include "core/timer/TimeEventManager.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "net/Protocol.h"
 #include "platform/core/Engine.h"
@@ -34,20 +35,21 @@
 namespace client_road {
 
 // The requests sent while it lives, as "MAIN/SUB", the keep-alive left out, and so are
-// the requests the player's timers send when a countdown ends (the mission refresh, the
-// mine conversion, the colonize ship's build, repair and upgrade): they follow the clock,
-// not a press.
+// the requests the player's own timers send, known by where they are sent from: the
+// timer service firing a countdown that ran before the last press (the mission refresh,
+// the mine conversion, the colonize ship's build, repair and upgrade). They follow the
+// clock, not a press; a countdown the press started (a slide before a panel) is the
+// press's.
 class SentRequests {
  public:
   SentRequests() {
+    pressed();
     subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
       static constexpr std::string_view kSend = "protocol send ";
-      static constexpr std::string_view kTimed[] = {"3016/5", "3009/38", "3009/31", "3009/35", "3009/21"};
-      if (!text.starts_with(kSend)) return;
+      if (!text.starts_with(kSend) || playersTimerFiring()) return;
       std::string id = text.substr(kSend.size());
       if (id == std::to_string(int(Corvane::Net::Protocol::PING)) + " 0") return;
       if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
-      if (std::find(std::begin(kTimed), std::end(kTimed), id) != std::end(kTimed)) return;
       if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) ids_.push_back(std::move(id));
     });
   }
@@ -56,10 +58,18 @@ class SentRequests {
   SentRequests& operator=(const SentRequests&) = delete;
 
   std::vector<std::string> take() { return std::exchange(ids_, {}); }
+  // A press comes: the countdowns running now are the player's own.
+  void pressed() { running_ = TimeEventManager::Instance().listed(); }
 
  private:
+  bool playersTimerFiring() const {
+    const TimeEvent* firing = TimeEventManager::Instance().firing();
+    return firing && std::any_of(running_.begin(), running_.end(), [&](const auto& ran) { return ran.get() == firing; });
+  }
+
   plat::log::SubscriptionId subscription_ = 0;
   std::vector<std::string> ids_;
+  std::vector<std::shared_ptr<TimeEvent>> running_;
 };
 
 // The replies heard while it lives, counted, so that a walk can wait for the answers to a
@@ -172,6 +182,7 @@ class ButtonWalk {
     const UiTag before = currentPanel();
     const std::set<std::string> viewsBefore = openViews();
     const std::vector<std::string> stateBefore = screenState();
+    requests_.pressed();
     button->OnUiClick();
     std::vector<std::string> follows;
     std::set<std::string> opened;

@@ -411,7 +411,7 @@ class CommandWalk {
       // The tap enters the station screen, which goes on to the building's own.
       run_.limitPhase(kStationTapSeconds);
       while (run_.timeLeft() && (currentPanel() == before || currentPanel() == UiTag::Building)) run_.frame();
-      visit_.barrier().settle(run_, kSettleSeconds);
+      run_.settle(kSettleSeconds);
       const UiTag after = currentPanel();
       std::string text = after == before ? "nothing" : "panel " + panelName(after);
       bool faulty = after == before;
@@ -440,6 +440,7 @@ class CommandWalk {
 
   // What runs as a tap comes, so that what the press starts can be told apart.
   void markPress() {
+    requests_.pressed();
     countdownsAtPress_ = TimeEventManager::Instance().listed();
     fadesAtPress_ = plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>();
   }
@@ -458,7 +459,7 @@ class CommandWalk {
   }
 
   // The screens once the server has answered a press's requests and the client has acted
-  // on the answers: rounds of a server barrier (TourServerBarrier.h) and kSettleSeconds
+  // on the answers: rounds of Runner::settle, the server's answers and kSettleSeconds
   // until a round sends no request, changes nothing and leaves no short countdown of the
   // press's running. What still moves after the last round (a countdown, a marker that
   // follows the camera) is left out of the changes, so two runs print the same.
@@ -466,7 +467,7 @@ class CommandWalk {
                    const std::function<std::size_t()>& sent) {
     std::set<std::string> moved;
     std::size_t sentBefore = sent();
-    const bool quiet = visit_.barrier().settle(run_, kSettleSeconds, [&](bool) {
+    const bool quiet = run_.settle(kSettleSeconds, [&](bool) {
       Snapshot now = snapshot(root);
       moved = differences(last, now);
       const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel &&
@@ -491,7 +492,7 @@ class CommandWalk {
       tapped.push_back(list->gameObject().name() + "[0]");
     }
     if (!tapped.empty()) {
-      visit_.barrier().settle(run_, kSettleSeconds);
+      run_.settle(kSettleSeconds);
       if (onShown) onShown(tag, root);
     }
     return tapped;

@@ -3,7 +3,7 @@
 // opening needs asked for and waited for (the friends' lists a profile is asked from), the tag
 // opened as the client opens it (Enter, or the pop-up's own call, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
-// asks (TourServerBarrier.h); then closed as its close button closes it, and the main
+// asks (Runner::settle); then closed as its close button closes it, and the main
 // screen current again, its own requests answered too. The strategic map is opened with
 // one of its cells tapped (TourMapTap.h). Main thread.
 #include <functional>
@@ -15,7 +15,6 @@
 #include "tools/TourMapTap.h"
 #include "tools/TourPanelOpeners.h"
 #include "tools/TourPanelShown.h"
-#include "tools/TourServerBarrier.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -50,9 +49,6 @@ class PanelVisit {
   // The cell the last opening of the map tapped ("[x,y]"), or why it tapped none.
   const std::string& mapTap() const { return mapTap_; }
 
-  // The server's answers, waited for by the visit and by what the panel's presses send.
-  ServerBarrier& barrier() { return barrier_; }
-
   // Opens the tag and, once it shows and the server has answered what it asks, runs
   // settleSeconds more for the client to act on the answers.
   Opened open(UiTag tag, double settleSeconds) {
@@ -72,13 +68,13 @@ class PanelVisit {
     const bool leftAtOnce = !OwnOpenCall(tag) && ui.prevTag == tag && currentPanel() != tag;
     const bool opened = leftAtOnce || run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
     if (!opened) return Opened::Not;
-    barrier_.settle(run_, settleSeconds);
+    run_.settle(settleSeconds);
     // The strategic map shows with a cell selected, as a player taps one: its HUD's
     // buttons are the map's too.
     if (tag == UiTag::SLG && shown(tag)) {
       mapTap_ = TapMapCell();
       run_.runFor(kMapTapSeconds);
-      barrier_.settle(run_, settleSeconds);
+      run_.settle(settleSeconds);
     }
     // A panel that finds nothing to show leaves by itself (no activity running, no war).
     return shown(tag) ? Opened::Shown : Opened::LeftByItself;
@@ -106,14 +102,13 @@ class PanelVisit {
     if (currentPanel() != UiTag::MainScreen) ui.Enter(UiTag::MainScreen);
     run_.limitPhase(kOpenSeconds);
     const bool back = run_.until("panel", "the main screen", [] { return currentPanel() == UiTag::MainScreen; });
-    barrier_.settle(run_, 0.1);
+    run_.settle(0.1);
     return back;
   }
 
  private:
   Runner& run_;
   plat::Engine& engine_;
-  ServerBarrier barrier_;
   std::string mapTap_;
 };
 

@@ -76,9 +76,10 @@ check_road
 [ "$out" = "$first" ] || { echo "two tours printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
 echo "$out"
 
-# Servers that stop 12 s in, in the middle of the road.
-run_tour 12 --tour
+# Servers that stop 5 s in, in the middle of the road: the server ends the battle's fight
+# 6 s after it starts, so no tour gets past it by then.
+run_tour 5 --tour
 [ "$rc" -eq 1 ] || { echo "$out"; echo "tour_client against stopped servers exited $rc, not 1"; exit 1; }
 unfinished=$(grep -E "^tour: ($phases) unfinished$" <<<"$out")
 [ -n "$unfinished" ] || { echo "$out"; echo "tour_client named no unfinished phase"; exit 1; }
-echo "$unfinished (servers stopped 12 s in)"
+echo "$unfinished (servers stopped 5 s in)"

@@ -17,7 +17,6 @@
 // The last line counts the templates the run asked the package for and it lacks, and
 // names them; any such template fails the run.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,8 +80,11 @@ namespace {
 using namespace client_road;
 
 
-// Each phase's own limit, in seconds of real time: generous, for a sanitized build on a
-// busy machine (the battle is the server's, 6 s of fight, played in real time).
+// Each phase's own limit, in seconds of the client's clock: generous, for a sanitized
+// build on a busy machine. The login until the game server is connected (the certify
+// answers come over HTTP) and the battle's fight (the server ends it after 6 s) are played
+// on the real clock, the rest on the walk's own (RoadRunner.h), where the game server's
+// answers take no time.
 constexpr double kLoginSeconds = 60, kBattleSeconds = 60, kPhaseSeconds = 30;
 // The guide's phase holds a new player's role creation: the movie (some fifteen seconds at
 // its speed), the name's answers and the five-second fade to the station.
@@ -110,12 +112,12 @@ class ProtocolIds {
         if (id == kPing) return;
         if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
         requests_.push_back(std::move(id));
-        lastSeen_ = std::chrono::steady_clock::now();
+        lastSeen_ = clientNow();
       } else if (text.starts_with(kReceive)) {
         std::string id = text.substr(kReceive.size());
         if (id == kPingAnswer) return;
         replies_.push_back(std::move(id));
-        lastSeen_ = std::chrono::steady_clock::now();
+        lastSeen_ = clientNow();
       }
     });
   }
@@ -128,10 +130,8 @@ class ProtocolIds {
     if (CommonSetting* settings = CommonSetting::Ins()) settings->打印protocol命令字 = true;
   }
 
-  // Seconds since the last id was seen.
-  double quietFor() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastSeen_).count();
-  }
+  // Seconds of the client's time since the last id was seen.
+  double quietFor() const { return clientNow() - lastSeen_; }
 
   // "requests A/B C/D, replies X Y" of what came since the last call, then forgotten.
   void print(std::string_view phase) {
@@ -155,12 +155,17 @@ class ProtocolIds {
     return text;
   }
 
+  static double clientNow() {
+    const plat::Engine* engine = plat::Engine::currentOrNull();
+    return engine ? engine->time().realtimeSinceStartup() : 0.0;
+  }
+
   // The keep-alive and its answer, on their own clock.
   static inline const std::string kPing = std::to_string(int(Corvane::Net::Protocol::PING)) + " 0";
   static inline const std::string kPingAnswer = std::to_string(int(Corvane::Net::Protocol::PING_RSP));
 
   plat::log::SubscriptionId subscription_ = 0;
-  std::chrono::steady_clock::time_point lastSeen_ = std::chrono::steady_clock::now();
+  double lastSeen_ = 0;
   std::vector<std::string> requests_;
   std::vector<std::string> replies_;
 };
@@ -632,6 +637,8 @@ int main(int argc, char** argv) {
   plat::log::setEchoLevel(plat::LogLevel::Warning);
   LoginRoadSettings settings;
   if (!ScriptedRoadSettings(options, "tour_client", CORVANE_TOOL_PACKAGE_DIR, CORVANE_TOOL_DATA_DIR, settings)) return 2;
+  const std::shared_ptr<testing_support::FakeClock> clock = MakeWalkClock();
+  settings.clock = clock;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   ProtocolIds ids;
   LoginSteps steps;
@@ -644,7 +651,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Runner run(*road, options.seconds, battleLine);
+  Runner run(*road, options.seconds, battleLine, clock);
   HubRun hub;
   MovieWatch movie(road->engine());
   run.everyFrame([&movie] { movie.frame(); });
@@ -665,6 +672,8 @@ int main(int argc, char** argv) {
          bool loginScreenTaken = false;
          const bool entered = run.until("login", "\"universe\"'s first panel", [&] {
            ProtocolIds::logEveryId();
+           // The certify server's answers have come over HTTP; the rest comes from the game server.
+           if (road->reached(RoadStep::GameServerConnected)) run.setStepped(true);
            if (!loginScreenTaken) {
              if (const auto* login = road->engine().FindObjectOfType<LoginScreen_View>()) {
                census.TakePanel("LoginScreen", login->gameObject());
@@ -732,6 +741,7 @@ int main(int argc, char** argv) {
   std::optional<WarningTally> walkWarnings;  // what the walk met, printed at its end
   for (const Phase* each : chosen) {
     const Phase& phase = *each;
+    run.setStepped(std::string_view(phase.name) != "login");
     run.limitPhase(phase.limit);
     if (phase.name == walk) walkWarnings.emplace();
     if (!phase.play()) unfinished = phase.name;

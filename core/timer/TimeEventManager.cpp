@@ -60,6 +60,12 @@ void TimeEventManager::scan() {
 }
 
 void TimeEventManager::fire(const std::shared_ptr<TimeEvent>& event) {
+  struct Firing {
+    const TimeEvent*& firing;
+    const TimeEvent* outer;
+    Firing(const TimeEvent*& at, const TimeEvent* event) : firing(at), outer(at) { at = event; }
+    ~Firing() { firing = outer; }
+  } firing(firing_, event.get());
   try {
     // Copies, so that an action may replace the countdown's actions while it runs.
     if (std::function<void()> action = event->timeOverAction) action();

@@ -47,6 +47,9 @@ class TimeEventManager : public Singleton<TimeEventManager> {
   // One pass over the list.
   void scan();
 
+  // The countdown whose actions are running; null outside a firing.
+  const TimeEvent* firing() const { return firing_; }
+
   std::size_t count() const;
   bool contains(const TimeEvent& event) const;
   // The countdowns listed now, copied (for a watcher of which come and go).
@@ -65,4 +68,5 @@ class TimeEventManager : public Singleton<TimeEventManager> {
   std::vector<std::shared_ptr<TimeEvent>> events;
   mutable std::recursive_mutex lock_;
   ErrorReport errorReport_;
+  const TimeEvent* firing_ = nullptr;
 };

@@ -95,6 +95,22 @@ TEST_F(TimeEventManagerTest, AFailingActionIsReportedAndThePassGoesOn) {
   EXPECT_EQ(fired.back(), "later");
 }
 
+TEST_F(TimeEventManagerTest, TheCountdownFiringIsKnownWhileItsActionsRunOnly) {
+  std::vector<const TimeEvent*> seen;
+  auto first = std::make_shared<DelyEvent>(0.0f, [&] {
+    seen.push_back(timers().firing());
+    throw std::runtime_error("boom");
+  });
+  auto second = std::make_shared<DelyEvent>(0.0f, [&] { seen.push_back(timers().firing()); });
+  second->timeOverActionWithParm = [&](TimeEvent&) { seen.push_back(timers().firing()); };
+  first->startup();
+  second->startup();
+  EXPECT_EQ(timers().firing(), nullptr);
+  h.advance(0.2f);
+  EXPECT_EQ(seen, (std::vector<const TimeEvent*>{first.get(), second.get(), second.get()}));
+  EXPECT_EQ(timers().firing(), nullptr);  // also after an action that threw
+}
+
 TEST_F(TimeEventManagerTest, WithoutAReporterAFailureGoesToTheLog) {
   timers().DelyAction(0.0f, [] { throw plat::MissingReference("gone"); });
   h.advance(0.2f);
