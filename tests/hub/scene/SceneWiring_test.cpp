@@ -186,7 +186,6 @@ TEST_F(HomeSceneWiringTest, TheWorkerDroneWaitsOnItsStageForTheHelpDialogues) {
   drone->setNpcAni(4);
   EXPECT_EQ(drone->cachState, 4);
   drone->ShowStage();
-  rig.h.frames(1);
   EXPECT_EQ(drone->State(), 4);
   EXPECT_EQ(drone->cachState, 0);
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
