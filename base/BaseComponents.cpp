@@ -22,6 +22,7 @@
 #include "base/turrets/stage/TurretStageBehaviour.h"
 #include "base/turrets/tabs/TabComponents.h"
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
+#include "base/workers/ScvBehaviour.h"
 #include "base/weaponfactory/AmmoFactory_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "base/colonize/ColonizeStageBehaviour.h"
@@ -48,6 +49,8 @@ void RegisterBaseScreens() {
     });
   }
   if (!TemplateRegistry::Has("MissleBaseBehaviour")) TemplateRegistry::Register<MissleBaseBehaviour>("MissleBaseBehaviour");
+  // The worker drone of the help dialogues, on its stage.
+  if (!TemplateRegistry::Has("ScvBehaviour")) TemplateRegistry::Register<ScvBehaviour>("ScvBehaviour");
   // The dredger and aircraft templates of the station scene.
   RegisterRefineryComponents();
   RegisterWarehouseTabs();

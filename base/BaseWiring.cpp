@@ -5,7 +5,6 @@
 #include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeFactoryBehavior.h"
 #include "base/refinery/RefineryBattle.h"
-#include "battle/ammo/AmmoManager.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
 #include "base/workers/SCVManager.h"
@@ -44,7 +43,4 @@ void InstallBase() {
   InstallSCVManager();
   InstallDefence();
   InstallRefineryBattle();
-  BuildingManager::ammoFlagshipRefresh = [](std::int16_t, Corvane::Net::ByteBuffer& b) {
-    AmmoManager::AMMO_FLAGSHIP_REFRESH(b);
-  };
 }

@@ -177,8 +177,6 @@ void BuildingManager::ResetForTests() {
   currentBuilding.reset();
   pendingCancels_.clear();
   buildingSampleCache_.clear();
-  ammoFlagshipRefresh = {};
-  defendFleets = {};
 }
 
 bool InstallBuildingManager() {

@@ -26,13 +26,6 @@ class BuildingManager final : public IManager {
                                 BUILD_CANCEL_UPGRADE_RSP = 1022, DEFEND_FORMATION_REFRESH_RSP = 1050,
                                 AMMO_FLAGSHIP_REFRESH_RSP = 1062, SCV_REFRESH_RSP = 1088;
 
-  // The handler of 1062, owned by the tactical-weapon service; empty: the
-  // reply is logged and dropped.
-  static inline NetMessageHandler ammoFlagshipRefresh;
-  // Re-reads the home colonize station's defending fleets from the push 1050;
-  // set by the colonize feature. Empty: the push is logged and dropped.
-  static inline std::function<void(Corvane::Net::ByteBuffer&)> defendFleets;
-
   // The building the player is looking at, or none.
   static inline std::shared_ptr<Building> currentBuilding;
 

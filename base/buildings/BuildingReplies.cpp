@@ -7,6 +7,8 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/workers/SCVManager.h"
+#include "battle/ammo/AmmoManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "core/Messenger.h"
 #include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
@@ -15,6 +17,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/PlayerTimers.h"
+#include "player/StationRecord.h"
 #include "ui/shell/UITopManager.h"
 
 using Corvane::Net::BufferFormatError;
@@ -156,13 +159,15 @@ struct BuildingReplies {
     TimeEventManager::Instance().addTimeEvent(cancel.event);
   }
 
+  // The defending fleets of the colonize station whose ship the scene shows.
   static void defendFormation(ByteBuffer& b) {
-    if (BuildingManager::defendFleets) {
-      BuildingManager::defendFleets(b);
+    const ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get();
+    if (!shown || !shown->colonizeStation) {
+      plat::log::warning("defending fleets push 1050 with no colonize station shown");
+      b.readSpan(b.remaining());
       return;
     }
-    plat::log::warning("defending fleets push 1050 with no colonize station to take it");
-    b.readSpan(b.remaining());
+    bytesReadFleets(b, *shown->colonizeStation);
   }
 
   static void scvRefresh(ByteBuffer& b) {
@@ -194,14 +199,7 @@ void BuildingManager::RegistNetHandler() {
   bind(BUILD_FINISH_RSP, OnFinish);
   bind(BUILD_CANCEL_UPGRADE_RSP, OnCancel);
   bind(DEFEND_FORMATION_REFRESH_RSP, OnDefendFormation);
-  GeneralManager::RegistProtocal(AMMO_FLAGSHIP_REFRESH_RSP, [](std::int16_t id, ByteBuffer& b) {
-    if (ammoFlagshipRefresh) {
-      ammoFlagshipRefresh(id, b);
-      return;
-    }
-    plat::log::warning("weapon and flagship refresh 1062 with no weapon service to take it");
-  });
+  bind(AMMO_FLAGSHIP_REFRESH_RSP, AmmoManager::AMMO_FLAGSHIP_REFRESH);
   bind(SCV_REFRESH_RSP, OnScvRefresh);
 }
 
-CORVANE_HOOK_SLOT("BuildingManager", defendFleets, BuildingManager::defendFleets);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/equipment/Equip_Model.h"
 #include "base/items/popups/POP_DestroyDialog.h"
@@ -19,7 +18,6 @@
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "player/StationRecord.h"
 #include "strategy/colonize/ColonUpgrade_View.h"
 #include "strategy/colonize/ColonizeFactory_View.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -58,16 +56,6 @@ void InstallColonize() {
   DefendEdit_View::hooks.defendEditShown = [](bool shown) { ColonizeManager::defendEditIsShow = shown; };
   DefendEditShape::editorShown = [] { return ColonizeManager::defendEditIsShow; };
   DefendManager::fightUnits = ShownStationFightUnits;
-  // Push 1050 re-reads the defending fleets of the station the scene shows.
-  BuildingManager::defendFleets = [](Corvane::Net::ByteBuffer& b) {
-    const std::shared_ptr<ColonizeStation> station = ShownColonizeStation();
-    if (!station) {
-      plat::log::warning("defending fleets push 1050 with no colonize station shown");
-      b.readSpan(b.remaining());
-      return;
-    }
-    bytesReadFleets(b, *station);
-  };
   // The dredgers collect hulks while the colonize ship screen has switched collection on,
   // and hand each emptied one to the manager.
   RefineryScene& refinery = RefineryScene::hooks();

@@ -5,6 +5,10 @@
 #include <map>
 
 #include "tests/base/buildings/BuildingRig.h"
+#include "battle/units/ColonizeShipBehaviour.h"
+#include "player/fleets/CombatUnit.h"
+#include "platform/core/GameObject.h"
+#include "tests/support/Harness.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "platform/ui/Markup.h"
@@ -281,11 +285,24 @@ TEST_F(BuildingServiceTest, LocksPanelsAndFirstRows) {
   EXPECT_EQ(BuildingManager::GetCurrentBuildingType(), 0);
 }
 
-TEST_F(BuildingServiceTest, TheWeaponRefreshGoesToItsService) {
-  std::vector<std::int16_t> heard;
-  BuildingManager::ammoFlagshipRefresh = [&](std::int16_t id, Corvane::Net::ByteBuffer&) { heard.push_back(id); };
-  rig.reply(1062, Bytes().i8(0));
-  EXPECT_EQ(heard, std::vector<std::int16_t>{1062});
+TEST_F(BuildingServiceTest, TheWeaponRefreshReachesTheWeaponService) {
+  // No weapon techs, weapons, flagships or flagship techs; flagship type 5 in use.
+  rig.reply(1062, Bytes().u8(0).i8(0).i8(0).i8(5).u8(0));
+  EXPECT_EQ(rig.player().UseFlagShipType(), 5);
+}
+
+TEST_F(BuildingServiceTest, TheDefendingFleetsPushGoesToTheStationShown) {
+  testing_support::Harness h;
+  auto station = std::make_shared<ColonizeStation>();
+  station->fleets.push_back(std::make_shared<CombatUnit>());
+  rig.reply(1050, Bytes().i16(0));  // no ship shown: the push is dropped
+  EXPECT_EQ(station->fleets.size(), 1u);
+  auto& ship = h.engine().CreateObject("colonizeShip").AddComponent<ColonizeShipBehaviour>();
+  ship.colonizeStation = station;
+  ColonizeShipBehaviour::current = plat::Ref<ColonizeShipBehaviour>(ship);
+  rig.reply(1050, Bytes().i16(0));
+  EXPECT_TRUE(station->fleets.empty());
+  ColonizeShipBehaviour::current.reset();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "base/buildings/list/Building_View.h"
 #include "base/refinery/RefineryScene.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
+#include "base/workers/ScvBehaviour.h"
+#include "platform/ui/Viewport.h"
 #include "commerce/chest/ChestStageBehavior.h"
 #include "core/scene/SceneLoader.h"
 #include "base/weaponfactory/AmmoFactoryBehaviour.h"
@@ -187,6 +189,22 @@ TEST_F(HomeSceneWiringTest, TheScenesLoaderMakesEveryStageParkedHidden) {
   EXPECT_NE(ChestStageBehavior::Instance(), nullptr);
   EXPECT_NE(CorpsShipStageBehavior::Instance(), nullptr);
   EXPECT_NE(BlueprintBehaviour::Instance(), nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The help dialogues' worker drone stands on its stage: hidden, it keeps the state asked
+// for and plays it when the dialogue shows it, and its viewport is there for the dialogue
+// to place.
+TEST_F(HomeSceneWiringTest, TheWorkerDroneWaitsOnItsStageForTheHelpDialogues) {
+  build();
+  ScvBehaviour* drone = ScvBehaviour::Instance();
+  ASSERT_NE(drone, nullptr) << "the drone's stage is in the package";
+  EXPECT_NE(drone->gameObject().GetComponentInChildren<plat::ui::Viewport>(true), nullptr);
+  drone->setNpcAni(4);
+  EXPECT_EQ(drone->cachState, 4);
+  drone->ShowStage();
+  EXPECT_EQ(drone->State(), 4);
+  EXPECT_EQ(drone->cachState, 0);
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
