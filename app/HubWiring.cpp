@@ -473,7 +473,6 @@ void WireHubLoginHooks(LoginManager* login) {
   if (auto* client = Corvane::Net::Client::Instance()) client->hooks().saveChatRecord = [] { FriendManager::SaveChatRecord(); };
   if (!login) return;
   login->roleHooks.addMainPop = addPop;
-  login->roleHooks.corpsName = [] { return CorpsManager::MyCorpsName(); };
   login->roleHooks.showRole = [](const std::string& roleName) {
     StatusBar_Model::PlayerNameProperty.set(roleName);
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->RefreshHeadIcon();

@@ -67,7 +67,7 @@ LoginManager::LoginManager(LoginServices services)
                                   roleText)(services_);
       })),
       roleHooksEntry_(std::make_unique<HookTableEntry>("LoginManager::roleHooks", [this] {
-        return CORVANE_HOOK_SLOTS(RoleHooks, showRole, addMainPop, corpsName, pingWarning, panelRoot)(roleHooks);
+        return CORVANE_HOOK_SLOTS(RoleHooks, showRole, addMainPop, pingWarning, panelRoot)(roleHooks);
       })) {}
 
 LoginManager::~LoginManager() {

@@ -340,15 +340,14 @@ class LoginManager : public IManager {
   void GiftReminder(std::int16_t replyId, Corvane::Net::ByteBuffer& buffer);
 
   // What the game-server services touch beyond the login road: the status
-  // bar, the main screen's pop-up queue, the corps and the error reporter.
-  // Filled when the game is wired; an empty entry does nothing (corpsName:
-  // no corps; pingWarning: the attached error reporter).
+  // bar, the main screen's pop-up queue and the error reporter. Filled when
+  // the game is wired; an empty entry does nothing (pingWarning: the attached
+  // error reporter).
   struct RoleHooks {
     // The status bar's player name, then its head icon refreshed.
     std::function<void(const std::string& roleName)> showRole;
     // MainViewManager's pop-up queue (kind 5: the gift reminder).
     std::function<void(std::int32_t kind)> addMainPop;
-    std::function<std::string()> corpsName;
     std::function<void(const std::deque<std::int32_t>& delaysMs)> pingWarning;
     // Parent of the gift reminder page. Empty: the panel manager's object.
     std::function<plat::GameObject*()> panelRoot;
@@ -356,8 +355,9 @@ class LoginManager : public IManager {
   RoleHooks roleHooks;
 
   // The 17-field role report of the host ("quickCreateCharacter",
-  // "quickUpdateCharacter"); none without a player record or when a value
-  // would break the host's fields.
+  // "quickUpdateCharacter", also the level-up pop-up's): the first game server,
+  // the player's values and the corps' name; none without a player record or
+  // when a value would break the host's fields.
   std::optional<std::string> roleReportText() const;
 
  private:

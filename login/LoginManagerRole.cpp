@@ -19,6 +19,7 @@
 #include "net/telemetry/ErrorReporter.h"
 #include "platform/log/Log.h"
 #include "player/Player.h"
+#include "player/corps/CorpsManager.h"
 #include "player/host/CharacterReport.h"
 #include "proto/modifyRoleName.pb.h"
 #include "ui/shell/UIManager.h"
@@ -66,7 +67,7 @@ std::optional<std::string> LoginManager::roleReportText() const {
   facts.userId = p->UserId();
   facts.coin = p->Coin();
   facts.level = p->Level();
-  if (roleHooks.corpsName) facts.corpsName = roleHooks.corpsName();
+  facts.corpsName = CorpsManager::MyCorpsName();
   return quickUpdateCharacterText(facts);
 }
 

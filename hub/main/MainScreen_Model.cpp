@@ -278,8 +278,8 @@ void MainScreen_Model::refreshMissionAlertState() {
   bool alert = false;
   if (const auto& p = Player::player; p && p->Missions()) {
     for (const auto& [sid, mission] : *p->Missions()) {
-      // Only exact equality counts: progress past the goal is not a claim.
-      if (mission && mission->type != Mission::SpecialGuide && mission->value == mission->needValue) {
+      // The claim's own goal test: reached (at or past the goal) and not yet claimed.
+      if (mission && mission->type != Mission::SpecialGuide && mission->State() == Mission::MissionState::finished) {
         alert = true;
         break;
       }

@@ -8,12 +8,14 @@
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
 #include "hub/main/MainViewManager.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/Host.h"
+#include "platform/log/Log.h"
 #include "platform/math/Vector3.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "player/host/CharacterReport.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
@@ -30,19 +32,18 @@ void storeLevel(std::int32_t level) {
   if (auto& store = playerServices().storeLevel) store(level);
 }
 
-// The channel's character report, when the client signed in by the channel's quick login.
+// The channel's character report, when the client signed in by the channel's quick
+// login: the login manager's role report, which holds its game server.
 void reportCharacter() {
   if (!GameComponent::isQuick) return;
   const std::shared_ptr<plat::Host> host = plat::currentHost();
   if (!host) return;
-  CharacterFacts facts;
-  if (const Player* p = Player::player.get()) {
-    facts.roleName = p->roleName;
-    facts.userId = p->UserId();
-    facts.coin = p->Coin();
-    facts.level = p->Level();
+  const LoginManager* login = FindLoginManager();
+  if (!login) {
+    plat::log::warning("level-up: no login manager, the character report is not sent");
+    return;
   }
-  if (const auto text = quickUpdateCharacterText(facts)) host->call("quickUpdateCharacter", *text);
+  if (const auto text = login->roleReportText()) host->call("quickUpdateCharacter", *text);
 }
 
 // The effects play at the pop-up's wing; without it the effect is skipped.

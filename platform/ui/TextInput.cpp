@@ -1,9 +1,12 @@
 #include "platform/ui/TextInput.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/CloneMap.h"
 #include "platform/text/Case.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/log/Log.h"
 #include "platform/text/Utf.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
@@ -60,7 +63,7 @@ void TextInput::setValue(std::string_view text) {
   }
   value_ = std::move(next);
   show();
-  onChange.emit(value_);
+  changed();
 }
 
 void TextInput::Insert(std::string_view text) {
@@ -69,7 +72,7 @@ void TextInput::Insert(std::string_view text) {
   if (added.empty()) return;
   value_ += added;
   show();
-  onChange.emit(value_);
+  changed();
 }
 
 void TextInput::RemoveSelection() {
@@ -83,7 +86,17 @@ void TextInput::RemoveSelection() {
   }
   value_.erase(last);
   show();
+  changed();
+}
+
+void TextInput::changed() {
   onChange.emit(value_);
+  GameObject* target = changeTarget.get();
+  if (changeMessage.empty() || !target) return;
+  if (!target->SendMessage(changeMessage, value_) && target->activeInHierarchy()) {
+    log::warning(fmt::format("text input {}: nothing on {} takes the change message {}", gameObject().name(),
+                             target->name(), changeMessage));
+  }
 }
 
 void TextInput::Submit() {
@@ -129,6 +142,9 @@ void TextInput::OnUiSelect(bool selected) {
   setSelected(selected);
 }
 
-void TextInput::RemapReferences(const CloneMap& map) { map.Remap(label); }
+void TextInput::RemapReferences(const CloneMap& map) {
+  map.Remap(label);
+  map.Remap(changeTarget);
+}
 
 }  // namespace plat::ui

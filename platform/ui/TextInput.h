@@ -3,7 +3,9 @@
 // typed text is inserted at the end while it is selected, checked by the validation
 // and cut at characterLimit (characters; 0 is no limit). Its label shows the value
 // escaped (what players type is never markup), stars for a password, the default text
-// when empty and not selected.
+// when empty and not selected. A template names its change event by a message and a
+// target: after every change the message goes to the target's behaviours (SendMessage,
+// with the new value), as a panel's hook hears its input.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,11 @@ class TextInput : public Behaviour, public UiEventHandler {
   InputType inputType = InputType::Standard;
   // Raised after every change of the value.
   Event<const std::string&> onChange;
+  // Sent after onChange to the behaviours of changeTarget; nothing is sent while either
+  // is unset or the target is gone. A message no behaviour of an active target takes is
+  // a warning.
+  std::string changeMessage;
+  Ref<GameObject> changeTarget;
   // Raised when the player submits (return key).
   Event<const std::string&> onSubmit;
   // Called with true when the input gains the focus and false when it loses it; one
@@ -56,6 +63,8 @@ class TextInput : public Behaviour, public UiEventHandler {
  private:
   std::string validated(std::string_view text, std::string_view existing) const;
   void show();
+  // onChange, then the change message.
+  void changed();
 
   std::string value_;
   bool selected_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/scene/SceneReference.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MessageTable.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "player/corps/CorpsManager.h"
 #include "social/ComponentAt.h"
@@ -108,4 +109,9 @@ void Corps_View::NoCropsView() {
 
 void Corps_View::NoticeChange() {
   if (model) model->ShowPublishProperty.set(true);
+}
+
+bool Corps_View::ReceiveMessage(std::string_view method, const std::string& text) {
+  static const plat::MessageTable<Corps_View> table{{"NoticeChange", &Corps_View::NoticeChange}};
+  return table.Invoke(*this, method, text) || UIInterface::ReceiveMessage(method, text);
 }

@@ -3,6 +3,8 @@
 // of the allocation and mail dialogs, with its model Corps_Model.
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Ref.h"
 #include "platform/ui/Event.h"
@@ -30,8 +32,10 @@ class Corps_View : public Corvane::UI::UIInterface {
   void ShowPanel(std::int32_t tab);
   // The no-corps screen in its list mode, then Clear.
   void NoCropsView();
-  // Called by the template when the notice text changes.
+  // Called by the template when the notice text changes: the notice input's change
+  // message "NoticeChange".
   void NoticeChange();
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
   // The tab's sub-panel; null for 0, an unknown tab or a missing child.
   UISubInterface* subPanel(std::int32_t tab) const;

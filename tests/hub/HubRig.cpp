@@ -18,6 +18,7 @@
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
 #include "hub/main/MainScreen_Model.h"
+#include "login/LoginWiring.h"
 #include "login/role/StationScene.h"
 #include "platform/sys/Clipboard.h"
 #include "player/CommonManager.h"
@@ -67,11 +68,12 @@ void HubRig::resetHub() {
   CameraEffect::m_mainCameraEffect.reset();
   Corps_Model::creatUb = Corps_Model::buyMaster = 0;
   CorpsManager::corpsId.clear();
+  CorpsManager::myCorp.reset();
   plat::Clipboard::ResetForTests();
   GameContents::setContents(nullptr);
 }
 
-HubRig::HubRig() : UiRig(&HubRig::resetHub) {
+HubRig::HubRig(Login login) : UiRig(&HubRig::resetHub) {
   auto t = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
   auto center = row<CenterBuilding>(101);
   center->type = Player::BLD_COMMAND_CENTER;
@@ -103,6 +105,7 @@ HubRig::HubRig() : UiRig(&HubRig::resetHub) {
   // As the login road installs them before the features.
   Corvane::UI::InstallShell();
   InstallCommonManager();
+  if (login == Login::Registered) InstallLoginManager();
   InstallHub();
   PopupOpeners::RegisterViews();
   playerServices().callHost = [this](const std::string& method, const std::string& arg) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main hub on the shell's rig: small tables, a player record, the shell's,
-// common and main-view managers registered, the hub's components and its package
-// templates ("MainScreen", "Statusbar", "POP_Announce"), requests recorded
-// instead of sent. Statics of the hub are reset on the way in and out.
+// common and main-view managers (and, when asked, the login manager) registered,
+// the hub's components and its package templates ("MainScreen", "Statusbar",
+// "POP_Announce"), requests recorded instead of sent. Statics of the hub are reset on the way in and out.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +24,9 @@ using Sent = testing_support::RecordedRequest;
 
 class HubRig : public testing_support::UiRig {
  public:
-  HubRig();
+  // Whether the login manager is among the managers (the login road's own rig has it).
+  enum class Login { Absent, Registered };
+  explicit HubRig(Login login = Login::Absent);
   ~HubRig();
 
   // The player record on the rig's tables: role "Kai", level row 1, user "u-1".

@@ -5,6 +5,7 @@
 
 #include "core/tables/rows/Buildings.h"
 #include "login/role/Login_View.h"
+#include "player/corps/CorpsManager.h"
 #include "tests/login/LoginManagerAccountRig.h"
 #include "tests/support/LogCapture.h"
 
@@ -63,8 +64,10 @@ TEST_F(LoginManagerRole, AcceptedNameIsTakenAndReportedToTheHost) {
 }
 
 TEST_F(LoginManagerRole, RoleTextNamesTheCorps) {
-  m().roleHooks.corpsName = [] { return std::string("Vanguard"); };
+  CorpsManager::myCorp = std::make_shared<Corps>();
+  CorpsManager::myCorp->corpsName = "Vanguard";
   EXPECT_EQ(m().roleReportText(), "0,10.0.0.5:7000,Old,u-1,50,0,0,Vanguard,0,0,0,0,0,无,0,无,无");
+  CorpsManager::myCorp.reset();
   Player::player.reset();
   EXPECT_EQ(m().roleReportText(), std::nullopt);
 }

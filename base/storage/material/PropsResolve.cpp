@@ -9,6 +9,7 @@
 #include "platform/text/Parse.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UITopManager.h"
 
 PropsResolve_Model::PropsResolve_Model() {
@@ -98,17 +99,32 @@ void PropsResolve_Model::onResolved(std::int16_t sid, std::int32_t count) {
   answered();
   HaveProperty.set(count);
   SetCount(1);
+  if (const PropsResolve_View* screen = view.get()) screen->PlayResolvedEffect();
 }
 
 void PropsResolve_View::Awake() {
   model = std::make_shared<PropsResolve_Model>();
+  model->view = plat::Ref<PropsResolve_View>(this);
   initContext(model);
   plat::GameObject* input = gameObject().FindChild("Input");
   countInput = plat::Ref<plat::ui::TextInput>(input ? input->GetComponent<plat::ui::TextInput>() : nullptr);
+  haveAnchor = plat::Ref<plat::GameObject>(gameObject().FindChild("Ship/Have/Value"));
   if (plat::ui::TextInput* field = countInput.get()) {
     // The model goes with the view, so the connection never outlives it.
     submitted_ = field->onSubmit.connect([m = model.get()](const std::string& text) { m->InputCount(text); });
+    const plat::Ref<PropsResolve_View> self(this);
+    field->onSelect = [self](bool selected) {
+      PropsResolve_View* screen = self.get();
+      const plat::ui::TextInput* typed = screen ? screen->countInput.get() : nullptr;
+      if (!selected && typed && screen->model) screen->model->InputCount(typed->value());
+    };
   }
+}
+
+void PropsResolve_View::PlayResolvedEffect() const {
+  UIEffectManager* effects = UIEffectManager::Instance();
+  const plat::GameObject* at = haveAnchor.get();
+  if (effects && at) effects->ShowTemporaryEffect(kResolvedEffect, at->transform().position());
 }
 
 void PropsResolve_View::show(const Corvane::UI::UIArgs& args) {

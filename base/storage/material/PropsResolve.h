@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Messenger.h"
 #include "core/tables/rows/Items.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/UIModel.h"
 
 class DelyEvent;
+class PropsResolve_View;
 
 class PropsResolve_Model : public Corvane::UI::UIModel {
  public:
@@ -26,6 +28,8 @@ class PropsResolve_Model : public Corvane::UI::UIModel {
   PropsResolve_Model();
   ~PropsResolve_Model() override;
 
+  // The screen it plays its effect on; none in a headless use.
+  plat::Ref<PropsResolve_View> view;
   std::shared_ptr<Props> m_Props;
   plat::bind::Property<std::int32_t> CountProperty{1};
   plat::bind::Property<std::int32_t> HaveProperty{0};
@@ -69,9 +73,17 @@ class PropsResolve_View : public Corvane::UI::UIInterface {
   void back() override {}
   void Clear() override {}
 
+  // The resolve's success effect at the held count.
+  static constexpr std::string_view kResolvedEffect = "UI_Eff_ resource-yellow";
+
+  // The success effect, at haveAnchor.
+  void PlayResolvedEffect() const;
+
   std::shared_ptr<PropsResolve_Model> model;
-  // The count input (child "Input"): a submitted text sets the count.
+  // The count input (child "Input"): a text submitted or left by the focus sets the count.
   plat::Ref<plat::ui::TextInput> countInput;
+  // The held count (child "Ship/Have/Value"), where the success effect plays.
+  plat::Ref<plat::GameObject> haveAnchor;
 
  private:
   plat::bind::Subscription submitted_;

@@ -265,6 +265,9 @@ void registerControls() {
     std::string value;
     f.read("value", value);
     if (!value.empty()) i.setValue(value);
+    // After the value: building the input sends no change.
+    f.read("changeMessage", i.changeMessage);
+    f.read("changeTarget", i.changeTarget);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Messenger.h"
 #include "tests/base/storage/StorageRig.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -80,6 +81,15 @@ TEST(MaterialPanelTest, TheResolveCountIsClampedAndDestroyIsRefusedBeyondTheHeld
   }
   ASSERT_TRUE(rig.ui.type(std::string(kResolve) + "/Input", "2", true));
   EXPECT_EQ(r.CountProperty.get(), 2) << "a submitted input";
+  ASSERT_TRUE(rig.ui.blur(std::string(kResolve) + "/Input"));
+  EXPECT_EQ(r.CountProperty.get(), 2);
+  rig.view().materialPanel->propResolveView->countInput->setValue("");
+  r.SetCount(1);
+  ASSERT_TRUE(rig.ui.type(std::string(kResolve) + "/Input", "3"));
+  EXPECT_EQ(r.CountProperty.get(), 1) << "typing alone sets nothing";
+  ASSERT_TRUE(rig.ui.blur(std::string(kResolve) + "/Input"));
+  EXPECT_EQ(r.CountProperty.get(), 3) << "an input left by the focus";
+  r.SetCount(2);
   r.AddCount();
   r.AddCount();
   EXPECT_EQ(r.CountProperty.get(), 3);
@@ -93,6 +103,8 @@ TEST(MaterialPanelTest, TheResolveCountIsClampedAndDestroyIsRefusedBeyondTheHeld
 
 TEST(MaterialPanelTest, ResolvingSendsOnceUntilTheReplyAndTheLastUnitsLeaveTheTable) {
   StorageRig rig;
+  testing_support::addEffectTemplates(rig, {"UI_Eff_ resource-yellow"});
+  UIEffectManager& effects = testing_support::installEffects(rig);
   rig.material(3001, 2);
   rig.material(3002, 1);
   rig.open({std::int32_t{4}});
@@ -109,7 +121,15 @@ TEST(MaterialPanelTest, ResolvingSendsOnceUntilTheReplyAndTheLastUnitsLeaveTheTa
   r.Destroy();
   EXPECT_EQ(rig.sent.size(), sends + 1) << "unwatched: one at a time";
 
+  EXPECT_TRUE(effects.temporaryEffects.empty());
   StorageRig::reply(1283, Bytes().b(true).i16(3001).i32(0).i32(77));
+  ASSERT_EQ(effects.temporaryEffects.size(), 1u) << "the success effect";
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "UI_Eff_ resource-yellow");
+  const plat::GameObject* have = rig.ui.root().FindChild(
+      std::string(kResolve).substr(std::string("UIRoot/").size()) + "/Ship/Have/Value");
+  ASSERT_NE(have, nullptr);
+  EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), have->transform().position())
+      << "at the held count";
   EXPECT_TRUE(r.CanDestroyProperty.get());
   EXPECT_EQ(r.HaveProperty.get(), 0);
   EXPECT_EQ(r.CountProperty.get(), 1);

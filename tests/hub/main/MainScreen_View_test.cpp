@@ -262,23 +262,29 @@ TEST_F(MainScreenTest, TheMissionLineFollowsShowAndMissionRefresh) {
   MissionManager().UnInitialize();
 }
 
-TEST_F(MainScreenTest, MissionAlertOnExactEqualityOnly) {
+TEST_F(MainScreenTest, MissionAlertLightsForEveryMissionTheClaimWouldTake) {
   rig.makePlayer();
-  auto missions = std::make_shared<Player::MissionMap>();
-  auto past = std::make_shared<Mission>();
-  past->type = 1;
-  past->value = 6;
-  past->needValue = 5;
-  (*missions)[1] = past;
-  Player::player->Missions(missions);
-  MainScreen_Model::refreshMissionAlertState();
-  EXPECT_FALSE(MainScreen_Model::MissionAlertProperty.get());
-  past->value = 5;
-  MainScreen_Model::refreshMissionAlertState();
-  EXPECT_TRUE(MainScreen_Model::MissionAlertProperty.get());
-  past->type = 3;
-  MainScreen_Model::refreshMissionAlertState();
-  EXPECT_FALSE(MainScreen_Model::MissionAlertProperty.get());
+  struct Case {
+    std::int8_t type;
+    std::int32_t value;
+    bool claimed;
+    bool alert;
+  };
+  // The goal is 5.
+  for (const Case& c : {Case{1, 5, false, true}, Case{1, 6, false, true}, Case{1, 4, false, false},
+                        Case{1, 6, true, false}, Case{Mission::SpecialGuide, 6, false, false}}) {
+    SCOPED_TRACE(testing::Message() << int{c.type} << " " << c.value << (c.claimed ? " claimed" : ""));
+    auto mission = std::make_shared<Mission>();
+    mission->type = c.type;
+    mission->value = c.value;
+    mission->needValue = 5;
+    mission->isPick = c.claimed;
+    auto missions = std::make_shared<Player::MissionMap>();
+    (*missions)[1] = mission;
+    Player::player->Missions(missions);
+    MainScreen_Model::refreshMissionAlertState();
+    EXPECT_EQ(MainScreen_Model::MissionAlertProperty.get(), c.alert);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/Host.h"
 #include "player/CommonManager.h"
+#include "login/LoginManager.h"
+#include "login/LoginWiring.h"
 #include "player/Player.h"
+#include "player/corps/CorpsManager.h"
 #include "player/PlayerServices.h"
 #include "tests/hub/HubRig.h"
 
@@ -74,7 +77,7 @@ class UpgradeTest : public ::testing::Test {
     return out;
   }
 
-  HubRig rig;
+  HubRig rig{HubRig::Login::Registered};  // its game servers go into the character report
   std::shared_ptr<plat::Host> before = plat::currentHost();
   std::shared_ptr<plat::DesktopHost> host = std::make_shared<plat::DesktopHost>();
   std::vector<std::int32_t> stored;
@@ -131,6 +134,21 @@ TEST_F(UpgradeTest, CloseIsBarredForOneSecondThenEndsTheSequenceAndMovesTheQueue
                                             "E_SCV_OPEN"}));
   pop.update(10);  // nothing runs after closing
   EXPECT_EQ(pop.CurrentPlayerLevel(), 2);
+}
+
+TEST_F(UpgradeTest, TheCharacterReportCarriesTheGameServerAndTheCorps) {
+  GameComponent::isQuick = true;
+  pages() = {{2}};
+  Player::player->Coin(80);
+  ASSERT_NE(FindLoginManager(), nullptr);
+  FindLoginManager()->gameServerURLs = {"10.0.0.5:7000", "10.0.0.6:7000"};
+  CorpsManager::myCorp = std::make_shared<Corps>();
+  CorpsManager::myCorp->corpsName = "Vanguard";
+  POP_Upgrade pop(screen);
+  pop.show();
+  EXPECT_EQ(host->calls(), (std::vector<plat::HostCall>{
+                               {"quickUpdateCharacter",
+                                {"0,10.0.0.5:7000,Kai,u-1,80,0,1,Vanguard,0,0,0,0,0,\xE6\x97\xA0,0,\xE6\x97\xA0,\xE6\x97\xA0"}}}));
 }
 
 TEST_F(UpgradeTest, NoPageStaysOpenUntilClosedAfterTheFirstSecond) {

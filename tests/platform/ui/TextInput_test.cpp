@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MessageTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -96,6 +99,51 @@ TEST(TextInputTest, OnSelectHearsTheFocusComeAndGoWithOneListener) {
   EXPECT_TRUE(ui.focus("UIRoot/Form/Name"));
   EXPECT_TRUE(ui.focus("UIRoot/Form/Info"));
   EXPECT_EQ(heard, (std::vector<std::string>{"+", "-", "+", "-"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A panel's hook that its input's change message names.
+class ChangeHook : public plat::Behaviour {
+ public:
+  void Changed(const std::string& text) { heard.push_back(gameObject().name() + ":" + text); }
+  bool ReceiveMessage(std::string_view method, const std::string& text) override {
+    static const plat::MessageTable<ChangeHook> table{{"Changed", &ChangeHook::Changed}};
+    return table.Invoke(*this, method, text);
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(TextInputTest, TheTemplatesChangeMessageReachesItsTargetInEveryCopy) {
+  testing_support::Harness h;
+  testing_support::UiDriver ui(h);
+  if (!plat::ui::TemplateRegistry::Has("ChangeHook")) plat::ui::TemplateRegistry::Register<ChangeHook>("ChangeHook");
+  using plat::ui::TemplateBuilder;
+  auto panel = [](const char* message) {
+    return TemplateBuilder("Panel").component("ChangeHook").child(
+        TemplateBuilder("Box").child(TemplateBuilder("Edit").component("Widget").component("Collider").component(
+            "TextInput", {{"value", "start"}, {"changeMessage", message}, {"changeTarget", "/"}})));
+  };
+  plat::GameObject& first = ui.show(*panel("Changed").build());
+  auto& hook = *first.GetComponent<ChangeHook>();
+  EXPECT_TRUE(hook.heard.empty()) << "building the input sends nothing";
+  ASSERT_TRUE(ui.type("UIRoot/Panel/Box/Edit", "ab"));
+  EXPECT_EQ(hook.heard, std::vector<std::string>{"Panel:startab"});
+
+  // A copy's input names the copy, never the original.
+  plat::GameObject& copy = plat::Instantiate(first, &ui.root());
+  copy.setName("Copy");
+  copy.FindChild("Box/Edit")->GetComponent<plat::ui::TextInput>()->setValue("x");
+  EXPECT_EQ(copy.GetComponent<ChangeHook>()->heard.back(), "Copy:x");
+  EXPECT_EQ(hook.heard.size(), 1u);
+
+  // A message nothing takes is a warning.
+  testing_support::LogCapture log;
+  plat::GameObject& wrong = ui.show(*panel("Typo").build());
+  wrong.FindChild("Box/Edit")->GetComponent<plat::ui::TextInput>()->setValue("y");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning, "change message Typo"), 1);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "core/Messenger.h"
 #include "core/tools/NumberTexts.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
+#include "social/corps/CorpsNoticePanel.h"
 #include "tests/social/corps/CorpsMainRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -399,6 +401,23 @@ TEST_F(CorpsMainScreen, TheOptionsBoxOffersWhatThePlayersPositionAllows) {
     rig.manager->Enter(UiTag::MainScreen);
     rig.frame();
   }
+}
+
+TEST_F(CorpsMainScreen, TypingInTheNoticeEditorShowsTheChangedMark) {
+  rig.makeCorps(CorpsPosition::MASTER);
+  rig.open();
+  Messenger::Broadcast(EGameEvent::E_CORPS_GETINFO_RSP);  // the notice tab
+  const std::string panel = corps_screen_tests::kPanel;
+  plat::GameObject* mark = rig.ui.root().FindChild("UIManager/Corps/Layout/Main/NoticeChanged");
+  ASSERT_NE(mark, nullptr);
+  const plat::ui::Sprite* tick = mark->GetComponent<plat::ui::Sprite>();
+  ASSERT_NE(tick, nullptr);
+  EXPECT_FALSE(tick->enabled()) << "no change yet";
+  static_cast<CorpsNoticePanel*>(rig.view()->subPanel(M::TAB_NOTICE))->model->ShowSurePanel();  // the editor
+  rig.frame();
+  ASSERT_TRUE(rig.ui.type(panel + "/Layout/ListBox/NoticeBox/Announcement/PublishNoticePanel/bg/Edit", "Gather"));
+  EXPECT_TRUE(rig.model().ShowPublishProperty.get());
+  EXPECT_TRUE(tick->enabled()) << "the template's change message reached the screen";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/UiRig.h"
-#include "ui/services/effects/UIEffectManager.h"
+#include "tests/support/UiEffects.h"
 
 namespace corps_screen_tests {
 
@@ -62,21 +62,9 @@ inline void giveTechs(Corps& corps, const SampleFactory& tables, std::initialize
 }
 
 inline void addEffectTemplates(testing_support::UiRig& rig) {
-  for (const char* name : {"UI_Eff_coin_finish", "UI_Eff_Tech_up"}) {
-    rig.addTemplate(name, plat::ui::TemplateBuilder(name).component("ParticleSystem"));
-  }
+  testing_support::addEffectTemplates(rig, {"UI_Eff_coin_finish", "UI_Eff_Tech_up"});
 }
 
-// The effect manager under the UI root, as the shell has it.
-inline UIEffectManager& installEffects(testing_support::UiRig& rig) {
-  plat::GameObject& root = rig.h.engine().CreateObject("UIEffect", &rig.ui.root());
-  root.SetActive(false);
-  rig.h.engine().CreateObject("EffectAnchor", &root);
-  rig.h.engine().CreateObject("Pool", &root);
-  rig.h.engine().CreateObject("Camera", &root).AddComponent<plat::ui::UiCamera>();
-  UIEffectManager& effects = root.AddComponent<UIEffectManager>();
-  root.SetActive(true);
-  return effects;
-}
+using testing_support::installEffects;
 
 }  // namespace corps_screen_tests
