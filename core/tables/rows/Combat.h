@@ -198,12 +198,12 @@ class FormationList : public Row<FormationList> {
                                                            .field("type", &FormationList::type)
                                                            .field("icon", &FormationList::icon)
                                                            .field("isAttacker", &FormationList::isAttacker)
-                                                           .field("formation_1", &FormationList::formation_1)
-                                                           .field("formation_2", &FormationList::formation_2)
-                                                           .field("formation_3", &FormationList::formation_3)
-                                                           .field("formation_4", &FormationList::formation_4)
-                                                           .field("formation_5", &FormationList::formation_5)
-                                                           .field("formation_6", &FormationList::formation_6);
+                                                           .field("formation_1", &FormationList::formation_1, {.xml = "formation1"})
+                                                           .field("formation_2", &FormationList::formation_2, {.xml = "formation2"})
+                                                           .field("formation_3", &FormationList::formation_3, {.xml = "formation3"})
+                                                           .field("formation_4", &FormationList::formation_4, {.xml = "formation4"})
+                                                           .field("formation_5", &FormationList::formation_5, {.xml = "formation5"})
+                                                           .field("formation_6", &FormationList::formation_6, {.xml = "formation6"});
     return f;
   }
 

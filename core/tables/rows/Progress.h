@@ -36,7 +36,7 @@ class MilitaryRank : public Row<MilitaryRank> {
         .field("addition", &MilitaryRank::addition)
         .field("subLevel", &MilitaryRank::subLevel)
         .field("dailyRewardIntegral", &MilitaryRank::dailyRewardIntegral)
-        .field("rewardUicon", &MilitaryRank::rewardUicon)
+        .field("rewardUicon", &MilitaryRank::rewardUicon, {.xml = "settlementReward"})
         .field("newGrade", &MilitaryRank::newGrade)
         .field("expect", &MilitaryRank::expect);
     return f;
@@ -293,7 +293,7 @@ class Skin : public Row<Skin> {
                                                  .field("skinName", &Skin::skinName)
                                                  .field("needRmb", &Skin::needRmb)
                                                  .field("needUb", &Skin::needUb)
-                                                 .field("needrank", &Skin::needrank)
+                                                 .field("needrank", &Skin::needrank, {.xml = "needRank"})
                                                  .field("defaultSkin", &Skin::defaultSkin)
                                                  .field("needContribution", &Skin::needContribution)
                                                  .field("costType", &Skin::costType)
