@@ -126,7 +126,8 @@ class SCVManager final : public IManager {
   // The slot's state text (push: the job's end notice).
   static std::string GetStateText(bool push, SCVEventType type, const ScvData* job);
 
-  // The worker refresh 1307; reads the whole body before it replaces anything.
+  // The worker refresh 1307. The jobs and counts are rebuilt as the body is
+  // read; a short body puts them back and leaves the stations and buildings.
   static void RefreshScvEvent(Corvane::Net::ByteBuffer& buffer);
 
   static void ResetForTests();

@@ -11,7 +11,7 @@
 #include "player/Player.h"
 #include "player/rankings/RankViewManager.h"
 #include "social/ComponentAt.h"
-#include "strategy/blueprints/BlueprintAnchors.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
-#include "strategy/blueprints/BlueprintAnchors.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "player/Player.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
-#include "strategy/blueprints/BlueprintAnchors.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "strategy/colonize/ColonizeShipScene.h"
 #include "strategy/colonize/ShipEditor.h"
 #include "strategy/colonize/SkinEvents.h"
 #include "strategy/colonize/SkinManager.h"
 #include "ui/services/anchored/DUIManager.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

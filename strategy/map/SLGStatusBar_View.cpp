@@ -6,10 +6,10 @@
 #include "player/CommonManager.h"
 #include "player/map/NetEventListner.h"
 #include "player/map/SlgManager.h"
-#include "strategy/blueprints/BlueprintAnchors.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "ui/services/anchored/DUIManager.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 
 namespace {
 

@@ -4,10 +4,13 @@
 #include "base/buildings/upgrade/DetailPanel.h"
 #include "core/WiringInventory.h"
 #include "core/timer/TimeEventManager.h"
+#include "core/tools/HostTools.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/Slg.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -23,6 +26,9 @@ BuildingScreenHooks& hooks() {
 void SetViewportX(float x) {
   if (plat::Camera* camera = plat::Camera::main()) camera->setRect(plat::Rect(x, 0.0f, 1.0f, 1.0f));
 }
+
+// The side list on the panel's root when the device asks for anchors.
+constexpr LayoutAnchors kListAnchors{{0.0f, 726}, {0.0f, 728}, {0.0f, 375}, {1.0f, -375}};
 
 UiTag PreviousTag() {
   const UIManager* ui = UIManager::Instance();
@@ -47,6 +53,13 @@ void Building_View::Awake() {
   model = std::make_shared<Building_Model>(plat::Ref<Building_View>(this));
   initContext(model);
   model->Prepare();
+  SetAnchors();
+}
+
+void Building_View::SetAnchors() {
+  if (!HostTools::JudgeNeedSetAnchor() || !leftListWidget) return;
+  AnchorToLayout(leftListWidget->GetComponent<plat::ui::Widget>(), plat::Ref<plat::GameObject>(gameObject()),
+                 kListAnchors);
 }
 
 void Building_View::InfoVisible(bool visible) {

@@ -52,6 +52,8 @@ class Building_View : public Corvane::UI::UIInterface {
   void InfoVisible(bool visible);
 
   void Awake() override;
+  // Holds the side list to the panel's root when the device asks for anchors.
+  void SetAnchors();
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override;
   void back() override;

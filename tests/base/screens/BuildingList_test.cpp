@@ -5,6 +5,7 @@
 #include "base/buildings/list/Building_Model.h"
 #include "base/buildings/upgrade/DetailPanel.h"
 #include "core/Messenger.h"
+#include "core/boot/ProcessServices.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
@@ -21,7 +22,9 @@ using Cell = BuildingListButton;
 
 class BuildingListTest : public ::testing::Test {
  protected:
-  BuildingListTest() {
+  // asksAnchors: the device asks for anchors when the panels wake.
+  explicit BuildingListTest(bool asksAnchors = false) {
+    if (asksAnchors) processServices().needSetAnchor = [] { return true; };
     // The kinds open one after another (centre, crystal store, hangar, metal
     // store, yard); the metal store needs centre level 4 here.
     addKind<StoreBuilding>(601, Building::BLD_STORE_CRYSTAL, 2, 1)->nextLevelSid = 602;
@@ -221,6 +224,34 @@ TEST_F(BuildingListTest, ACellShowsItsStateAndAnimatesARunningUpgrade) {
   EXPECT_TRUE(frames->m_isPlay && frames->m_isLoop && frames->enabled());
   ASSERT_NE(centre->m_upgradeAnim.get(), nullptr);
   EXPECT_FALSE(centre->m_upgradeAnim->m_isPlay);
+}
+
+class BuildingListAnchoredTest : public BuildingListTest {
+ protected:
+  BuildingListAnchoredTest() : BuildingListTest(true) {}
+};
+
+TEST_F(BuildingListAnchoredTest, TheSideListIsAnchoredToTheRootWhenTheDeviceAsks) {
+  Building_View& view = open();
+  ASSERT_TRUE(view.leftListWidget);
+  const auto* list = view.leftListWidget->GetComponent<plat::ui::Widget>();
+  ASSERT_NE(list, nullptr);
+  const plat::GameObject* root = &view.gameObject();
+  const struct {
+    const char* edge;
+    const decltype(list->leftAnchor)& anchor;
+    float relative;
+    int absolute;
+  } edges[] = {{"left", list->leftAnchor, 0.0f, 726},
+               {"right", list->rightAnchor, 0.0f, 728},
+               {"bottom", list->bottomAnchor, 0.0f, 375},
+               {"top", list->topAnchor, 1.0f, -375}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.edge);
+    EXPECT_EQ(e.anchor.target.get(), root);
+    EXPECT_EQ(e.anchor.relative, e.relative);
+    EXPECT_EQ(e.anchor.absolute, e.absolute);
+  }
 }
 
 }  // namespace

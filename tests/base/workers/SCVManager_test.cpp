@@ -19,6 +19,20 @@ std::shared_ptr<TimeEvent> timer(float remaining) {
   return t;
 }
 
+// A refresh of three workers: one research, one building under way.
+Bytes refreshBody() {
+  Bytes body;
+  body.u8(3);
+  body.i8(0).i8(0);                    // turret timers
+  body.u8(1).i16(301).timer(40, 90);   // one research
+  body.u8(0).u8(0).u8(0).u8(0);        // colonize production, repair, upgrades, conversions
+  body.i8(0).i8(0);                    // guard timers
+  body.i8(0);                          // stations
+  body.i8(1);
+  record(body, sidOf(7, 1), 20);
+  return body;
+}
+
 class SCVManagerTest : public ::testing::Test {
  protected:
   SCVManagerTest() {
@@ -168,16 +182,7 @@ TEST_F(SCVManagerTest, RefreshRebuildsTheJobsAndStopsTheReplacedTimers) {
   SCVManager::UseTurretBuild(timer(10), 99);
   int refreshes = 0;
   subs.emplace_back(Messenger::AddListener(EGameEvent::E_REFRESH_SCV_EVENT, Listener<>(this, "r", [&] { ++refreshes; })));
-  Bytes body;
-  body.u8(3);
-  body.i8(0).i8(0);                    // turret timers
-  body.u8(1).i16(301).timer(40, 90);   // one research
-  body.u8(0).u8(0).u8(0).u8(0);        // colonize production, repair, upgrades, conversions
-  body.i8(0).i8(0);                    // guard timers
-  body.i8(0);                          // stations
-  body.i8(1);
-  record(body, sidOf(7, 1), 20);
-  rig.reply(1307, body);
+  rig.reply(1307, refreshBody());
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(SCVManager::TotalCount(), 3);
   EXPECT_EQ(SCVManager::AvaliableCount(), 1);
@@ -187,6 +192,33 @@ TEST_F(SCVManagerTest, RefreshRebuildsTheJobsAndStopsTheReplacedTimers) {
   EXPECT_FALSE(TimeEventManager::Instance().contains(*old->upgradeEvent));
   rig.advanceTo(45.0f);
   EXPECT_EQ(rig.count(3009, 3), 1u);  // the new copy's job only
+}
+
+TEST_F(SCVManagerTest, AShortRefreshChangesNoJobsCountsOrBuildings) {
+  const struct {
+    const char* name;
+    Bytes body;
+  } cases[] = {
+      {"total only", Bytes().u8(2)},
+      {"building list cut", Bytes().u8(2).i8(0).i8(0).u8(0).u8(0).u8(0).u8(0).u8(0).i8(0).i8(0).i8(0).i8(1)},
+  };
+  rig.reply(1307, refreshBody());
+  const auto held = [] {
+    std::vector<std::pair<std::string, std::shared_ptr<ScvData>>> jobs;
+    for (const auto& [key, job] : SCVManager::workingSCVs()) jobs.emplace_back(key, job);
+    return jobs;
+  };
+  const auto jobs = held();
+  const auto owned = Player::player->Buildings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_ANY_THROW(rig.reply(1307, c.body));
+    EXPECT_EQ(SCVManager::TotalCount(), 3);
+    EXPECT_EQ(SCVManager::AvaliableCount(), 1);
+    EXPECT_EQ(held(), jobs);
+    EXPECT_EQ(Player::player->Buildings(), owned);
+    EXPECT_EQ(changes.back(), std::make_pair(1, 3));
+  }
 }
 
 }  // namespace
