@@ -56,7 +56,9 @@ inline bool runUntil(LoginRoad& road, testing_support::FakeClock& clock, const s
 class ServerPacer {
  public:
   static constexpr auto kConnectWait = std::chrono::seconds(5);
-  static constexpr auto kReplyWait = std::chrono::milliseconds(200);
+  // Each wait ends as soon as its answer is in; the bound only matters on a loaded
+  // machine (sanitizer trees run many tests at once), where 200 ms let game time run on.
+  static constexpr auto kReplyWait = std::chrono::seconds(2);
 
   void settle(testing_support::FakeCertifyServer& certify, testing_support::FakeGameServer& game) {
     auto* client = Corvane::Net::Client::Instance();
