@@ -1,10 +1,12 @@
 // The attribute lines of the building kinds and the turret factory's unit lists.
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "base/buildings/BuildingRules.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "platform/math/Mathf.h"
+#include "player/Player.h"
 #include "player/PlayerServices.h"
 
 namespace {
@@ -143,6 +145,25 @@ const std::vector<std::shared_ptr<GuardSatellite>>& getAllBuildGuards(const Ammu
   auto tables = SampleFactoryComponent::Tables();
   if (list.empty() && !building.guardSids.empty() && tables) fill(list, building.guardSids, tables->guardSatelliteSample);
   return list;
+}
+
+std::vector<std::shared_ptr<Ship>> getAllStarShips() {
+  std::vector<std::shared_ptr<Ship>> all;
+  const auto listed = [&all](std::int8_t type) {
+    return std::any_of(all.begin(), all.end(), [type](const auto& ship) { return ship->type == type; });
+  };
+  const Player* player = Player::player.get();
+  if (player && player->FlagShips()) {
+    for (const auto& [type, ship] : *player->FlagShips()) {
+      if (ship && ship->kind == Ship::KIND_FLAG && !listed(ship->type)) all.push_back(ship);
+    }
+  }
+  if (auto tables = SampleFactoryComponent::Tables()) {
+    for (const Ship& row : tables->shipSample) {
+      if (row.kind == Ship::KIND_FLAG && !listed(row.type)) all.push_back(std::make_shared<Ship>(row));
+    }
+  }
+  return all;
 }
 
 }  // namespace BuildingRules

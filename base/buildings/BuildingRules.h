@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/tables/rows/Buildings.h"
+#include "core/tables/rows/Units.h"
 
 enum class UpgradeError : std::int32_t {
   NONE = 0,
@@ -133,5 +134,10 @@ std::optional<std::vector<BuildingInfo>> getInfo(const Building& building);
 // into the row's shared lists.
 const std::vector<std::shared_ptr<Fort>>& getAllBuildTurrets(const AmmunitionBuilding& building);
 const std::vector<std::shared_ptr<GuardSatellite>>& getAllBuildGuards(const AmmunitionBuilding& building);
+
+// One flagship per ship type: the player's own flagships first, in their
+// collection's order, then a copy of each flagship row of a type not yet listed,
+// in table order.
+std::vector<std::shared_ptr<Ship>> getAllStarShips();
 
 }  // namespace BuildingRules

@@ -6,6 +6,7 @@
 
 #include "tests/base/buildings/BuildingRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/UnitTables.h"
 #include "tests/support/PlayerViewStub.h"
 
 namespace {
@@ -265,6 +266,26 @@ TEST(BuildingRules, BaseLinesAndTurretListsFromCommaTexts) {
   // A copy shares the filled list.
   auto copy = std::static_pointer_cast<AmmunitionBuilding>(factory->Clone());
   EXPECT_EQ(&BuildingRules::getAllBuildTurrets(*copy), &turrets);
+}
+
+TEST(BuildingRules, TheFlagshipListPutsOwnedShipsFirstAndOneRowPerOtherType) {
+  BuildingRig rig;
+  using testing_support::unitShip;
+  rig.tables->shipSample.Add(unitShip(3101, Ship::KIND_FLAG, 1));
+  rig.tables->shipSample.Add(unitShip(3102, Ship::KIND_FLAG, 1));  // a second level of type 1
+  rig.tables->shipSample.Add(unitShip(3201, Ship::KIND_FLAG, 2));
+  rig.tables->shipSample.Add(unitShip(1001, Ship::KIND_NORMAL, 3));
+  auto owned = unitShip(3202, Ship::KIND_FLAG, 2);
+  auto ships = std::make_shared<Player::ShipMap>();
+  (*ships)[2] = owned;
+  (*ships)[3] = unitShip(1001, Ship::KIND_NORMAL, 3);  // not a flagship
+  Player::player->FlagShips(ships);
+
+  const auto all = BuildingRules::getAllStarShips();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0], owned);  // the owned record itself
+  EXPECT_EQ(all[1]->sid, 3101);
+  EXPECT_NE(all[1], rig.tables->shipSample.get(3101));  // a copy of the row
 }
 
 TEST(BuildingRules, OriginSidAndTracks) {
