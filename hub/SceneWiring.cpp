@@ -34,6 +34,8 @@ namespace {
 constexpr const char* kHomeSceneTemplate = "universe_home";
 constexpr const char* kStarMapTemplate = "Starmap";
 constexpr const char* kBattleSceneTemplate = "BattleScene";
+// The UI effect layer: the effect manager with its anchor, camera and pool.
+constexpr const char* kUiEffectTemplate = "UIEffect";
 
 plat::GameObject* homeworld() {
   const SceneReference* scene = SceneReference::Instance();
@@ -142,6 +144,8 @@ plat::GameObject* BuildStarMap() {
 
 plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
 
+plat::GameObject* BuildUiEffects() { return sceneRoot(kUiEffectTemplate, "UI effect layer"); }
+
 plat::GameObject* BuildMapScene(plat::Engine& engine) {
   SceneReference* references = SceneReference::Instance();
   if (!references) {
@@ -164,6 +168,7 @@ void BuildUniverseScenes(plat::Engine& engine) {
   BuildStarMap();
   BuildMapScene(engine);
   BuildBattleScene();
+  BuildUiEffects();
 }
 
 void InstallHomeScene() {

@@ -42,6 +42,10 @@ plat::GameObject* BuildBattleScene();
 // scene's SceneReference. Null, and nothing kept, with a warning when there is no home
 // scene to register them in, with an error when it already holds either name.
 plat::GameObject* BuildMapScene(plat::Engine& engine);
-// The home scene, the star map, the strategic map and the battle scene, in that order:
-// the scenes "universe" holds beside its UI root.
+// The UI effect layer "UIEffect" of the package (the UI effect manager with its anchor,
+// effect camera and pool) as a root of the active scene; null with a warning when the
+// package has none.
+plat::GameObject* BuildUiEffects();
+// The home scene, the star map, the strategic map, the battle scene and the UI effect
+// layer, in that order: the scenes "universe" holds beside its UI root.
 void BuildUniverseScenes(plat::Engine& engine);

@@ -1,3 +1,4 @@
+#include "ui/services/effects/UIEffectManager.h"
 #include "hub/SceneWiring.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,38 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
   EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The UI effect layer of the package: the manager finds its anchor, camera and pool, the
+// resource bursts and flights it names are in the package, and its camera leaves the UI
+// layer to the UI camera.
+TEST_F(HomeSceneWiringTest, TheUiEffectLayerPlaysThePackagesEffects) {
+  build();
+  plat::GameObject* layer = BuildUiEffects();
+  ASSERT_NE(layer, nullptr);
+  rig.h.frames(1);
+  UIEffectManager* effects = UIEffectManager::Instance();
+  ASSERT_NE(effects, nullptr);
+  EXPECT_EQ(&effects->gameObject(), layer);
+  EXPECT_EQ(SceneReference::Instance()->Get2DCamera<plat::ui::UiCamera>(),
+            plat::ui::UiCamera::FindCameraForLayer(UiCameraDepth::kUiLayer));
+
+  effects->ShowFinishNow(plat::Vector3{0.1f, 0.2f, 0.0f});
+  ASSERT_EQ(effects->temporaryEffects.size(), 1u);
+  plat::GameObject* shown = effects->temporaryEffects[0]->obj.get();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->parent(), layer->FindChild("EffectAnchor"));
+  EXPECT_FALSE(effects->temporaryEffects[0]->particles.empty());
+
+  plat::GameObject& start = rig.h.engine().CreateObject("start");
+  for (std::int32_t kind : {UIEffectManager::type_Metal, UIEffectManager::type_Crystal, UIEffectManager::type_Coin}) {
+    effects->ShowReceiveRes(kind, start);
+  }
+  EXPECT_EQ(effects->temporaryEffects.size(), 4u) << "a burst for each resource";
+  effects->HideAllEffect();
+  EXPECT_EQ(layer->FindChild("Pool")->childCount(), 4u) << "one idle copy per name";
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+  EXPECT_FALSE(log.contains("can not find effect"));
 }
 
 // The region choice shows the scene's star-map selection view: hidden until then, it
