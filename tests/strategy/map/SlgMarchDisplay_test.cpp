@@ -15,7 +15,9 @@
 #include "player/GameRequests.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
+#include "platform/ui/Label.h"
 #include "strategy/map/FleetOffset.h"
+#include "strategy/map/MarchDisplayParts.h"
 #include "strategy/map/MapUnit.h"
 #include "strategy/map/RefreshFleetModel.h"
 #include "strategy/map/SlgArrows.h"
@@ -332,6 +334,46 @@ TEST(SlgMarchDisplay, AMarchIsSentWhenItsModelHasComeDownOrAtOnceWhenItCannotDes
 }  // namespace
 
 namespace {
+
+// The package's fleet model holds anchors for each count of formations, one to six (one
+// per transport track), and a foreign fleet's arrow pins a label with its owner's name.
+TEST(SlgMarchDisplay, TheFleetModelHoldsShipAnchorsAndTheArrowNamesItsOwner) {
+  testing_support::LogCapture log;
+  MarchRig rig;
+  rig.attack(1, 1, {2, 2}, {2, 2}, 0);
+  Proto::SlgMarch record;
+  record.set_march_id("u9_1");
+  record.set_role_name("Raider");
+  record.set_start_x(5);
+  record.set_end_x(6);
+  record.set_total_time(30);
+  Slg::instance().OtherFleets.push_back(std::make_shared<FleetMarch>(record));
+  SlgArmyMarch& display = rig.display();
+  display.ShowFleetModel();
+  rig.h.frames(1);
+
+  plat::GameObject* model = display.fleetATKModel[1].get();
+  ASSERT_TRUE(model);
+  auto* ships = model->GetComponent<RefreshFleetModel>();
+  ASSERT_NE(ships, nullptr);
+  ASSERT_EQ(ships->Pos.size(), 6u);
+  ASSERT_NE(ships->Temp.get(), nullptr);
+  for (std::size_t n = 0; n < ships->Pos.size(); ++n) {
+    ASSERT_NE(ships->Pos[n].get(), nullptr) << n;
+    EXPECT_EQ(ships->Pos[n]->childCount(), n + 1) << "anchors for " << n + 1 << " formations";
+  }
+  for (int i = 0; i < 3; ++i) ships->useFleet.emplace_back(&rig.h.engine().CreateObject("ship_22_01"));
+  ships->SetParent(2);
+  EXPECT_EQ(ships->useFleet[2]->transform().parent(), &ships->Pos[2]->FindChild("3")->transform());
+
+  plat::GameObject* arrow = display.otherFleet["u9_1"].get();
+  ASSERT_TRUE(arrow);
+  const SlgArrows& marker = *arrow->GetComponent<SlgArrows>();
+  ASSERT_NE(marker.m_mark.get(), nullptr) << "the arrow's label carries the owner's name";
+  ASSERT_NE(marker.m_mark->nameLabel.get(), nullptr);
+  EXPECT_EQ(marker.m_mark->nameLabel->text, "Raider");
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
 
 TEST(SlgMarchDisplay, ShipModelsTakeTheScaleOfTheFirstRowNamingThem) {
   const std::pair<const char*, float> cases[] = {{"m_ship_03_01", 0.9f}, {"xl_ship_09_02", 0.7f}, {"ship_19_01", 0.7f},
