@@ -84,7 +84,7 @@ constexpr float kDredgerDrag = 2.0f;
 // Stores holding more than the universe's player has, so that the collects are taken.
 constexpr std::int16_t kCrystalStore = 9106, kMetalStore = 9107;
 constexpr std::int32_t kStoreCap = 20000;
-constexpr const char* kShipModel = "ColonizeStage";
+constexpr const char* kShipModel = "colonizeShip_1";
 constexpr const char* kRefineryModel = "DefendUnit";
 
 // The panel manager with the package's main screen and colonize screens; the universe's tables beside the player's; the base and colonize services;

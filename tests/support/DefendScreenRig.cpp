@@ -95,7 +95,7 @@ DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::re
   t->buildingSample.Add(refineRow(kMetalRefinery, 32, RefineBuilding::REFINE_TYPE_METAL));
   auto colonize = row<ColonizeStation>(kStationRow);
   colonize->type = 3;
-  colonize->path = "ColonizeStage";
+  colonize->path = "colonizeShip_1";
   t->colonizeStation.Add(colonize);
   tables = t;
   SampleFactoryComponent::setTables(t);

@@ -3,7 +3,7 @@
 // 1, 2 and 3, type 3 a corps ship; guard satellite 701; turret 801; refineries 1101
 // and 1201; colonize station row 690 of type 3 with capacity 20), the player's station
 // 42 defending home with both refineries unplaced, the layout and shipyard services
-// registered, the stage building the station model from the package's "ColonizeStage"
+// registered, the stage building the station model from the package's "colonizeShip_1"
 // and placed units from its "DefendUnit" (box colliders of explicit size), requests
 // recorded, warnings and dialogs logged, and the editor's panel template. A rig made
 // FromSnapshot gives the player no station: a snapshot gives it, then useStation().

@@ -152,9 +152,6 @@ FormationScreenRig::FormationScreenRig(PlayerState state) : UiRig(&FormationScre
     const std::string path = "m_ship" + std::to_string(type) + (type == 5 ? "" : "_01");
     addTemplate(path, plat::ui::TemplateBuilder(path).component("ShipBehaviour").component("BoxCollider"));
   }
-  addTemplate("flame_FastSpeed_ps", plat::ui::TemplateBuilder("flame_FastSpeed_ps")
-                                        .component("ParticleSystem")
-                                        .child(plat::ui::TemplateBuilder("inner").active(false).component("ParticleSystem")));
   start();
 }
 

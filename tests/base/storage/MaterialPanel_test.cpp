@@ -103,7 +103,6 @@ TEST(MaterialPanelTest, TheResolveCountIsClampedAndDestroyIsRefusedBeyondTheHeld
 
 TEST(MaterialPanelTest, ResolvingSendsOnceUntilTheReplyAndTheLastUnitsLeaveTheTable) {
   StorageRig rig;
-  testing_support::addEffectTemplates(rig, {"UI_Eff_ resource-yellow"});
   UIEffectManager& effects = testing_support::installEffects(rig);
   rig.material(3001, 2);
   rig.material(3002, 1);

@@ -28,6 +28,7 @@
 #include "player/map/Slg.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiEffects.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/effects/UIEffectManager.h"
 
@@ -55,8 +56,6 @@ class BattleResultRig : public testing_support::UiRig {
       plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
     }
     for (const char* name : {"MainScreen", "POP_Share"}) addProbePanel(name, "Probe_View");
-    addTemplate(BattleEnd_View::kStarEffect,
-                plat::ui::TemplateBuilder(BattleEnd_View::kStarEffect).component("ParticleSystem"));
     plat::setCurrentHost(host);
     Player::player = std::make_shared<Player>();
     tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
@@ -117,7 +116,7 @@ class BattleResultRig : public testing_support::UiRig {
   UIEffectManager* effects = nullptr;
 
  private:
-  // The effect layer as the home scene has it: a UI camera, an anchor and a pool.
+  // The package's effect layer beside a UI camera the scene shares as "2dCamera".
   void makeEffects() {
     plat::GameObject& camera = h.engine().CreateObject("2dCamera");
     camera.AddComponent<plat::ui::UiCamera>();
@@ -125,13 +124,7 @@ class BattleResultRig : public testing_support::UiRig {
     references.SetActive(false);
     references.AddComponent<SceneReference>().references.emplace_back(camera);
     references.SetActive(true);
-    plat::GameObject& root = h.engine().CreateObject("UIEffect");
-    root.SetActive(false);
-    h.engine().CreateObject("EffectAnchor", &root);
-    h.engine().CreateObject("Pool", &root);
-    h.engine().CreateObject("Camera", &root).AddComponent<plat::ui::UiCamera>();
-    effects = &root.AddComponent<UIEffectManager>();
-    root.SetActive(true);
+    effects = &testing_support::installEffects(*this);
   }
 };
 

@@ -32,7 +32,6 @@ class CorpsTechPanel : public ::testing::Test {
     tables = testing_support::installCorpsTables();
     corps_screen_tests::addTechRows(*tables);
     InstallCorpsRowHooks();
-    corps_screen_tests::addEffectTemplates(rig);
     effects = &corps_screen_tests::installEffects(rig);
   }
 

@@ -61,10 +61,6 @@ inline void giveTechs(Corps& corps, const SampleFactory& tables, std::initialize
   for (std::int16_t sid : sids) corps.replaceTech(tables.corpsTechSample.getInstance(sid));
 }
 
-inline void addEffectTemplates(testing_support::UiRig& rig) {
-  testing_support::addEffectTemplates(rig, {"UI_Eff_coin_finish", "UI_Eff_Tech_up"});
-}
-
 using testing_support::installEffects;
 
 }  // namespace corps_screen_tests

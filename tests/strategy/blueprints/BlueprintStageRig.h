@@ -13,6 +13,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "tests/support/UiEffects.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -21,20 +22,11 @@ namespace blueprint_tests {
 
 class BlueprintStageRig : public testing_support::UiRig {
  public:
-  static constexpr const char* kEffects[] = {"blueprint_extract_2", "UI_Eff_once_bluemap_up", "UI_Eff_once_bluemap_down"};
-
   BlueprintStageRig() {
     RegisterBlueprintScreens();
-    for (const char* name : kEffects) addTemplate(name, plat::ui::TemplateBuilder(name).component("ParticleSystem"));
     start();
     makeManager();
-    plat::GameObject& effectsRoot = h.engine().CreateObject("UIEffect");
-    effectsRoot.SetActive(false);
-    h.engine().CreateObject("EffectAnchor", &effectsRoot);
-    h.engine().CreateObject("Pool", &effectsRoot);
-    h.engine().CreateObject("Camera", &effectsRoot).AddComponent<plat::ui::UiCamera>();
-    effects = &effectsRoot.AddComponent<UIEffectManager>();
-    effectsRoot.SetActive(true);
+    effects = &testing_support::installEffects(*this);
   }
 
   // The stage made as the scene loader makes it: instantiated, then hidden.

@@ -19,6 +19,7 @@
 #include "tests/support/MapManagerWiring.h"
 #include "tests/support/MapWire.h"
 #include "tests/support/ProbeView.h"
+#include "tests/support/UiEffects.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/effects/UIEffectManager.h"
 
@@ -37,15 +38,8 @@ class WarPanelRig : public UiRig {
     // from and go to.
     if (!plat::ui::TemplateRegistry::Has("Probe_View")) plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "Expedition_View", "SLG"}) addProbePanel(name, "Probe_View");
-    addTemplate("UI_Eff_coin_finish", plat::ui::TemplateBuilder("UI_Eff_coin_finish").component("ParticleSystem"));
     start();
-    plat::GameObject& effectRoot = h.engine().CreateObject("UIEffect", &ui.root());
-    effectRoot.SetActive(false);
-    h.engine().CreateObject("EffectAnchor", &effectRoot);
-    h.engine().CreateObject("Pool", &effectRoot);
-    h.engine().CreateObject("Camera", &effectRoot).AddComponent<plat::ui::UiCamera>();
-    effects = &effectRoot.AddComponent<UIEffectManager>();
-    effectRoot.SetActive(true);
+    effects = &testing_support::installEffects(*this);
     startManager();
   }
   ~WarPanelRig() { stop(); }

@@ -22,7 +22,7 @@ class UIEffectManagerTest : public ::testing::Test {
     ResourcesLoader::ResetForTests();
     Messenger::ResetForTests();
     for (const char* name : {"UI_Eff_coin_finish", "Eff_Fly_yellow", "UI_Eff_coin_finish_yellow"}) {
-      book.add(name).component("ParticleSystem");
+      book.addPackaged(name);
     }
     book.install();
 
