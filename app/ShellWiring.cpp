@@ -99,4 +99,5 @@ void InstallShellServices() {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->show({});
   };
   processServices().userId = [] { return Player::player ? Player::player->UserId() : std::string(); };
+  processServices().roleName = [] { return Player::player ? Player::player->roleName : std::string(); };
 }

@@ -28,7 +28,7 @@ std::string displayLanguageCode() {
 
 std::string localizedText(std::string_view key) { return plat::ui::Localization::Get(key); }
 
-CORVANE_HOOK_TABLE(ProcessServices, "ProcessServices", processServices(), prefs, package, tables, lua, sound, touch, systemLanguage, userId, needSetAnchor, utcOffsetMinutes);
+CORVANE_HOOK_TABLE(ProcessServices, "ProcessServices", processServices(), prefs, package, tables, lua, sound, touch, systemLanguage, userId, roleName, needSetAnchor, utcOffsetMinutes);
 
 CORVANE_HOOK_TABLE(SoundHooks, "ProcessServices::sound", processServices().sound, setGlobalVolume, musicManagerExists, stopMusic, playMainTrack);
 

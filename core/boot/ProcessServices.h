@@ -53,6 +53,8 @@ struct ProcessServices {
   LanguageUtil::SystemLanguageProvider systemLanguage;
   // The local player's user id as text (the player model); empty: "".
   std::function<std::string()> userId;
+  // The local player's role name (the player model); empty: "".
+  std::function<std::string()> roleName;
   // The host's report that panels must set their edge anchors anew; empty: false.
   std::function<bool()> needSetAnchor;
   // Minutes east of universal time of the device's zone at that moment; empty: the system's zone.

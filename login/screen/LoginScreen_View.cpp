@@ -18,6 +18,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/sys/Prefs.h"
+#include "platform/text/Utf.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Typewriter.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -351,16 +352,29 @@ void LoginScreen_View::SetQuick(const std::string& text) {
   }
 }
 
+namespace {
+
+// Two identifiers joined by a comma; the second stays when the text has none.
+// They go into text fields of the login request, which the server cannot read
+// unless they are UTF-8, so other bytes are refused.
+void storeIdentifiers(std::string_view report, const std::string& text, std::string& first, std::string& second) {
+  if (!plat::text::IsValidUtf8(text)) {
+    plat::log::warning(fmt::format("LoginScreen: {} is not UTF-8; the identifiers stay as they were", report));
+    return;
+  }
+  auto [head, tail] = SplitPair(text);
+  first = std::string(head);
+  if (tail) second = std::string(*tail);
+}
+
+}  // namespace
+
 void LoginScreen_View::SetIDFA(const std::string& text) {
-  auto [first, second] = SplitPair(text);
-  GameComponent::IOS_IDFA = std::string(first);
-  if (second) GameComponent::IOS_IDFV = std::string(*second);
+  storeIdentifiers("SetIDFA", text, GameComponent::IOS_IDFA, GameComponent::IOS_IDFV);
 }
 
 void LoginScreen_View::SetSerialNumber(const std::string& text) {
-  auto [first, second] = SplitPair(text);
-  GameComponent::ANDROID_SERIAL = std::string(first);
-  if (second) GameComponent::ANDROID_ID = std::string(*second);
+  storeIdentifiers("SetSerialNumber", text, GameComponent::ANDROID_SERIAL, GameComponent::ANDROID_ID);
 }
 
 void LoginScreen_View::QuickLoginSuc(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "core/timer/TimeEventManager.h"
 #include "net/wiring/NetBoot.h"
 #include "platform/core/Engine.h"
+#include "platform/core/MessageTable.h"
 #include "platform/res/Package.h"
 #include "platform/sys/Prefs.h"
 #include "platform/web/CurlHttpClient.h"
@@ -77,10 +78,10 @@ TelemetrySources processTelemetrySources() {
   sources.device.uniqueIdentifier = GameComponent::ANDROID_ID;
   if (GameFramwork::Platform::IsMobile) sources.device.type = "Handheld";
   sources.player = []() -> std::optional<PlayerIdentity> {
-    const auto& userId = processServices().userId;
-    std::string id = userId ? userId() : std::string();
+    const ProcessServices& services = processServices();
+    std::string id = services.userId ? services.userId() : std::string();
     if (id.empty()) return std::nullopt;
-    return PlayerIdentity{std::move(id), std::string()};
+    return PlayerIdentity{std::move(id), services.roleName ? services.roleName() : std::string()};
   };
   sources.platformName = [] { return nameOf(GameComponent::PLATFORM_TYPE); };
   sources.accountPlatformName = [] { return nameOf(GameComponent::AccountPLATFORM_TYPE); };
@@ -129,6 +130,17 @@ void ErrorReporterComponent::Update() {
 }
 
 void ErrorReporterComponent::OnDestroy() { release(); }
+
+bool ErrorReporterComponent::ReceiveMessage(std::string_view method, const std::string& text) {
+  static const plat::MessageTable<ErrorReporterComponent> table{
+      {"SendAppsFlyerInfo", &ErrorReporterComponent::SendAppsFlyerInfo},
+  };
+  return table.Invoke(*this, method, text) || plat::Behaviour::ReceiveMessage(method, text);
+}
+
+void ErrorReporterComponent::SendAppsFlyerInfo(const std::string& text) {
+  if (reporter_) reporter_->SendAppsFlyerInfo(text);
+}
 
 void ErrorReporterComponent::release() {
   if (!reporter_) return;

@@ -9,6 +9,8 @@
 // component wakes: a scene that sets them does so before the settings object
 // becomes active.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "net/telemetry/ErrorReporter.h"
 #include "platform/core/Behaviour.h"
@@ -34,6 +36,9 @@ class ErrorReporterComponent : public plat::Behaviour {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // The host application's purchase record ("SendAppsFlyerInfo"), through the boot's host router.
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
+  void SendAppsFlyerInfo(const std::string& text);
 
   // Null before waking and once destroyed.
   ErrorReporter* reporter() { return reporter_.get(); }

@@ -171,6 +171,14 @@ TEST_F(LoginScreenViewTest, HostCallbacksReachThePanel) {
   host.inject("SetSerialNumber", "sn-1,aid-1");
   EXPECT_EQ(GameComponent::ANDROID_SERIAL, "sn-1");
   EXPECT_EQ(GameComponent::ANDROID_ID, "aid-1");
+  // Identifiers go into text fields of the login request: bytes that are not UTF-8 are refused.
+  host.inject("SetIDFA", "ad-\xff,vd-\xfe");
+  host.inject("SetSerialNumber", "sn-\xff,aid-\xfe");
+  EXPECT_EQ(GameComponent::IOS_IDFA, "ad-2");
+  EXPECT_EQ(GameComponent::IOS_IDFV, "vd-1");
+  EXPECT_EQ(GameComponent::ANDROID_SERIAL, "sn-1");
+  EXPECT_EQ(GameComponent::ANDROID_ID, "aid-1");
+  EXPECT_EQ(rig.log.count(LogLevel::Warning, "is not UTF-8"), 2);
 
   host.inject("QuickLoginSuc", "tok-1,ch,uid");
   host.inject("MuMuLoginSuc", "tok-2,ch,uid");

@@ -10,6 +10,7 @@
 
 #include "core/Messenger.h"
 #include "core/boot/CommonSetting.h"
+#include "core/boot/ProcessServices.h"
 #include "core/timer/TimeEventManager.h"
 #include "net/wiring/NetBoot.h"
 #include "tests/core/boot/BootTestEnvironment.h"
@@ -57,6 +58,14 @@ class ErrorReporterBootTest : public ::testing::Test {
       contents.push_back(report.content());
     }
     return contents;
+  }
+
+  // The tag in front of the first datagram the overseas info endpoint received.
+  std::int32_t firstInfoTag() {
+    const auto& datagram = info.datagrams().front();
+    std::int32_t tag = -1;
+    if (datagram.size() >= sizeof tag) std::memcpy(&tag, datagram.data(), sizeof tag);
+    return tag;
   }
 
   boot_testing::BootTestEnvironment env;
@@ -123,11 +132,26 @@ TEST_F(ErrorReporterBootTest, ConnectListenerSurvivesTheBusCleanup) {
   h.setFrameSeconds(0.25f);
   h.advance(ErrorReporter::kPingReportSeconds + 1.0f);
   ASSERT_TRUE(info.waitFor(1));
-  const auto& datagram = info.datagrams().front();
-  ASSERT_GE(datagram.size(), 4u);
-  std::int32_t tag = 0;
-  std::memcpy(&tag, datagram.data(), sizeof tag);
-  EXPECT_EQ(tag, Corvane::Net::kPingInfoTag);
+  EXPECT_EQ(firstInfoTag(), Corvane::Net::kPingInfoTag);
+}
+
+TEST_F(ErrorReporterBootTest, ReportNamesThePlayersRoleOnceThePlayerIsKnown) {
+  boot(false);
+  processServices().userId = [] { return std::string("10001"); };
+  processServices().roleName = [] { return std::string("Nova"); };
+  ErrorReporter::instance()->SendError("with a player", "", plat::LogLevel::Error);
+  ASSERT_TRUE(errors.waitFor(1));
+  Proto::ClientError report;
+  const auto& bytes = errors.datagrams().front();
+  ASSERT_TRUE(report.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+  EXPECT_NE(report.device_name().find(",username:Nova,"), std::string::npos) << report.device_name();
+}
+
+TEST_F(ErrorReporterBootTest, HostPurchaseRecordReachesTheOverseasEndpoint) {
+  boot(true);
+  ASSERT_TRUE(env.host->callbacks().dispatch("SendAppsFlyerInfo", "a,b,c,d,e,f"));
+  ASSERT_TRUE(info.waitFor(1));
+  EXPECT_EQ(firstInfoTag(), Corvane::Net::kAppsFlyerInfoTag);
 }
 
 TEST_F(ErrorReporterBootTest, TimerFailuresGoBackToTheLogOnceTheReporterIsGone) {
