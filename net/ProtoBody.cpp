@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include <google/protobuf/descriptor.h>
+
 #include "proto/Parse.h"
 #include "proto/Write.h"
 
@@ -53,6 +55,15 @@ void readInto(ByteBuffer& body, google::protobuf::Message& message) {
     body.setPosition(at);
     throw BufferFormatError("malformed " + message.GetTypeName() + " of " + std::to_string(size) + " bytes");
   }
+}
+
+void requireStatus(const google::protobuf::Message& reply, const char* field) {
+  const google::protobuf::FieldDescriptor* status = reply.GetDescriptor()->FindFieldByName(field);
+  if (status && status->type() == google::protobuf::FieldDescriptor::TYPE_MESSAGE && !status->is_repeated() &&
+      reply.GetReflection()->HasField(reply, status)) {
+    return;
+  }
+  throw BufferFormatError(reply.GetTypeName() + ": no " + field + " record");
 }
 
 }  // namespace Corvane::Net::ProtoBody

@@ -44,4 +44,22 @@ M readReply(ByteBuffer& reply) {
   return read<M>(reply);
 }
 
+// A reply that lacks its status record (the message field `field`) is
+// malformed: throws BufferFormatError naming the message, so the dispatch
+// logs it and the handler applies nothing and shows no warning.
+void requireStatus(const google::protobuf::Message& reply, const char* field = "result");
+
+// read and readReply of a message that must carry its `result`.
+template <typename M>
+M readWithStatus(ByteBuffer& body) {
+  M message = read<M>(body);
+  requireStatus(message);
+  return message;
+}
+template <typename M>
+M readStatusReply(ByteBuffer& reply) {
+  reply.setPosition(kReplySizeOffset);
+  return readWithStatus<M>(reply);
+}
+
 }  // namespace Corvane::Net::ProtoBody

@@ -17,6 +17,7 @@
 
 using Corvane::Net::ByteBuffer;
 using Corvane::Net::ProtoBody::read;
+using Corvane::Net::ProtoBody::readWithStatus;
 
 namespace {
 
@@ -200,7 +201,7 @@ void FestivalActivityManager::CreateAwardPage(const Corvane::UI::UIArgs& args) {
 // ---- replies
 
 void FestivalActivityManager::GetAllActivity_Rsp(ByteBuffer& buffer) {
-  auto reply = read<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
+  auto reply = readWithStatus<Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO>(buffer);
   if (!reply.result().is_success()) {
     allActivitys = {};
     hasActivity = false;
@@ -269,12 +270,12 @@ void applyOneActivity(const Reply& reply, const std::string& actName, EGameEvent
 }  // namespace
 
 void FestivalActivityManager::GetOneActivity_Rsp(ByteBuffer& buffer) {
-  const auto reply = read<Proto::LOGIC_CLIENT_GET_ACTIVITY_TASK_INFO>(buffer);
+  const auto reply = readWithStatus<Proto::LOGIC_CLIENT_GET_ACTIVITY_TASK_INFO>(buffer);
   applyOneActivity(reply, reply.actname(), EGameEvent::E_GetOneActivity_Rsp);
 }
 
 void FestivalActivityManager::GetOneActivityAward_Rsp(ByteBuffer& buffer) {
-  const auto reply = read<Proto::LOGIC_CLIENT_GET_TASK_AWARD>(buffer);
+  const auto reply = readWithStatus<Proto::LOGIC_CLIENT_GET_TASK_AWARD>(buffer);
   applyOneActivity(reply, reply.act_name(), EGameEvent::E_GetOneActivityAward_Rsp);
 }
 
@@ -315,7 +316,7 @@ void FestivalActivityManager::OPEN_ACTIVITY_PAGE(ByteBuffer&) {
 }
 
 void FestivalActivityManager::GetAllNoviceActivity_RSP(ByteBuffer& buffer) {
-  const auto reply = read<Proto::LOGIC_CLIENT_GET_NEW_PLAYER_ACTIVITY_INFO>(buffer);
+  const auto reply = readWithStatus<Proto::LOGIC_CLIENT_GET_NEW_PLAYER_ACTIVITY_INFO>(buffer);
   if (!reply.result().is_success()) {
     hasnoviceActivity = false;
     PopServerWarning(reply.result().err_info());

@@ -25,9 +25,11 @@ void callHostMethod(const std::string& method, const std::string& text) {
   if (auto host = plat::currentHost()) host->call(method, text);
 }
 
-// The six (or seven, with the address) pieces of a channel payment.
+// The six (or seven, with the address) pieces of a channel payment. A reply
+// without its result_info throws (malformed) before anything is shown or paid.
 template <class Result>
 void channelPay(const Result& result, const char* method, const std::string* url) {
+  Corvane::Net::ProtoBody::requireStatus(result, "result_info");
   if (!result.result_info().is_success()) {
     PopServerWarning(result.result_info().err_info());
     return;

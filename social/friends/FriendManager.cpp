@@ -85,10 +85,13 @@ void sendUserIds(std::uint8_t sub, const std::vector<std::string>& userIds) {
   sendMessage(sub, message);
 }
 
-// False, with the server's text shown, on a failed result.
-bool succeeded(const Proto::ResultInfo& result) {
-  if (result.is_success()) return true;
-  PopServerWarning(result.err_info());
+// False, with the server's text shown, on a failed result; a reply without its
+// result throws (malformed).
+template <class Reply>
+bool succeeded(const Reply& reply) {
+  Corvane::Net::ProtoBody::requireStatus(reply);
+  if (reply.result().is_success()) return true;
+  PopServerWarning(reply.result().err_info());
   return false;
 }
 
@@ -283,7 +286,7 @@ void FriendManager::ON_LOGIC_CLIENT_FRIEND_PUSH_CHAT(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_SEND_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_SEND_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   const std::string me = localUserId();
   if (me.empty() || push.sender_user_id() == me) return;
   if (holds(inviteList, push.people().userid())) return;
@@ -296,7 +299,7 @@ void FriendManager::ON_LOGIC_CLIENT_SEND_INVITE(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_AGREE_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   const std::string userId = push.people().userid();
   mergeFriend(push.people());
   SortFriendList();
@@ -307,21 +310,21 @@ void FriendManager::ON_LOGIC_CLIENT_AGREE_INVITE(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_REJECT_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_REJECT_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   removeFrom(inviteList, push.target_user_id());
   Messenger::Broadcast(EGameEvent::E_Reject_Invite, push.target_user_id());
 }
 
 void FriendManager::ON_LOGIC_CLIENT_BATCH_SEND_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_BATCH_SEND_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   const std::vector<std::string> ids(push.user_id().begin(), push.user_id().end());
   Messenger::Broadcast(EGameEvent::E_Batch_Send_Invite, ids);
 }
 
 void FriendManager::ON_LOGIC_CLIENT_BATCH_AGREE_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_BATCH_AGREE_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   std::int32_t removed = 0;
   for (const Proto::acceptPeople& entry : push.accept_people()) {
     if (!entry.result().is_success()) continue;
@@ -335,7 +338,7 @@ void FriendManager::ON_LOGIC_CLIENT_BATCH_AGREE_INVITE(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_BATCH_REJECT_INVITE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_BATCH_REJECT_INVITE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   // The reply names nobody: the ids of the last batch rejection go.
   const std::vector<std::string> ids = std::exchange(lastBatchReject, {});
   std::int32_t removed = 0;
@@ -346,7 +349,7 @@ void FriendManager::ON_LOGIC_CLIENT_BATCH_REJECT_INVITE(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_DELETE_FRIEND(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_DELETE_FRIEND>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   removeFrom(friendList, push.target_user_id());
   SortFriendList();
   Messenger::Broadcast(EGameEvent::E_Delete_Friend, push.target_user_id());
@@ -354,7 +357,7 @@ void FriendManager::ON_LOGIC_CLIENT_DELETE_FRIEND(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_BLOCK_PEOPLE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_BLOCK_PEOPLE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   const std::string userId = push.people().userid();
   if (holds(blockList, userId)) return;
   auto person = std::make_shared<People>(push.people());
@@ -365,27 +368,27 @@ void FriendManager::ON_LOGIC_CLIENT_BLOCK_PEOPLE(ByteBuffer& reply) {
 
 void FriendManager::ON_LOGIC_CLIENT_REVERT_BLOCK_PEOPLE(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_REVERT_BLOCK_PEOPLE>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   if (removeFrom(blockList, push.people().userid()))
     Messenger::Broadcast(EGameEvent::E_Revert_Block_People, push.people().userid());
 }
 
 void FriendManager::ON_LOGIC_CLIENT_FIND_RECOMMEND_FRIEND(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_FIND_RECOMMEND_FRIEND>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   recommendList = peopleFrom(push.people());
   Messenger::Broadcast(EGameEvent::E_Find_Recommend_Friend, recommendList);
 }
 
 void FriendManager::ON_LOGIC_CLIENT_FIND_FRIEND(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_FIND_FRIEND>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   Messenger::Broadcast(EGameEvent::E_Find_Friend, std::make_shared<People>(push.people()));
 }
 
 void FriendManager::SHIELDING_RSP(ByteBuffer& reply) {
   const auto push = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_SCREEN_TALK>(reply);
-  if (!succeeded(push.result())) return;
+  if (!succeeded(push)) return;
   if (PersonPtr person = FindPeopleInFriendList(push.target_user_name())) person->canPK = push.canpk();
   Messenger::Broadcast(EGameEvent::E_Shielding_Rsp, push.target_user_name(), push.canpk());
 }

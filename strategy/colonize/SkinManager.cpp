@@ -12,6 +12,7 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "fleet/defend/ProtoBody.h"
+#include "net/ProtoBody.h"
 #include "platform/ui/Localization.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
@@ -44,10 +45,13 @@ void succeed(const std::string& key) {
   }
 }
 
-// True when the reply succeeded; else its error is shown.
-bool succeeded(const Proto::ResultInfo& result) {
-  if (result.is_success()) return true;
-  warn(result.err_info(), true);
+// True when the reply succeeded; else its error is shown. A reply without its
+// result throws (malformed).
+template <class Reply>
+bool succeeded(const Reply& reply) {
+  Corvane::Net::ProtoBody::requireStatus(reply);
+  if (reply.result().is_success()) return true;
+  warn(reply.result().err_info(), true);
   return false;
 }
 
@@ -179,7 +183,7 @@ void SkinManager::BuySkin(const Skin& skin) {
 
 void SkinManager::BUY_SKIN_RSP(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_PLAYER_BUY_SKIN>(b, "SKIN_BUY_RSP");
-  if (!succeeded(m.result())) return;
+  if (!succeeded(m)) return;
   succeed("buy_suc");
   const auto sid = skinSid(m.sid());
   if (!sid) return;
@@ -197,7 +201,7 @@ void SkinManager::BUY_SKIN_RSP(ByteBuffer& b) {
 
 void SkinManager::USE_SKIN_RSP(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_PLAYER_PUT_ON_SKIN>(b, "SKIN_USE_RSP");
-  if (!succeeded(m.result())) return;
+  if (!succeeded(m)) return;
   succeed("equip_suc");
   const auto sid = skinSid(m.sid());
   if (sid && Player::player) {
@@ -211,7 +215,7 @@ void SkinManager::USE_SKIN_RSP(ByteBuffer& b) {
 
 void SkinManager::REVERSE_SKIN_RSP(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_PLAYER_PUT_DOWN_SKIN>(b, "SKIN_REVERSE_RSP");
-  if (!succeeded(m.result())) return;
+  if (!succeeded(m)) return;
   succeed("unsal_skin");
   if (Player::player) {
     if (auto station = Player::player->getColonizeStationByUID(m.colo_uid())) station->m_skinSid = 0;
@@ -222,7 +226,7 @@ void SkinManager::REVERSE_SKIN_RSP(ByteBuffer& b) {
 
 void SkinManager::HAVE_SKIN_RSP(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_GET_PLAYER_SKIN>(b, "SKIN_GET_HAVE");
-  if (!succeeded(m.result())) return;
+  if (!succeeded(m)) return;
   for (const Proto::Skin& entry : m.player_skin_list()) {
     const auto sid = skinSid(entry.sid());
     if (!sid) continue;
@@ -237,7 +241,7 @@ void SkinManager::HAVE_SKIN_RSP(ByteBuffer& b) {
 
 void SkinManager::ALL_SKIN_RSP(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_GET_ALL_SKIN>(b, "SKIN_GET_ALL");
-  if (!succeeded(m.result())) return;
+  if (!succeeded(m)) return;
   plat::OrderedMap<std::int16_t, std::shared_ptr<Skin>> all;
   for (const Proto::Skin& entry : m.skin_list()) {
     const auto sid = skinSid(entry.sid());

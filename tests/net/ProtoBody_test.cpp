@@ -3,6 +3,7 @@
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include "proto/Client.pb.h"
 #include "proto/ColonizeStationProto.pb.h"
 
 namespace {
@@ -82,6 +83,29 @@ TEST(ProtoBody, BadSizesAndBodiesFailBeforeAnythingIsApplied) {
     EXPECT_THROW(ProtoBody::readReply<StringValue>(reply), ByteBufferError);
     EXPECT_EQ(reply.position(), ProtoBody::kReplySizeOffset);
   }
+}
+
+// A status reply must carry its result: present but empty passes (and reads as a
+// failure), absent is malformed.
+TEST(ProtoBody, AStatusReplyWithoutItsResultIsMalformed) {
+  // reply id 1412, size 2, field 1 present and empty.
+  ByteBuffer empty{Bytes{0x84, 0x05, 0x02, 0, 0, 0, 0x0A, 0x00}};
+  const auto read = ProtoBody::readStatusReply<Proto::LOGIC_CLIENT_DELETE_FRIEND>(empty);
+  EXPECT_TRUE(read.has_result());
+  EXPECT_FALSE(read.result().is_success());
+
+  // Only field 2: no result record.
+  ByteBuffer absent{Bytes{0x84, 0x05, 0x03, 0, 0, 0, 0x12, 0x01, 'b'}};
+  EXPECT_THROW(ProtoBody::readStatusReply<Proto::LOGIC_CLIENT_DELETE_FRIEND>(absent), BufferFormatError);
+  ByteBuffer none{Bytes{0x84, 0x05, 0, 0, 0, 0}};
+  EXPECT_THROW(ProtoBody::readStatusReply<Proto::LOGIC_CLIENT_DELETE_FRIEND>(none), BufferFormatError);
+
+  // A message field of another name, or a message with no such record, is named.
+  Proto::LOGIC_CLIENT_SCREEN_TALK talk;
+  talk.mutable_result();
+  EXPECT_NO_THROW(ProtoBody::requireStatus(talk));
+  EXPECT_THROW(ProtoBody::requireStatus(talk, "canPK"), BufferFormatError);
+  EXPECT_THROW(ProtoBody::requireStatus(text("x")), BufferFormatError);
 }
 
 // Map entries go out by ascending key, not in the order the map was filled.

@@ -21,7 +21,7 @@
 #include "ui/shell/UiTag.h"
 
 using Corvane::Net::ByteBuffer;
-using Corvane::Net::ProtoBody::readReply;
+using Corvane::Net::ProtoBody::readStatusReply;
 
 namespace {
 
@@ -129,7 +129,7 @@ void ShipFactoryPrograms::Rebuild(const Proto::LOGIC_CLIENT_GET_ON_POINT_FORMATI
 }
 
 void ShipFactoryPrograms::OnGetList(ByteBuffer& b) {
-  const auto reply = readReply<Proto::LOGIC_CLIENT_GET_ON_POINT_FORMATION>(b);
+  const auto reply = readStatusReply<Proto::LOGIC_CLIENT_GET_ON_POINT_FORMATION>(b);
   if (!reply.result().is_success()) {
     warnFailure(reply.result());
     return;
@@ -138,7 +138,7 @@ void ShipFactoryPrograms::OnGetList(ByteBuffer& b) {
 }
 
 void ShipFactoryPrograms::OnSave(ByteBuffer& b) {
-  const auto reply = readReply<Proto::LOGIC_CLIENT_SAVE_POINT_PRODUCE_FORMATION>(b);
+  const auto reply = readStatusReply<Proto::LOGIC_CLIENT_SAVE_POINT_PRODUCE_FORMATION>(b);
   if (!reply.result().is_success()) {
     warnFailure(reply.result());
     return;
@@ -156,12 +156,12 @@ void ShipFactoryPrograms::OnSave(ByteBuffer& b) {
 }
 
 void ShipFactoryPrograms::OnProduce(ByteBuffer& b) {
-  const auto reply = readReply<Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION>(b);
+  const auto reply = readStatusReply<Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION>(b);
   Messenger::Broadcast(EGameEvent::E_ONE_POINT_PRODUCE_FORMATION_RSP, reply);
 }
 
 void ShipFactoryPrograms::OnFillIn(ByteBuffer& b) {
-  const auto reply = readReply<Proto::LOGIC_CLIENT_ONE_POINT_FILL_IN_FORMATION>(b);
+  const auto reply = readStatusReply<Proto::LOGIC_CLIENT_ONE_POINT_FILL_IN_FORMATION>(b);
   if (!reply.result().is_success()) warnFailure(reply.result());
 }
 

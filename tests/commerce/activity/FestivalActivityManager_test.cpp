@@ -175,6 +175,40 @@ TEST(FestivalActivityManager, FailuresAndEmptyListsOfTheFestivalReply) {
   EXPECT_FALSE(FAM::hasActivity);
 }
 
+// A reply without its result is malformed: it throws (the dispatch logs it), and
+// the lists, flags and panels stay as they were, the festival list included.
+TEST(FestivalActivityManager, RepliesWithoutTheirResultFailAndKeepTheLists) {
+  FestivalRig rig;
+  rig.festival();
+  rig.reply(FAM::GET_ALL_NOVICE_ACTIVITY_RSP, testing_support::noviceList());
+  const FAM::Entries festival = FAM::allActivitys;
+  const FAM::Entries novice = FAM::allNoviceActivitys;
+  ActivityEvents events;
+  auto all = testing_support::festivalList();
+  all.clear_result();
+  Proto::LOGIC_CLIENT_GET_ACTIVITY_TASK_INFO one;
+  one.set_actname("spring");
+  *one.mutable_activaty() = testing_support::festivalActivity(10, "spring", {actTask(1, 2)}, {actExchange(7, 2)});
+  Proto::LOGIC_CLIENT_GET_TASK_AWARD award;
+  award.set_act_name("spring");
+  *award.mutable_new_player_act() = testing_support::noviceInfo();
+  auto noviceReply = testing_support::noviceList();
+  noviceReply.clear_result();
+  noviceReply.mutable_act_info()->clear_task_group();
+  const std::pair<std::int16_t, const google::protobuf::Message*> replies[] = {
+      {FAM::FES_GET_ALL, &all}, {FAM::FES_GET_ONE, &one}, {FAM::FES_GET_AWARD, &award},
+      {FAM::GET_ALL_NOVICE_ACTIVITY_RSP, &noviceReply}};
+  for (const auto& [id, message] : replies) {
+    EXPECT_THROW(rig.reply(id, *message), Corvane::Net::BufferFormatError) << id;
+  }
+  EXPECT_EQ(FAM::allActivitys, festival);
+  EXPECT_EQ(FAM::allNoviceActivitys, novice);
+  EXPECT_TRUE(FAM::hasActivity);
+  EXPECT_TRUE(FAM::hasnoviceActivity);
+  EXPECT_TRUE(events.heard.empty());
+  EXPECT_EQ(testing_support::takeBannerWarning(), "");
+}
+
 TEST(FestivalActivityManager, APushReplacesKnownRowsInOrderAndLeavesTheRest) {
   FestivalRig rig;
   rig.festival();

@@ -183,6 +183,16 @@ TEST(StoreOrders, ChannelOrdersHandTheHostTheirPieces) {
   rig.orders.QuickOrderRsp(refused);
   EXPECT_EQ(takeBannerWarning(), "quick_refused");
   EXPECT_TRUE(rig.takeHostCalls().empty());
+
+  // Without its result_info a reply is malformed: it throws, warns of nothing, pays nothing.
+  quick.clear_result_info();
+  mumu.clear_result_info();
+  auto bareQuick = over(testing_support::sizedMessage(quick));
+  EXPECT_THROW(rig.orders.QuickOrderRsp(bareQuick), Corvane::Net::BufferFormatError);
+  auto bareMumu = over(testing_support::sizedMessage(mumu));
+  EXPECT_THROW(rig.orders.MuMuOrderRsp(bareMumu), Corvane::Net::BufferFormatError);
+  EXPECT_EQ(takeBannerWarning(), "");
+  EXPECT_TRUE(rig.takeHostCalls().empty());
 }
 
 TEST(StoreOrders, ThePlatformStoreOrderBuysByPlatform) {

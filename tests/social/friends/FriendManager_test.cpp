@@ -7,6 +7,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "net/ByteBuffer.h"
 #include "player/Player.h"
 #include "social/friends/FriendManager.h"
 #include "tests/support/FriendWire.h"
@@ -188,6 +189,36 @@ TEST_F(FriendManagerTest, BlockDeleteAndUnblockEventsInOrder) {
   LogCapture log;
   heard.clear();
   deliverReply(targetReply<Proto::LOGIC_CLIENT_DELETE_FRIEND>(1412, "b", false));
+  EXPECT_TRUE(heard.empty());
+}
+
+// Every reply that has a result and arrives without it is malformed: it throws
+// (the dispatch logs it) and changes no list and announces nothing.
+TEST_F(FriendManagerTest, RepliesWithoutTheirResultFailAndChangeNothing) {
+  deliverReply(peopleListPush({friendPerson("a")}, {friendPerson("i")}, {friendPerson("x")}));
+  heard.clear();
+  Proto::LOGIC_CLIENT_BLOCK_PEOPLE blockWithoutResult;
+  *blockWithoutResult.mutable_people() = friendPerson("a");
+  const std::vector<Bytes> replies = {
+      friendReply(1406, Proto::LOGIC_CLIENT_SEND_INVITE()),
+      friendReply(1407, Proto::LOGIC_CLIENT_AGREE_INVITE()),
+      friendReply(1408, Proto::LOGIC_CLIENT_REJECT_INVITE()),
+      friendReply(1409, Proto::LOGIC_CLIENT_BATCH_SEND_INVITE()),
+      friendReply(1410, Proto::LOGIC_CLIENT_BATCH_AGREE_INVITE()),
+      friendReply(1411, Proto::LOGIC_CLIENT_BATCH_REJECT_INVITE()),
+      friendReply(1412, Proto::LOGIC_CLIENT_DELETE_FRIEND()),
+      friendReply(1413, blockWithoutResult),
+      friendReply(1414, Proto::LOGIC_CLIENT_REVERT_BLOCK_PEOPLE()),
+      friendReply(1415, Proto::LOGIC_CLIENT_FIND_RECOMMEND_FRIEND()),
+      friendReply(1416, Proto::LOGIC_CLIENT_FIND_FRIEND()),
+      friendReply(4522, Proto::LOGIC_CLIENT_SCREEN_TALK()),
+  };
+  for (const Bytes& reply : replies) {
+    EXPECT_THROW(deliverReply(reply), Corvane::Net::BufferFormatError) << reply.data()[0] + 256 * reply.data()[1];
+  }
+  EXPECT_EQ(ids(FriendManager::friendList), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(ids(FriendManager::inviteList), (std::vector<std::string>{"i"}));
+  EXPECT_EQ(ids(FriendManager::blockList), (std::vector<std::string>{"x"}));
   EXPECT_TRUE(heard.empty());
 }
 

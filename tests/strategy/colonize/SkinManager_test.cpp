@@ -220,6 +220,36 @@ TEST_F(SkinManagerTest, OwnedSkinsUpdateCountsAndAddWhatTheTableHas) {
   EXPECT_EQ(notices, std::vector<std::string>{"warn:busy"});
 }
 
+// A skin reply without its result is malformed: it throws (the dispatch logs it),
+// shows nothing and changes no skin, count or station.
+TEST_F(SkinManagerTest, RepliesWithoutTheirResultFailAndChangeNothing) {
+  knowAll();
+  Proto::LOGIC_CLIENT_GET_ALL_SKIN all;
+  Proto::LOGIC_CLIENT_GET_PLAYER_SKIN have;
+  *have.add_player_skin_list() = entry(kCoin, 9, 9);
+  Proto::LOGIC_CLIENT_PLAYER_BUY_SKIN buy;
+  buy.set_sid(kCoin);
+  Proto::LOGIC_CLIENT_PLAYER_PUT_ON_SKIN on;
+  on.set_sid(kRare);
+  on.set_colo_uid(11);
+  Proto::LOGIC_CLIENT_PLAYER_PUT_DOWN_SKIN down;
+  down.set_colo_uid(12);
+  const std::pair<std::int16_t, const google::protobuf::Message*> replies[] = {
+      {SkinManager::SKIN_GET_ALL, &all},    {SkinManager::SKIN_GET_HAVE, &have},
+      {SkinManager::SKIN_BUY_RSP, &buy},    {SkinManager::SKIN_USE_RSP, &on},
+      {SkinManager::SKIN_REVERSE_RSP, &down}};
+  for (const auto& [id, message] : replies) {
+    EXPECT_THROW(deliverReply(id, sizedMessage(*message)), Corvane::Net::BufferFormatError) << id;
+  }
+  EXPECT_EQ(skinSids(), (std::vector<std::int16_t>{kRare, kDefault, kCoin}));
+  EXPECT_EQ(skin(kCoin).MaxCount, 1);
+  EXPECT_EQ(skin(kCoin).LeftCount, 1);
+  EXPECT_EQ(station(11)->m_skinSid, kCoin);
+  EXPECT_EQ(station(12)->m_skinSid, kCoin);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(SkinManagerTest, ABoughtSkinCountsOneMoreAndTheReplySetsTheBalanceItPaid) {
   knowAll();
   Player::player->Coin(500);

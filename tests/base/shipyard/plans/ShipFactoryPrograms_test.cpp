@@ -77,6 +77,33 @@ TEST_F(PlanService, FailedRepliesWarnWithTheServersTextAndChangeNothing) {
   EXPECT_EQ(numbers(), (std::vector<std::int32_t>{7}));
 }
 
+// A plan reply without its result is malformed: it throws (the dispatch logs it),
+// warns of nothing, changes no plan and hands nothing on.
+TEST_F(PlanService, RepliesWithoutTheirResultFailAndChangeNothing) {
+  PlansRig::listReply({}, {plan(7, {{1, 1, 0}})});
+  int produced = 0;
+  Messenger::Subscription heardProduce(Messenger::AddListener(
+      EGameEvent::E_ONE_POINT_PRODUCE_FORMATION_RSP,
+      Listener<Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION>(
+          this, "produced", [&](const Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION&) { ++produced; })));
+  Proto::LOGIC_CLIENT_GET_ON_POINT_FORMATION list;
+  *list.add_player_formation_manager() = plan(8, {});
+  Proto::LOGIC_CLIENT_SAVE_POINT_PRODUCE_FORMATION save;
+  *save.mutable_player_formation_manager() = plan(7, {{2, 3, 0}});
+  const std::pair<std::int16_t, const google::protobuf::Message*> replies[] = {
+      {ShipFactoryPrograms::GET_ON_POINT_FORMATION_RSP, &list},
+      {ShipFactoryPrograms::SAVE_POINT_PRODUCE_FORMATION_RSP, &save},
+      {ShipFactoryPrograms::ONE_POINT_PRODUCE_FORMATION_RSP, &Proto::LOGIC_CLIENT_ONE_POINT_PRODUCE_FORMATION::default_instance()},
+      {ShipFactoryPrograms::ONE_POINT_FILL_IN_FORMATION_RSP, &Proto::LOGIC_CLIENT_ONE_POINT_FILL_IN_FORMATION::default_instance()}};
+  for (const auto& [id, message] : replies) {
+    EXPECT_THROW(PlansRig::deliver(id, *message), Corvane::Net::BufferFormatError) << id;
+  }
+  EXPECT_EQ(numbers(), (std::vector<std::int32_t>{7}));
+  EXPECT_EQ(entriesOf(at(7)), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}}));
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(produced, 0);
+}
+
 TEST_F(PlanService, ASaveReplyReplacesThePlanOfItsNumberInPlace) {
   PlansRig::listReply({}, {plan(7, {{1, 1, 0}}), plan(8, {{2, 1, 0}})});
   const auto held = *plans.service().produceProgramDic.find(7);
