@@ -11,7 +11,8 @@
 set -uo pipefail
 build_dir=$1
 census=()
-[ -z "${2:-}" ] || { census=(--census "$2"); mkdir -p "$(dirname "$2")"; rm -f "$2"; }
+# The census's run also writes the lookups that found nothing beside it (read by package_lookups).
+[ -z "${2:-}" ] || { census=(--census "$2" --lookups "${2%.txt}.lookups.txt"); mkdir -p "$(dirname "$2")"; rm -f "$2" "${2%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 phases='login|guide|hub|battle|replay|map|corps|chat|store|mission'
@@ -31,7 +32,7 @@ run_tour() {
 
 check_road() {
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client failed ($rc)"; exit 1; }
-  stray=$(grep -vE "^tour: ($phases|templates) " <<<"$out")
+  stray=$(grep -vE "^tour: ($phases|templates|lookups|missed) " <<<"$out")
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out

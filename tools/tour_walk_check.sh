@@ -11,7 +11,8 @@ set -uo pipefail
 build_dir=$1
 walk=$2
 census=()
-[ -z "${3:-}" ] || { census=(--census "$3"); mkdir -p "$(dirname "$3")"; rm -f "$3"; }
+# The census's run also writes the lookups that found nothing beside it (read by package_lookups).
+[ -z "${3:-}" ] || { census=(--census "$3" --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 case "$walk" in
