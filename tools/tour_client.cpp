@@ -14,8 +14,10 @@
 // button walk (TourEveryButton.h), with --every-command by the command walk
 // (TourEveryCommand.h); their lines start "panel: ", "button: " and "command: ", and a
 // walk ends by counting the warnings it met, each text with its count (TourWarningTally.h).
-// The last line counts the templates the run asked the package for and it lacks, and
-// names them; any such template fails the run.
+// Before it come the lookups by name that found nothing (a child path, a component at a
+// path, a template; platform/core/LookupMisses.h), one a line, which --lookups FILE also
+// writes for package_lookups. The last line counts the templates the run asked the
+// package for and it lacks, and names them; any such template fails the run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
