@@ -30,6 +30,7 @@
 #include "login/road/SelfSignInHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/log/Log.h"
 #include "ui/services/TemplateFiles.h"
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::log::setMainThread();
+  // The closing line names the templates the run asked for and the package lacks.
+  plat::lookups::Enable(true);
   LoginRoadSettings settings;
   settings.certify = options.certify;
   settings.package = options.package;

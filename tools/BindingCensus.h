@@ -35,12 +35,12 @@
 
 namespace client_road {
 
-// "--census FILE" taken off the arguments; "" without.
-inline std::string TakeCensusFile(int& argc, char** argv) {
+// "OPTION FILE" taken off the arguments; "" without.
+inline std::string TakeFileOption(int& argc, char** argv, std::string_view option) {
   std::string file;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (file.empty() && std::string_view(argv[i]) == "--census" && i + 1 < argc) {
+    if (file.empty() && std::string_view(argv[i]) == option && i + 1 < argc) {
       file = argv[++i];
     } else {
       argv[kept++] = argv[i];
@@ -49,6 +49,9 @@ inline std::string TakeCensusFile(int& argc, char** argv) {
   argc = kept;
   return file;
 }
+
+// "--census FILE" taken off the arguments; "" without.
+inline std::string TakeCensusFile(int& argc, char** argv) { return TakeFileOption(argc, argv, "--census"); }
 
 // A context's class without its namespaces, as the census names it.
 inline std::string ContextClass(const plat::bind::Context& context) {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs the whole-client tour against the stand-in servers (fake_servers --tour) twice and
 # fails unless each run exits 0, prints every phase's lines in order, prints only lines
-# that start "tour: " and a phase, writes no error or warning (a key the screens looked
+# that start "tour: " and a phase (or the closing lookups and templates), writes no error or warning (a key the screens looked
 # up without a text in the package's language is one), and both runs print the same
 # lines, the last counting no template the package lacks. Then against servers that stop
 # answering mid-road: the tour must exit 1 naming the phase it was in, without crashing.
 # With CENSUS_FILE the first run writes its census there (tour_client --census, read by
-# package_bindings).
+# package_bindings), and the lookups that found nothing beside it, as CENSUS_FILE's name
+# with .lookups.txt for .txt (tour_client --lookups, read by package_lookups).
 #   tour_check.sh BUILD_DIR [CENSUS_FILE]
 set -uo pipefail
 build_dir=$1
 census=()
-[ -z "${2:-}" ] || { census=(--census "$2"); mkdir -p "$(dirname "$2")"; rm -f "$2"; }
+# The census's run also writes the lookups that found nothing beside it (read by package_lookups).
+[ -z "${2:-}" ] || { census=(--census "$2" --lookups "${2%.txt}.lookups.txt"); mkdir -p "$(dirname "$2")"; rm -f "$2" "${2%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 phases='login|guide|hub|battle|replay|map|corps|chat|store|mission'
@@ -31,7 +33,7 @@ run_tour() {
 
 check_road() {
   [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client failed ($rc)"; exit 1; }
-  stray=$(grep -vE "^tour: ($phases|templates) " <<<"$out")
+  stray=$(grep -vE "^tour: ($phases|templates|lookups|missed) " <<<"$out")
   [ -z "$stray" ] || { echo "tour_client printed lines outside its phases:"; echo "$stray"; exit 1; }
   # In order, one line of each phase's steps.
   rest=$out

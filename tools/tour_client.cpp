@@ -14,8 +14,10 @@
 // button walk (TourEveryButton.h), with --every-command by the command walk
 // (TourEveryCommand.h); their lines start "panel: ", "button: " and "command: ", and a
 // walk ends by counting the warnings it met, each text with its count (TourWarningTally.h).
-// The last line counts the templates the run asked the package for and it lacks, and
-// names them; any such template fails the run.
+// Before it come the lookups by name that found nothing (a child path, a component at a
+// path, a template; platform/core/LookupMisses.h), one a line, which --lookups FILE also
+// writes for package_lookups. The last line counts the templates the run asked the
+// package for and it lacks, and names them; any such template fails the run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +35,7 @@
 #include "login/road/LoginRoad.h"
 #include "login/screen/LoginScreen_View.h"
 #include "net/Protocol.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Localization.h"
@@ -64,6 +67,8 @@
 #include "social/chat/Chat_View.h"
 #include "tools/BindingCensus.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/LookupCheck.h"
+#include "tools/ProtocolLog.h"
 #include "tools/ToolHelp.h"
 #include "tools/TourBindingTable.h"
 #include "tools/TourEveryButton.h"
@@ -103,32 +108,14 @@ void say(std::string_view phase, const std::string& text) {
 // the keep-alive and its answer, on their own clock, are left out.
 class ProtocolIds {
  public:
-  ProtocolIds() {
-    subscription_ = plat::log::subscribe([this](const std::string& text, const std::string&, plat::LogLevel) {
-      static constexpr std::string_view kSend = "protocol send ";
-      static constexpr std::string_view kReceive = "protocol receive ";
-      if (text.starts_with(kSend)) {
-        std::string id = text.substr(kSend.size());
-        if (id == kPing) return;
-        if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
-        requests_.push_back(std::move(id));
-        lastSeen_ = clientNow();
-      } else if (text.starts_with(kReceive)) {
-        std::string id = text.substr(kReceive.size());
-        if (id == kPingAnswer) return;
-        replies_.push_back(std::move(id));
-        lastSeen_ = clientNow();
-      }
-    });
-  }
-  ~ProtocolIds() { plat::log::unsubscribe(subscription_); }
-  ProtocolIds(const ProtocolIds&) = delete;
-  ProtocolIds& operator=(const ProtocolIds&) = delete;
-
-  // The switch lives on the boot's settings object, which the road makes.
-  static void logEveryId() {
-    if (CommonSetting* settings = CommonSetting::Ins()) settings->打印protocol命令字 = true;
-  }
+  ProtocolIds()
+      : log_([this](const ProtocolLine& line) {
+          if (line.heartbeat) return;
+          std::string id = line.id;
+          if (const auto space = id.find(' '); space != std::string::npos) id[space] = '/';
+          (line.sent ? requests_ : replies_).push_back(std::move(id));
+          lastSeen_ = clientNow();
+        }) {}
 
   // Seconds of the client's time since the last id was seen.
   double quietFor() const { return clientNow() - lastSeen_; }
@@ -160,14 +147,10 @@ class ProtocolIds {
     return engine ? engine->time().realtimeSinceStartup() : 0.0;
   }
 
-  // The keep-alive and its answer, on their own clock.
-  static inline const std::string kPing = std::to_string(int(Corvane::Net::Protocol::PING)) + " 0";
-  static inline const std::string kPingAnswer = std::to_string(int(Corvane::Net::Protocol::PING_RSP));
-
-  plat::log::SubscriptionId subscription_ = 0;
   double lastSeen_ = 0;
   std::vector<std::string> requests_;
   std::vector<std::string> replies_;
+  ProtocolLog log_;  // last: it writes the members above
 };
 
 // The road's own step lines ("corvane: STEP: DETAIL"), kept until the login phase prints
@@ -600,6 +583,29 @@ std::string takeWalk(int& argc, char** argv) {
   return walk;
 }
 
+// "lookups missed: N", then a line for each lookup by name that found nothing so far
+// (LookupCheck.h), written to file too, one a line, when one is given; empty when the file
+// cannot be written.
+std::vector<std::string> missedLookups(const std::string& file) {
+  std::vector<std::string> lines{""};
+  std::string written;
+  for (const plat::lookups::Miss& each : plat::lookups::Misses()) {
+    const lookup_check::Miss miss{std::string(plat::lookups::KindName(each.kind)), each.asker, each.on, each.name};
+    lines.push_back(lookup_check::PrintedLine(miss));
+    written += lookup_check::FileLine(miss) + "\n";
+  }
+  lines.front() = "lookups missed: " + std::to_string(lines.size() - 1);
+  if (file.empty()) return lines;
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  const bool done = out && std::fwrite(written.data(), 1, written.size(), out) == written.size();
+  const bool closed = out && std::fclose(out) == 0;
+  if (!done || !closed) {
+    std::fprintf(stderr, "tour_client: cannot write the lookups \"%s\"\n", file.c_str());
+    return {};
+  }
+  return lines;
+}
+
 }  // namespace
 
 // What --help prints: a short form of the tool's section in docs/tools.md.
@@ -615,7 +621,8 @@ constexpr const char* kHelp =
     "the templates asked for that the package lacks. S\n"
     "default 300, at most 3600. Exit 1 naming an unfinished phase, the failures or a template\n"
     "the package lacks. --census FILE writes the shown panels' members and bindings and the\n"
-    "component types made (read by package_bindings).\n"
+    "component types made (read by package_bindings); --lookups FILE the lookups by name\n"
+    "that found nothing, which the run prints before its last line (read by package_lookups).\n"
     "See docs/tools.md.\n";
 
 int main(int argc, char** argv) {
@@ -624,6 +631,7 @@ int main(int argc, char** argv) {
   options.seconds = 300.0;
   const std::string walk = takeWalk(argc, argv);
   const std::string censusFile = TakeCensusFile(argc, argv);
+  const std::string lookupsFile = TakeFileOption(argc, argv, "--lookups");
   if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: tour_client [--every-panel | --every-button | --every-command] --certify HOST:PORT [--user TEXT] "
@@ -631,6 +639,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::log::setMainThread();
+  // Every lookup by name that finds nothing is counted for the closing lines.
+  plat::lookups::Enable(true);
   // The device is a phone with AR world tracking (the share pop-up's AR view runs on it).
   plat::ar::SetCurrentSession(std::make_shared<plat::ar::FakeArSession>());
   // Every id is logged for the phases' lines; only warnings and errors reach stderr.
@@ -644,7 +654,7 @@ int main(int argc, char** argv) {
   LoginSteps steps;
   std::unique_ptr<LoginRoad> road = HubRun::MakeRoad(std::move(settings), steps.file(), stderr);
   if (!road) return 2;
-  ProtocolIds::logEveryId();
+  ProtocolLog::LogEveryId();
   if (!road->start()) {
     steps.print();
     say("login", "unfinished");
@@ -671,7 +681,7 @@ int main(int argc, char** argv) {
          // login screen, shown only before the sign-in, is counted as it first stands.
          bool loginScreenTaken = false;
          const bool entered = run.until("login", "\"universe\"'s first panel", [&] {
-           ProtocolIds::logEveryId();
+           ProtocolLog::LogEveryId();
            // The certify server's answers have come over HTTP; the rest comes from the game server.
            if (road->reached(RoadStep::GameServerConnected)) run.setStepped(true);
            if (!loginScreenTaken) {
@@ -755,6 +765,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> warningLines = walkWarnings ? walkWarnings->lines() : std::vector<std::string>{};
   walkWarnings.reset();
   if (!censusFile.empty() && !census.Write(censusFile) && !unfinished) unfinished = "census";
+  const std::vector<std::string> lookupLines = missedLookups(lookupsFile);
+  if (lookupLines.empty() && !unfinished) unfinished = "lookups";
   stage.reset();
   // The screens showed words: a key the package's language has no text for is named.
   std::string untexted;
@@ -770,6 +782,7 @@ int main(int argc, char** argv) {
   for (const auto& [mode, prefix] : kLinePrefix) {
     if (mode != walk) continue;
     for (const std::string& line : warningLines) std::printf("%s%s\n", prefix, line.c_str());
+    for (const std::string& line : lookupLines) std::printf("%s%s\n", prefix, line.c_str());
     std::printf("%s%s\n", prefix, AbsentTemplatesLine().c_str());
   }
   road->engine().application().Quit();

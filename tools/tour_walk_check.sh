@@ -3,7 +3,9 @@
 # --every-command) against the stand-in servers (fake_servers --tour) twice and fails
 # unless each run exits 0, prints only its login, guide, corps and walk lines, ends by counting
 # no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
-# first run writes its census there (tour_client --census, read by package_bindings).
+# first run writes its census there (tour_client --census, read by package_bindings), and
+# the lookups that found nothing beside it, as CENSUS_FILE's name with .lookups.txt for .txt
+# (tour_client --lookups, read by package_lookups).
 # WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
 # runs the walk once, where another tree compares two runs.
 #   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
@@ -11,7 +13,8 @@ set -uo pipefail
 build_dir=$1
 walk=$2
 census=()
-[ -z "${3:-}" ] || { census=(--census "$3"); mkdir -p "$(dirname "$3")"; rm -f "$3"; }
+# The census's run also writes the lookups that found nothing beside it (read by package_lookups).
+[ -z "${3:-}" ] || { census=(--census "$3" --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 case "$walk" in

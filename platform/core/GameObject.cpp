@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/core/TreeChanges.h"
 #include "platform/log/Log.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string_view> GameObject::splitPath(std::string_view path) {
   return segments;
 }
 
-GameObject* GameObject::FindChild(std::string_view path) const {
+GameObject* GameObject::FindChild(std::string_view path, const std::source_location& where) const {
   if (path.empty()) return nullptr;
   const GameObject* node = this;
   for (std::string_view segment : splitPath(path)) {
@@ -63,7 +64,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
         break;
       }
     }
-    if (!next) return nullptr;
+    if (!next) {
+      lookups::Record(lookups::Kind::Child, path, name_, where);
+      return nullptr;
+    }
     node = next;
   }
   return const_cast<GameObject*>(node);

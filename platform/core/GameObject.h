@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -129,7 +130,9 @@ class GameObject final : public Object {
   // end puts it last.
   void SetSiblingIndex(std::size_t index);
   // Follows "a/b/c" down from this object by child names, inactive children included.
-  GameObject* FindChild(std::string_view path) const;
+  // A path that finds nothing is counted, as asked by the caller (core/LookupMisses.h).
+  GameObject* FindChild(std::string_view path,
+                        const std::source_location& where = std::source_location::current()) const;
 
   // Attaches a new T. On an active object it wakes now (Awake, then OnEnable); its Start
   // comes at the start point of the next frame.

@@ -1,7 +1,7 @@
 // The sample package's language file has a text for every key its table rows and its
 // templates name, so a row or a template added without its words fails here; the
-// materials its goods and lucky boxes hand out are rows of its props table; and the
-// package carries the intro movie's scenes.
+// materials its goods and lucky boxes hand out are rows of its props table; the
+// templates its rows name are in it; and the package carries the intro movie's scenes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "platform/bind/LocalizeFormat.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
+#include "tests/support/PackageTemplates.h"
 
 namespace {
 
@@ -89,23 +90,33 @@ void collectDollarKeys(const nlohmann::json& node, std::vector<std::string>& key
   }
 }
 
-TEST(SamplePackage, EveryRowKeyHasItsText) {
-  const auto english = englishKeys();
-  std::size_t checked = 0;
-  for (const RowTexts& texts : kRowTexts) {
+// Calls each(where, value) for every value the fields of the tables' rows give that is not
+// empty ("sample.T.xml row SID FIELD" where); the number of them.
+template <class Each>
+std::size_t forEachRowValue(const std::vector<RowTexts>& tables, Each each) {
+  std::size_t values = 0;
+  for (const RowTexts& texts : tables) {
     const fs::path file = kPackage / (std::string("sample.") + texts.table + ".xml");
     pugi::xml_document document;
-    ASSERT_TRUE(document.load_file(file.c_str())) << file;
+    EXPECT_TRUE(document.load_file(file.c_str())) << file;
     for (pugi::xml_node row : document.child("objects").children(texts.row)) {
       for (const char* field : texts.fields) {
-        const std::string key = row.attribute(field).as_string();
-        if (key.empty()) continue;
-        ++checked;
-        EXPECT_TRUE(english.contains(key)) << file.filename() << " row " << row.attribute("sid").as_string() << " "
-                                           << field << " \"" << key << "\" has no text";
+        const std::string value = row.attribute(field).as_string();
+        if (value.empty()) continue;
+        ++values;
+        each(file.filename().string() + " row " + row.attribute("sid").as_string() + " " + field, value);
       }
     }
   }
+  return values;
+}
+
+TEST(SamplePackage, EveryRowKeyHasItsText) {
+  const auto english = englishKeys();
+  const std::size_t checked = forEachRowValue({std::begin(kRowTexts), std::end(kRowTexts)},
+                                              [&](const std::string& where, const std::string& key) {
+                                                EXPECT_TRUE(english.contains(key)) << where << " \"" << key << "\" has no text";
+                                              });
   EXPECT_GT(checked, 50u) << "the tables' rows were read";
 }
 
@@ -166,6 +177,33 @@ TEST(SamplePackage, EveryMaterialGoodsAndLuckyBoxesNameIsAPropsRow) {
     }
   }
   EXPECT_GT(checked, 3u) << "the goods' and boxes' materials were read";
+}
+
+// The rows whose field the client hands the template cache as it stands (a template path):
+// every value the package's rows give is a template of the package, or the model, effect
+// or building it names is never made. Names built from a row and something else (a ship's
+// "{path}_0{level}") are not among them.
+TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
+  const std::vector<RowTexts> named = {
+      {"colonizestation", "ColonizeStation", {"path"}},  // the colonize ship's model
+      {"ammo", "Ammo", {"path"}},                        // the weapon factory's model
+      {"weapon", "Weapon", {"ammoType"}},                // the shot a weapon fires
+      // A buff's effect on its holder, its releaser's, a station skill's effect.
+      {"battleeffect", "BattleEffect", {"path", "releaserPath", "parm4"}},
+      // The building's model on its base.
+      {"factorybuilding", "FactoryBuilding", {"path"}},
+      {"storebuilding", "StoreBuilding", {"path"}},
+      {"techbuilding", "TechBuilding", {"path"}},
+      {"tacticsweaponbuilding", "TacticsWeaponBuilding", {"path"}},
+      {"ammunitionbuilding", "AmmunitionBuilding", {"path"}},
+      {"fort", "Fort", {"path"}},            // the turret factory's model
+      {"corpsship", "CorpsShip", {"path"}},  // the corps ship stage's model
+  };
+  const std::size_t checked = forEachRowValue(named, [](const std::string& where, const std::string& name) {
+    EXPECT_TRUE(testing_support::PackageHoldsTemplate(name))
+        << where << " names the template \"" << name << "\", which the package lacks";
+  });
+  EXPECT_GT(checked, 10u) << "the tables' rows were read";
 }
 
 // The intro movie shows "Scene1" to "Scene4" in turn; a missing one ends it early.

@@ -12,6 +12,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/bind/MissingPathScope.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -260,8 +261,9 @@ void ResourcesLoader::SetBattleSceneHook(std::function<bool()> inBattleScene) {
 
 void ResourcesLoader::SetSlgHook(std::function<bool()> inSlg) { state().hooks.inSlg = std::move(inSlg); }
 
-ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path) {
+ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path, const std::source_location& where) {
   if (path.empty()) return nullptr;
+  const plat::lookups::Asker asker(where);
   LoaderState& s = state();
   if (auto it = s.objectMap.find(path); it != s.objectMap.end()) return it->second;
   TemplatePtr loaded = readTemplate(path);
@@ -272,12 +274,13 @@ ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path) {
   return loaded;
 }
 
-Ref<GameObject> ResourcesLoader::rentObject(std::string_view path) {
-  return rentObject(path, plat::Vector3::zero, plat::Quaternion::identity);
+Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const std::source_location& where) {
+  return rentObject(path, plat::Vector3::zero, plat::Quaternion::identity, where);
 }
 
 Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const plat::Vector3& position,
-                                            const plat::Quaternion& rotation) {
+                                            const plat::Quaternion& rotation, const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   TemplatePtr original = load(path);
   if (!original) return nullptr;
   std::lock_guard lock(state().poolLock);
@@ -318,7 +321,8 @@ void ResourcesLoader::returnObjectByID(TemplateId id, const Ref<GameObject>& cop
   admitToPool(*pool, *copy);
 }
 
-void ResourcesLoader::addObjectToPool(std::string_view path, std::int32_t count) {
+void ResourcesLoader::addObjectToPool(std::string_view path, std::int32_t count, const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   LoaderState& s = state();
   std::lock_guard lock(s.poolLock);
   TemplatePtr original = load(path);
@@ -358,7 +362,9 @@ void ResourcesLoader::removeObjectsFromPool(TemplateId id) {
 }
 
 Ref<GameObject> ResourcesLoader::RentBattleObj(std::string_view path, const plat::Vector3& position,
-                                               const plat::Quaternion& rotation, const Ref<GameObject>& parent) {
+                                               const plat::Quaternion& rotation, const Ref<GameObject>& parent,
+                                               const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   GameObject* copy = battleRent(path);
   if (!copy) return nullptr;
   place(*copy, position, rotation);
@@ -367,7 +373,9 @@ Ref<GameObject> ResourcesLoader::RentBattleObj(std::string_view path, const plat
 }
 
 Ref<GameObject> ResourcesLoader::RentBattleObjTrans(std::string_view path, const plat::Vector3& localPosition,
-                                                    const plat::Quaternion& rotation, const Ref<GameObject>& parent) {
+                                                    const plat::Quaternion& rotation, const Ref<GameObject>& parent,
+                                                    const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   GameObject* copy = battleRent(path);
   if (!copy) return nullptr;
   if (GameObject* target = parent.get()) copy->SetParent(target, true);
@@ -407,27 +415,32 @@ void ResourcesLoader::ClearAllSlgSrc() {
   for (const std::string& path : paths) DestroySrc(path);
 }
 
-Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path) {
-  return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, nullptr);
+Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const std::source_location& where) {
+  return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, nullptr, where);
 }
 
-Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const Ref<GameObject>& parent) {
-  return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, parent);
-}
-
-Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::Vector3& position,
-                                              const plat::Quaternion& rotation) {
-  return loadInstance(path, position, rotation, nullptr);
+Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const Ref<GameObject>& parent,
+                                              const std::source_location& where) {
+  return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, parent, where);
 }
 
 Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::Vector3& position,
-                                              const plat::Quaternion& rotation, const Ref<GameObject>& parent) {
+                                              const plat::Quaternion& rotation, const std::source_location& where) {
+  return loadInstance(path, position, rotation, nullptr, where);
+}
+
+Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::Vector3& position,
+                                              const plat::Quaternion& rotation, const Ref<GameObject>& parent,
+                                              const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   TemplatePtr original = readTemplate(path);
   if (!original) return nullptr;
   return instanceOf(*original, position, rotation, parent);
 }
 
-ResourcesLoader::PanelLoad ResourcesLoader::loadPanel(std::string_view path, const Ref<GameObject>& parent) {
+ResourcesLoader::PanelLoad ResourcesLoader::loadPanel(std::string_view path, const Ref<GameObject>& parent,
+                                                      const std::source_location& where) {
+  const plat::lookups::Asker asker(where);
   TemplatePtr original = readTemplate(path);
   // A file the toolkit refused was warned about as it was read.
   if (!original) return {nullptr, TemplateFileRefused(path)};

@@ -1,5 +1,6 @@
 #include "ui/services/TemplateFiles.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/boot/ProcessServices.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/res/Package.h"
 #include "ui/services/ServiceComponents.h"
 
@@ -30,26 +32,6 @@ std::string packageFile(const plat::Package& package, std::string_view path) {
     if (package.contains(name)) return name;
   }
   return {};
-}
-
-// The paths asked for that the package lacks, each once, in the order first asked.
-struct Absent {
-  std::mutex lock;
-  std::set<std::string, std::less<>> known;
-  std::vector<std::string> inOrder;
-};
-
-Absent& absent() {
-  static Absent a;
-  return a;
-}
-
-void countAbsent(std::string_view path) {
-  Absent& a = absent();
-  std::lock_guard guard(a.lock);
-  if (a.known.count(path) != 0) return;
-  a.known.emplace(path);
-  a.inOrder.emplace_back(path);
 }
 
 std::string refusalKey(const plat::Package& package, const std::string& name) {
@@ -76,7 +58,7 @@ std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_vi
     }
     return made;
   }
-  countAbsent(path);
+  plat::lookups::Record(plat::lookups::Kind::Template, path, "-");
   return nullptr;
 }
 
@@ -91,16 +73,13 @@ bool TemplateFileRefused(std::string_view path) {
 }
 
 std::vector<std::string> TemplatesAskedForAndAbsent() {
-  Absent& a = absent();
-  std::lock_guard guard(a.lock);
-  return a.inOrder;
-}
-
-void ForgetAbsentTemplates() {
-  Absent& a = absent();
-  std::lock_guard guard(a.lock);
-  a.known.clear();
-  a.inOrder.clear();
+  std::vector<std::string> names;
+  for (const plat::lookups::Miss& miss : plat::lookups::Misses()) {
+    if (miss.kind != plat::lookups::Kind::Template) continue;
+    if (std::find(names.begin(), names.end(), miss.name) == names.end()) names.push_back(miss.name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string AbsentTemplatesLine() {

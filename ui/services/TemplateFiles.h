@@ -9,8 +9,9 @@
 #include "platform/ui/template/Template.h"
 
 // The template of the path; null, without a message, when there is no package or it
-// holds no such template (the path is then counted among the absent ones) (a malformed file is warned about by the toolkit, once:
-// later asks for it give null without reading it again).
+// holds no such template (the path is then counted among the lookups that missed,
+// platform/core/LookupMisses.h, while that tally is on) (a malformed file is warned
+// about by the toolkit, once: later asks for it give null without reading it again).
 std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_view path);
 
 // True when the process's package holds a template file for the path that the toolkit
@@ -18,9 +19,8 @@ std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_vi
 bool TemplateFileRefused(std::string_view path);
 
 // The template paths asked of the process's package that it holds no file for, each
-// once, in the order first asked; ForgetAbsentTemplates empties the list (tests).
+// once, sorted: the tally's template misses (counted only while it is on).
 std::vector<std::string> TemplatesAskedForAndAbsent();
-void ForgetAbsentTemplates();
 
 // "templates asked for and absent: N" and, when N is not 0, ": " and the names, each in
 // quotes, space-separated: the closing line of the client's runs.

@@ -12,6 +12,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -25,9 +26,12 @@ struct PackageServices {
     services.package = std::make_shared<plat::Package>(dir.path());
     setProcessServices(std::move(services));
     ResourcesLoader::ResetForTests();
-    ForgetAbsentTemplates();
+    plat::lookups::Enable(true);
+    plat::lookups::Forget();
   }
   ~PackageServices() {
+    plat::lookups::Enable(false);
+    plat::lookups::Forget();
     ResourcesLoader::ResetForTests();
     setProcessServices({});
   }
@@ -58,7 +62,14 @@ TEST(TemplateFilesTest, TemplatesAreReadFromThePackageRootOrItsUiFolder) {
   EXPECT_FALSE(ResourcesLoader::loadInstance("missing"));
   EXPECT_EQ(TemplatesAskedForAndAbsent(), (std::vector<std::string>{"../outside", "missing"}));
   EXPECT_EQ(AbsentTemplatesLine(), "templates asked for and absent: 2: \"../outside\" \"missing\"");
-  ForgetAbsentTemplates();
+  // Each is the caller's miss, however deep in the loader the package was asked.
+  const std::vector<plat::lookups::Miss> misses = plat::lookups::Misses();
+  ASSERT_EQ(misses.size(), 2u);
+  EXPECT_EQ(misses[1].asker, "tests/ui/services/TemplateFiles_test.cpp");
+  EXPECT_EQ(misses[1].name, "missing");
+  EXPECT_EQ(misses[1].on, "-");
+  EXPECT_EQ(misses[1].count, 2u);
+  plat::lookups::Forget();
   EXPECT_EQ(AbsentTemplatesLine(), "templates asked for and absent: 0");
 }
 

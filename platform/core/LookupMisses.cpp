@@ -1,0 +1,94 @@
+#include "platform/core/LookupMisses.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace plat::lookups {
+namespace {
+
+using Key = std::tuple<Kind, std::string, std::string, std::string>;
+
+struct Tally {
+  std::mutex lock;
+  std::map<Key, std::size_t> counts;
+};
+
+Tally& tally() {
+  static Tally t;
+  return t;
+}
+
+thread_local const std::source_location* innermost = nullptr;
+
+// The length of this tree's path before "platform/": cut from every asker in the tree.
+std::string_view sourceRoot() {
+  static const std::string root = [] {
+    const std::string self = std::source_location::current().file_name();
+    const std::size_t at = self.rfind("platform/core/LookupMisses.cpp");
+    return at == std::string::npos ? std::string() : self.substr(0, at);
+  }();
+  return root;
+}
+
+}  // namespace
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Child: return "child";
+    case Kind::Component: return "component";
+    case Kind::Template: return "template";
+  }
+  return "?";
+}
+
+std::string AskerOf(const std::source_location& where) {
+  std::string_view file = where.file_name();
+  const std::string_view root = sourceRoot();
+  if (!root.empty() && file.starts_with(root)) {
+    file.remove_prefix(root.size());
+  } else {
+    // A header named from the build folder ("../ui/x.h").
+    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  }
+  return std::string(file);
+}
+
+void detail::record(Kind kind, std::string_view name, std::string_view on, const std::source_location& where) {
+  // A scope names the asker of the templates read below it; the children and components
+  // the copies it makes look up are their own code's.
+  std::string asker = AskerOf(innermost && kind == Kind::Template ? *innermost : where);
+  Tally& t = tally();
+  std::lock_guard guard(t.lock);
+  ++t.counts[Key{kind, std::move(asker), std::string(name), std::string(on)}];
+}
+
+void Enable(bool on) { detail::enabled.store(on, std::memory_order_relaxed); }
+
+std::vector<Miss> Misses() {
+  Tally& t = tally();
+  std::lock_guard guard(t.lock);
+  std::vector<Miss> out;
+  out.reserve(t.counts.size());
+  for (const auto& [key, count] : t.counts) {
+    out.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), count});
+  }
+  return out;
+}
+
+void Forget() {
+  Tally& t = tally();
+  std::lock_guard guard(t.lock);
+  t.counts.clear();
+}
+
+Asker::Asker(const std::source_location& where) : outer_(innermost), where_(where) {
+  // The outermost scope names the asker: a loader calling its own public calls keeps its caller.
+  if (!outer_) innermost = &where_;
+}
+
+Asker::~Asker() {
+  if (!outer_) innermost = nullptr;
+}
+
+}  // namespace plat::lookups

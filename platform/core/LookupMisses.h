@@ -1,0 +1,73 @@
+#pragma once
+// The tally of lookups by name that found nothing: a child path asked of an object, a
+// component asked of the child at a path, a template asked of the package. Each miss is
+// kept once by (kind, who asked, name, on what) with its count; who asked is the source
+// file of the call (project-relative), given by a std::source_location default argument
+// of the lookup, or for a template by an Asker scope around a loader asking on its
+// caller's behalf. Off by
+// default: a lookup then pays one relaxed load on a miss and nothing on a hit. The walks
+// and the client turn it on and print what it holds at their end. Any thread.
+#include <atomic>
+#include <cstddef>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::lookups {
+
+enum class Kind { Child, Component, Template };
+
+// "child", "component", "template".
+std::string_view KindName(Kind kind);
+
+struct Miss {
+  Kind kind;
+  std::string asker;  // the asking source file, relative to the source tree
+  std::string name;   // the child path, component type or template path
+  std::string on;     // the object asked (its name); "-" for a template
+  std::size_t count;
+};
+
+namespace detail {
+inline std::atomic<bool> enabled{false};
+void record(Kind kind, std::string_view name, std::string_view on, const std::source_location& where);
+}  // namespace detail
+
+void Enable(bool on);
+inline bool Enabled() { return detail::enabled.load(std::memory_order_relaxed); }
+
+// Counts the miss when the tally is on. For a template, the outermost Asker scope living
+// on this thread, when there is one, names the asker instead of where.
+inline void Record(Kind kind, std::string_view name, std::string_view on,
+                   const std::source_location& where = std::source_location::current()) {
+  if (Enabled()) detail::record(kind, name, on, where);
+}
+
+// The misses so far, sorted by kind, asker, name, then the object.
+std::vector<Miss> Misses();
+// Empties the tally (the switch stays as it is).
+void Forget();
+
+// The source file of a location, relative to the source tree (the folder holding
+// platform/); a relative name (a header named from the build folder) without its leading
+// "../" and "./".
+std::string AskerOf(const std::source_location& where);
+
+// While it lives, templates found missing on this thread are asked by where: a loader
+// whose public calls take the caller's location sets one for the reads below it. The
+// children and components that code run meanwhile (a copy waking) looks up stay that
+// code's own.
+class Asker {
+ public:
+  explicit Asker(const std::source_location& where);
+  ~Asker();
+  Asker(const Asker&) = delete;
+  Asker& operator=(const Asker&) = delete;
+
+ private:
+  const std::source_location* outer_;
+  std::source_location where_;
+};
+
+}  // namespace plat::lookups

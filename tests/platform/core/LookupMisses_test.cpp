@@ -1,0 +1,96 @@
+#include "platform/core/LookupMisses.h"
+
+#include <gtest/gtest.h>
+
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "platform/core/ChildComponent.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "tests/platform/core/LookupMissesElsewhere.h"
+#include "tests/support/Harness.h"
+
+// A component the button carries, and one no object carries.
+struct LookupFound : plat::Behaviour {};
+struct LookupMarker : plat::Behaviour {};
+
+namespace {
+
+using plat::lookups::Kind;
+using plat::lookups::Miss;
+
+// The tally on for one test, empty before and after.
+struct TallyOn {
+  TallyOn() {
+    plat::lookups::Forget();
+    plat::lookups::Enable(true);
+  }
+  ~TallyOn() {
+    plat::lookups::Enable(false);
+    plat::lookups::Forget();
+  }
+};
+
+std::string line(const Miss& m) {
+  return std::string(plat::lookups::KindName(m.kind)) + " " + m.name + " on " + m.on + " by " + m.asker + " x" +
+         std::to_string(m.count);
+}
+
+std::vector<std::string> lines() {
+  std::vector<std::string> out;
+  for (const Miss& m : plat::lookups::Misses()) out.push_back(line(m));
+  return out;
+}
+
+constexpr const char* kHere = "tests/platform/core/LookupMisses_test.cpp";
+
+TEST(LookupMisses, ChildAndComponentMissesAreTheCallersCountedOnce) {
+  testing_support::Harness h;
+  TallyOn on;
+  plat::GameObject& panel = h.engine().CreateObject("Panel");
+  plat::GameObject& button = h.engine().CreateObject("Button", &panel);
+  h.engine().CreateObject("Label", &button);
+  button.AddComponent<LookupFound>();
+
+  EXPECT_EQ(panel.FindChild("Button/Label")->name(), "Label");
+  EXPECT_EQ(panel.FindChild("Button/Icon"), nullptr);
+  EXPECT_EQ(panel.FindChild("Button/Icon"), nullptr);
+  EXPECT_EQ(button.FindChild("Gone"), nullptr);
+  EXPECT_NE(plat::FindChildComponent<LookupFound>(panel, "Button"), nullptr);
+  EXPECT_EQ(plat::FindChildComponent<LookupFound>(panel, "Nothing"), nullptr);
+  EXPECT_EQ(plat::FindChildComponent<LookupMarker>(panel, "Button"), nullptr);
+  const std::string here = kHere;
+  EXPECT_EQ(lines(), (std::vector<std::string>{"child Button/Icon on Panel by " + here + " x2",
+                                               "child Gone on Button by " + here + " x1",
+                                               "child Nothing on Panel by " + here + " x1",
+                                               "component Button:LookupMarker on Panel by " + here + " x1"}));
+}
+
+TEST(LookupMisses, AnAskerScopeNamesTheTemplatesOnlyAndTheOutermostWins) {
+  testing_support::Harness h;
+  TallyOn on;
+  plat::GameObject& panel = h.engine().CreateObject("Panel");
+  const std::source_location elsewhere = LookupMissesElsewhere();
+  {
+    const plat::lookups::Asker outer(elsewhere);
+    const plat::lookups::Asker inner(std::source_location::current());
+    plat::lookups::Record(Kind::Template, "POP_Missing", "-");
+    EXPECT_EQ(panel.FindChild("Awake/Child"), nullptr);
+  }
+  const std::string there = "tests/platform/core/LookupMissesElsewhere.h";
+  EXPECT_EQ(lines(), (std::vector<std::string>{"child Awake/Child on Panel by " + std::string(kHere) + " x1",
+                                               "template POP_Missing on - by " + there + " x1"}));
+}
+
+TEST(LookupMisses, OffCountsNothing) {
+  testing_support::Harness h;
+  plat::GameObject& panel = h.engine().CreateObject("Panel");
+  plat::lookups::Forget();
+  EXPECT_EQ(panel.FindChild("Off"), nullptr);
+  plat::lookups::Record(Kind::Template, "POP_Missing", "-");
+  EXPECT_TRUE(plat::lookups::Misses().empty());
+}
+
+}  // namespace
