@@ -15,6 +15,8 @@
 #include "tests/hub/HubProbe.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweens.h"
 #include "platform/ui/Viewport.h"
 #include "tests/hub/HubRig.h"
 #include "ui/shell/UIManager.h"
@@ -355,6 +357,26 @@ TEST_F(MainScreenTest, TypingIntoTheChatLineShowsSend) {
   EXPECT_EQ(MainScreen_Model::InputMsg(), "");
   EXPECT_FALSE(MainScreen_Model::CanSendProperty.get());
   EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "change message"), 0);
+}
+
+// The "attacked" badge fades out from 15 s and is hidden at 20 s.
+TEST_F(MainScreenTest, TheReportBadgeFadesThenHides) {
+  rig.makePlayer().NewReport = 2;
+  MainScreen_View& view = rig.openMain();
+  ASSERT_TRUE(view.report);
+  EXPECT_TRUE(view.model->ShowReportIconProperty.get());
+  auto* fade = view.report->GetComponent<plat::ui::TweenAlpha>();
+  ASSERT_NE(fade, nullptr) << "the badge has its fade";
+  auto* sprite = view.report->GetComponent<plat::ui::Widget>();
+  ASSERT_NE(sprite, nullptr);
+  rig.advance(12.0f);
+  EXPECT_FALSE(fade->enabled());
+  EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f);
+  rig.advance(5.0f);
+  EXPECT_TRUE(fade->enabled()) << "fading";
+  EXPECT_LT(sprite->alpha(), 1.0f);
+  rig.advance(4.0f);
+  EXPECT_FALSE(view.model->ShowReportIconProperty.get());
 }
 
 }  // namespace
