@@ -1,7 +1,9 @@
 #include "app/HubWiring.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/BattleScreenWiring.h"
 #include "app/ClientPlayerFeatures.h"
@@ -74,8 +76,11 @@
 #include "net/pump/Client.h"
 #include "net/pump/ClientHooks.h"
 #include "platform/host/Host.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Material.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/PlayerFeatures.h"
 #include "player/PlayerServices.h"
@@ -135,10 +140,42 @@ void registerComponents() {
   TemplateRegistry::Register<StatusBar_View>("StatusBar_View");
   TemplateRegistry::Register<StatusbarManager>("StatusbarManager");
   TemplateRegistry::Register<DynMainScene_View>("DynMainScene_View");
-  // Light groups by preset, in the order of SkyBoxBehaviour::LightType.
-  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour",
-                                              [](SkyBoxBehaviour& s, plat::ui::FieldReader& f) { f.read("lights", s.lights); });
-  TemplateRegistry::Register<LightingControl>("LightingControl");
+  // Light groups and sky materials (by name) by preset, in the order of SkyBoxBehaviour::LightType.
+  TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour", [](SkyBoxBehaviour& s, plat::ui::FieldReader& f) {
+    f.read("lights", s.lights);
+    const auto it = f.json().find("materials");
+    if (it == f.json().end()) return;
+    if (!it->is_array()) {
+      f.mismatch("materials", "a list of material names");
+      return;
+    }
+    for (const auto& name : *it) {
+      if (!name.is_string()) {
+        f.mismatch("materials", "a list of material names");
+        continue;
+      }
+      s.materials.push_back(std::make_shared<plat::Material>(name.get<std::string>()));
+    }
+  });
+  // The curve is a list of [seconds, offset] keys in time order.
+  TemplateRegistry::Register<LightingControl>("LightingControl", [](LightingControl& l, plat::ui::FieldReader& f) {
+    if (f.has("baseValue")) f.read("baseValue", l.baseValue);
+    const auto it = f.json().find("curve");
+    if (it == f.json().end()) return;
+    std::vector<plat::Vector2> keys;
+    for (const auto& key : it->is_array() ? *it : nlohmann::json::array()) {
+      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+        keys.clear();
+        break;
+      }
+      keys.push_back({key[0].get<float>(), key[1].get<float>()});
+    }
+    if (keys.empty()) {
+      f.mismatch("curve", "a list of [seconds, offset] keys");
+      return;
+    }
+    l.curve = KeyedCurve(std::move(keys));
+  });
   TemplateRegistry::Register<Light>("Light");
   RegisterCameraComponents();
   POP_Announce_View::Register();

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
+#include "platform/render/Lighting.h"
 #include "platform/text/Format.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/services/effects/UIEffectManager.h"
@@ -64,7 +65,7 @@ RefineBuildingBox::RefineBuildingBox(const std::shared_ptr<RefineBuilding>& row,
 void RefineBuildingBox::ItemObjectInit(plat::GameObject& object) {
   ItemContext::ItemObjectInit(object);
   if (!m_viewPort.get()) m_viewPort = object.GetComponentInChildren<ViewPortCamera>(true);
-  if (!m_skybox.get() && m_viewPort.get()) m_skybox = m_viewPort->gameObject().GetComponent<SkyBoxBehaviour>();
+  if (!m_skybox.get() && m_viewPort.get()) m_skybox = m_viewPort->gameObject().GetComponent<plat::Skybox>();
   if (!_finishBtn.get()) _finishBtn = object.FindChild(kFinishButton);
 }
 
@@ -158,7 +159,9 @@ void RefineBuildingBox::InitCamera(plat::ui::UiCamera* uiCamera, std::int32_t sk
     const float z = visual.Range(-kOffsetSpan, kOffsetSpan);
     view->cameraOffset = plat::Vector3{x, 0.0f, z}.normalized();
   }
-  if (SkyBoxBehaviour* sky = m_skybox.get()) sky->skybox.material = sky->GetMaterial(skyBoxType);
+  if (plat::Skybox* sky = m_skybox.get()) {
+    if (SkyBoxBehaviour* presets = SkyBoxBehaviour::Instance()) sky->material = presets->GetMaterial(skyBoxType);
+  }
   RefineryScene& scene = RefineryScene::hooks();
   if (!m_refine || !scene.placedRefineries) return;
   if (auto* placed = scene.placedRefineries()) {

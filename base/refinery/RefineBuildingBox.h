@@ -14,7 +14,9 @@
 #include "platform/ui/binding/ItemContext.h"
 #include "player/Player.h"
 
-class SkyBoxBehaviour;
+namespace plat {
+class Skybox;
+}
 class ViewPortCamera;
 
 class RefineBuildingBox : public plat::ui::ItemContext {
@@ -28,7 +30,8 @@ class RefineBuildingBox : public plat::ui::ItemContext {
   std::shared_ptr<RefineBuilding> m_refine;
   std::int32_t m_colonizeUid = 0;
   plat::Ref<ViewPortCamera> m_viewPort;
-  plat::Ref<SkyBoxBehaviour> m_skybox;
+  // The sky box on the model view's camera, if it has one.
+  plat::Ref<plat::Skybox> m_skybox;
   plat::Ref<plat::GameObject> _finishBtn;
 
   plat::bind::Property<std::string> NameProperty;

@@ -1,6 +1,9 @@
 #include "base/workers/ScvBehaviour.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/Viewport.h"
 #include "ui/services/sound/SoundKit.h"
 
 void ScvBehaviour::Init() {
@@ -21,6 +24,18 @@ void ScvBehaviour::SetScvActive(bool shown) {
   if (gameObject().activeSelf() == shown) return;
   gameObject().SetActive(shown);
   if (shown && cachState != 0) setNpcAni(cachState);
+}
+
+void ScvBehaviour::FitViewport(const plat::Ref<plat::GameObject>& topLeft,
+                               const plat::Ref<plat::GameObject>& bottomRight) {
+  ScvBehaviour* drone = Instance();
+  plat::ui::Viewport* viewport = drone ? drone->gameObject().GetComponentInChildren<plat::ui::Viewport>(true) : nullptr;
+  if (!viewport) return;
+  viewport->topLeft = topLeft;
+  viewport->bottomRight = bottomRight;
+  plat::Engine* engine = plat::Engine::currentOrNull();
+  plat::GameObject* camera = engine ? engine->Find("2dCamera") : nullptr;
+  viewport->sourceCamera = plat::Ref<plat::ui::UiCamera>(camera ? camera->GetComponent<plat::ui::UiCamera>() : nullptr);
 }
 
 void ScvBehaviour::setNpcAni(std::int32_t state) {

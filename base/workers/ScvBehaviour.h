@@ -9,6 +9,7 @@
 
 #include "core/MonoSingleton.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -21,6 +22,9 @@ class ScvBehaviour : public MonoSingleton<ScvBehaviour> {
   void ShowStage() { SetScvActive(true); }
   void HideStage() { SetScvActive(false); }
   void SetScvActive(bool shown);
+  // Points the drone's viewport (on a child) at the rectangle between two UI anchors
+  // as the UI camera "2dCamera" sees it; nothing without the drone or its viewport.
+  static void FitViewport(const plat::Ref<plat::GameObject>& topLeft, const plat::Ref<plat::GameObject>& bottomRight);
   // Plays the state's animation and sound when shown; otherwise keeps it for later.
   void setNpcAni(std::int32_t state);
   void StartEngine(bool on);

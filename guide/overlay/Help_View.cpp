@@ -14,7 +14,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
-#include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
@@ -323,19 +322,9 @@ plat::Routine Help_View::captionRoutine() {
   if (Help_Model* model = m_model.get()) model->finishCaptions();
 }
 
-void Help_View::fitDroneViewport() {
-  ScvBehaviour* drone = ScvBehaviour::Instance();
-  plat::ui::Viewport* viewport = drone ? drone->gameObject().GetComponentInChildren<plat::ui::Viewport>(true) : nullptr;
-  if (!viewport) return;
-  viewport->topLeft = m_viewPort_tl;
-  viewport->bottomRight = m_viewPort_br;
-  plat::GameObject* camera = findActive(kUiCameraName);
-  viewport->sourceCamera = plat::Ref<plat::ui::UiCamera>(camera ? camera->GetComponent<plat::ui::UiCamera>() : nullptr);
-}
-
 void Help_View::showNpcTalk(std::vector<std::string> talkKeys, bool showNpc, bool isBlackshow) {
   if (!m_model) return;
-  fitDroneViewport();
+  ScvBehaviour::FitViewport(m_viewPort_tl, m_viewPort_br);
   if (m_model->ShowCaptionProperty.get()) {
     stopCaptions();
     m_model->ShowCaptionProperty.set(false);

@@ -106,7 +106,6 @@ class Help_View : public Corvane::UI::UIInterface {
   void onUiSwitch(Corvane::UI::UiTag to);
   void onScvClose();
   void onScvOpen();
-  void fitDroneViewport();
   void resetBuildingList();
 
   static inline plat::Ref<Help_View> instance_;

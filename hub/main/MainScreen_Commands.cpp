@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/buildings/BuildingManager.h"
+#include "base/workers/ScvBehaviour.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/store/GameCenterManager.h"
 #include "core/boot/GameComponent.h"
@@ -144,14 +145,21 @@ void MainScreen_Model::ResourceCompensation(std::int32_t metal, std::int32_t cry
   view->SetButton(view->compensationBtn, true);
 }
 
+void MainScreen_Model::initScvCameraViewPort() {
+  if (view) ScvBehaviour::FitViewport(view->m_viewPort_tl, view->m_viewPort_br);
+}
+
 void MainScreen_Model::Show_Compensation() {
+  initScvCameraViewPort();
   ShowNpcTalkProperty.set(true);
   SubtitleProperty.set(localizedKey("FederalAid_Tips"));
+  if (ScvBehaviour* drone = ScvBehaviour::Instance()) drone->ShowStage();
   if (view && view->NPCtalk) view->NPCtalk->SetActive(true);
 }
 
 void MainScreen_Model::TapToContinue() {
   ShowNpcTalkProperty.set(false);
+  if (ScvBehaviour* drone = ScvBehaviour::Instance()) drone->HideStage();
   if (view && view->NPCtalk) view->NPCtalk->SetActive(false);
   ShowCompensation();
 }

@@ -159,6 +159,8 @@ class MainScreen_Model : public Corvane::UI::UIModel, public std::enable_shared_
   // Compensation and award flows.
   void ResourceCompensation(std::int32_t metal, std::int32_t crystal);
   void Show_Compensation();
+  // Fits the worker drone's viewport to the talk's two anchors.
+  void initScvCameraViewPort();
   void ResourceCompensation_RSP(bool received);
   void Slg_Battle_Server_End(std::int32_t value);
   void Get_Slg_End_Info_Rsp();

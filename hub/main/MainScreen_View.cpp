@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/turrets/DefenceKinds.h"
 #include "battle/session/BattleManager.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/WeekRewardViewManager.h"
@@ -26,6 +27,7 @@
 #include "login/LoginWiring.h"
 #include "net/GameTcpClient.h"
 #include "net/pump/Client.h"
+#include "platform/core/MessageTable.h"
 #include "platform/core/Routine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Collider.h"
@@ -315,9 +317,9 @@ void MainScreen_View::SetPlanetAlertState() {
 }
 
 void MainScreen_View::SetEquipAlertSate() {
-  bool alert = false;
+  bool alert = TurretUnitKind::AnyNew() || GuardUnitKind::AnyNew();
   const auto& p = Player::player;
-  if (p && p->EquipDic()) {
+  if (!alert && p && p->EquipDic()) {
     for (const auto& [uid, item] : *p->EquipDic()) alert = alert || (item && item->IsNew);
   }
   if (!alert && p && p->PropDic()) {
@@ -340,7 +342,14 @@ void MainScreen_View::DestoryFirstCharge() {
 
 void MainScreen_View::SendChart() { model->ChatSend(); }
 
-void MainScreen_View::OnInputChange(const std::string& text) { model->OnInputChange(text); }
+void MainScreen_View::OnInputChange(const std::string& text) {
+  if (model) model->OnInputChange(text);
+}
+
+bool MainScreen_View::ReceiveMessage(std::string_view method, const std::string& text) {
+  static const plat::MessageTable<MainScreen_View> table{{"OnInputChange", &MainScreen_View::OnInputChange}};
+  return table.Invoke(*this, method, text) || UIInterface::ReceiveMessage(method, text);
+}
 
 void MainScreen_View::SetAlHelp() {
   if (GameComponent::AccountPLATFORM_TYPE != AccountPlatform::Qlm || !Player::player) return;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "hub/main/MainScreen_Model.h"
 #include "platform/core/GameObject.h"
@@ -68,7 +69,9 @@ class MainScreen_View : public Corvane::UI::UIInterface {
   void SetSlgAwardBtn();
   void DestoryFirstCharge();
   void SendChart();
+  // The chat line's change message "OnInputChange".
   void OnInputChange(const std::string& text);
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
   void SetAlHelp();
   void ReloadGame();
   // Shows or hides a side button and lays the column out again.

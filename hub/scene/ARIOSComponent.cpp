@@ -7,6 +7,7 @@
 #include "hub/scene/ARIOSConfig.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -29,6 +30,13 @@ void setLayers(plat::GameObject& object, int layer) {
 
 bool ARIOSConfig::Install() {
   return GeneralManager::SetFactory("ARIOSConfig", [] { return std::make_unique<ARIOSConfig>(); });
+}
+
+void ARIOSComponent::Awake() {
+  plat::GameObject& self = gameObject();
+  plat::EnsureGesture<plat::DragRecognizer>(self, "OnDefaultDrag").fingers = 1;
+  plat::EnsureGesture<plat::DragRecognizer>(self, "OnDefaultDrag2").fingers = 2;
+  plat::EnsureGesture<plat::PinchRecognizer>(self, "OnPinch");
 }
 
 void ARIOSComponent::OnEnable() {

@@ -43,6 +43,8 @@ class ARIOSComponent : public plat::Behaviour {
   ARIOSComponent() = default;
   ARIOSComponent(const ARIOSComponent&) = delete;
 
+  // Adds the copy's gestures: one-finger drag moves, two-finger drag turns, pinch scales.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -55,6 +55,7 @@ void StatusBar_View::findWidgets() {
   plat::GameObject& root = gameObject();
   layout = child(root, "Layout_Up");
   mTween = plat::Ref<plat::ui::PlayTween>(root.GetComponent<plat::ui::PlayTween>());
+  resourceAni = plat::Ref<plat::Animator>(root.GetComponent<plat::Animator>());
   bgTop = child(root, "Layout_Up/BGTop1");
   RankTipTween = componentOf<plat::ui::PlayTween>(child(root, "Layout_Up/BGTop1/mainScreenBar/Player/Rank"));
   BuffListTween = componentOf<plat::ui::PlayTween>(child(root, "Layout_Up/sideBar/move"));

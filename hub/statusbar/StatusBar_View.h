@@ -12,6 +12,7 @@
 
 #include "core/tables/rows/Buildings.h"
 #include "hub/statusbar/StatusBar_Model.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -41,8 +42,8 @@ class StatusBar_View : public Corvane::UI::UIInterface {
       quickBuyScvBg, quickBuyScvGrid, expSlider, playerLevel, metal, crystal, uCoin, announces, topAnnounceObj,
       playerInfo, backBtn, storeBtn;
   plat::Ref<plat::ui::PlayTween> mTween, RankTipTween, BuffListTween;
-  // The animator triggers fired ("crystalCap", "metalCap"), in order.
-  std::vector<std::string> firedTriggers;
+  // The bar's animation controller on the root: its triggers "crystalCap" and "metalCap".
+  plat::Ref<plat::Animator> resourceAni;
 
   void Awake() override;
   void OnEnable() override;
@@ -73,7 +74,9 @@ class StatusBar_View : public Corvane::UI::UIInterface {
   plat::Routine RefreshEnergy(std::int64_t value, float duration);
 
   void playAt(const std::string& effect, const plat::Ref<plat::GameObject>& at);
-  void fireTrigger(const std::string& name) { firedTriggers.push_back(name); }
+  void fireTrigger(const std::string& name) {
+    if (plat::Animator* animator = resourceAni.get()) animator->SetTrigger(name);
+  }
   void playLevelEffect(bool shifted);
   void setExpBarShown(bool shown);
   void playRankTip();

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 
 void SkyBoxBehaviour::Init() {
+  plat::Camera* camera = plat::Camera::main();
+  skybox = plat::Ref<plat::Skybox>(camera ? camera->gameObject().GetComponent<plat::Skybox>() : nullptr);
   currentSkyboxType = NONE;
   for (auto& group : lights) {
     if (group) group->SetActive(false);
   }
 }
 
-plat::Material SkyBoxBehaviour::GetMaterial(int type) const {
-  if (materials.empty()) return {};
+std::shared_ptr<plat::Material> SkyBoxBehaviour::GetMaterial(int type) const {
+  if (materials.empty()) return nullptr;
   const int last = static_cast<int>(materials.size()) - 1;
   return materials[static_cast<std::size_t>(std::clamp(type, 0, last))];
 }
@@ -20,7 +24,7 @@ plat::Material SkyBoxBehaviour::GetMaterial(int type) const {
 void SkyBoxBehaviour::setSkybox(int type) {
   if (type == currentSkyboxType) return;
   currentSkyboxType = type;
-  skybox.material = GetMaterial(type);
+  if (plat::Skybox* sky = skybox.get()) sky->material = GetMaterial(type);
   if (hasLights) {
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (lights[i]) lights[i]->SetActive(static_cast<int>(i) == type);

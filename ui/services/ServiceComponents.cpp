@@ -11,6 +11,7 @@
 #include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "ui/services/TemplateFiles.h"
@@ -153,6 +154,8 @@ void registerScene() {
     }
   });
   TemplateRegistry::Register<plat::ui::Viewport>("Viewport");
+  // The sky box a camera shows in place of the scene's; its material is set at run time.
+  TemplateRegistry::Register<plat::Skybox>("Skybox");
   TemplateRegistry::Register<plat::Camera>("Camera", [](plat::Camera& c, FieldReader& f) {
     f.read("fieldOfView", c.fieldOfView);
     if (f.has("orthographic")) f.read("orthographic", c.orthographic);

@@ -6,6 +6,8 @@
 #include "base/refinery/RefineryScene.h"
 #include "base/refinery/Refines_View.h"
 #include "core/Messenger.h"
+#include "platform/render/Lighting.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/BindingCheck.h"
 #include "ui/shell/UIManager.h"
@@ -81,6 +83,26 @@ TEST_F(RefinesScreenTest, HidingDropsTheListenersAndTheStage) {
   EXPECT_EQ(stage.back(), "hide");
   Messenger::Broadcast(EGameEvent::E_Select_Refine, placedRow(1));
   EXPECT_EQ(m.selRefine, shown) << "kept across shows, not heard while hidden";
+}
+
+// Each cell's model camera shows the sky of the screen's preset, taken from the scene's sky box.
+TEST_F(RefinesScreenTest, TheModelViewsShowThePresetsSky) {
+  plat::GameObject& presets = rig.h.engine().CreateObject("SkyBox");
+  presets.SetActive(false);
+  auto& sky = presets.AddComponent<SkyBoxBehaviour>();
+  sky.materials = {std::make_shared<plat::Material>("station"), std::make_shared<plat::Material>("pvp")};
+  presets.SetActive(true);
+  ASSERT_EQ(SkyBoxBehaviour::Instance(), &sky);
+  rig.manager->Enter(UiTag::Refines, {std::int32_t{7}});
+  rig.frame();
+  Refines_Model& m = model();
+  ASSERT_EQ(m.RefineList.size(), 2u);
+  for (std::size_t i = 0; i < m.RefineList.size(); ++i) {
+    plat::Skybox* cellSky = m.RefineList.at(i)->m_skybox.get();
+    ASSERT_NE(cellSky, nullptr) << "the model view's camera has a sky box";
+    ASSERT_NE(cellSky->material, nullptr);
+    EXPECT_EQ(cellSky->material->name, "station");
+  }
 }
 
 }  // namespace

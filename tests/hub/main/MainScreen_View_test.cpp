@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/guards/GuardManager.h"
+#include "base/turrets/TurretManager.h"
+#include "base/workers/ScvBehaviour.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "hub/HubPlatform.h"
 #include "hub/main/MainScreen_Model.h"
@@ -11,6 +14,10 @@
 #include "player/missions/MissionManager.h"
 #include "tests/hub/HubProbe.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweens.h"
+#include "platform/ui/Viewport.h"
 #include "tests/hub/HubRig.h"
 #include "ui/shell/UIManager.h"
 
@@ -285,6 +292,91 @@ TEST_F(MainScreenTest, MissionAlertLightsForEveryMissionTheClaimWouldTake) {
     MainScreen_Model::refreshMissionAlertState();
     EXPECT_EQ(MainScreen_Model::MissionAlertProperty.get(), c.alert);
   }
+}
+
+// The warehouse dot reads the new marks of turrets, guard satellites, equipment and materials.
+TEST_F(MainScreenTest, EquipAlertLightsForANewTurretOrGuard) {
+  rig.makePlayer();
+  InstallTurretManager();
+  InstallGuardManager();
+  ASSERT_NE(TurretManager::Find(), nullptr);
+  ASSERT_NE(GuardManager::Find(), nullptr);
+  MainScreen_View& view = rig.openMain();
+  EXPECT_FALSE(MainScreen_Model::EquipAlertProperty.get()) << "no units";
+  auto fort = std::make_shared<Fort>();
+  fort->uid = 11;
+  TurretManager::Find()->addTurret(fort);
+  auto guard = std::make_shared<GuardSatellite>();
+  guard->uid = 12;
+  GuardManager::Find()->AddGuard(guard);
+  struct Case {
+    bool turretNew, guardNew, alert;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.turretNew << c.guardNew);
+    fort->isNew = c.turretNew;
+    guard->isNew = c.guardNew;
+    view.SetEquipAlertSate();
+    EXPECT_EQ(MainScreen_Model::EquipAlertProperty.get(), c.alert);
+  }
+}
+
+// The compensation talk shows the worker drone framed between the talk's two anchors
+// and hides it again when the player taps on.
+TEST_F(MainScreenTest, CompensationTalkShowsTheDroneInTheTalksFrame) {
+  MainScreen_View& view = rig.openMain();
+  plat::GameObject& stage = rig.h.engine().CreateObject("ScvStage");
+  stage.AddComponent<ScvBehaviour>();
+  auto& viewport = rig.h.engine().CreateObject("scvCamera", &stage).AddComponent<plat::ui::Viewport>();
+  stage.SetActive(false);
+  ASSERT_NE(ScvBehaviour::Instance(), nullptr);
+  ASSERT_TRUE(view.m_viewPort_tl && view.m_viewPort_br) << "the talk's anchors are in the template";
+  Messenger::Broadcast(EGameEvent::E_Show_Compensation);
+  EXPECT_TRUE(stage.activeSelf());
+  EXPECT_EQ(viewport.topLeft.get(), view.m_viewPort_tl.get());
+  EXPECT_EQ(viewport.bottomRight.get(), view.m_viewPort_br.get());
+  view.model->TapToContinue();
+  EXPECT_FALSE(stage.activeSelf());
+}
+
+// Typing into the chat line shows Send and hides the rolling message; clearing it hides Send.
+TEST_F(MainScreenTest, TypingIntoTheChatLineShowsSend) {
+  MainScreen_View& view = rig.openMain();
+  plat::GameObject* field = rig.h.engine().Find("UIRoot/UIManager/MainScreen/Chat/Input");
+  ASSERT_NE(field, nullptr);
+  auto* input = field->GetComponent<plat::ui::TextInput>();
+  ASSERT_NE(input, nullptr);
+  view.model->ShowRollMsgProperty.set(true);
+  input->setSelected(true);
+  input->Insert("hi");
+  EXPECT_EQ(MainScreen_Model::InputMsg(), "hi");
+  EXPECT_TRUE(MainScreen_Model::CanSendProperty.get());
+  EXPECT_FALSE(view.model->ShowRollMsgProperty.get());
+  input->RemoveSelection();
+  input->RemoveSelection();
+  EXPECT_EQ(MainScreen_Model::InputMsg(), "");
+  EXPECT_FALSE(MainScreen_Model::CanSendProperty.get());
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "change message"), 0);
+}
+
+// The "attacked" badge fades out from 15 s and is hidden at 20 s.
+TEST_F(MainScreenTest, TheReportBadgeFadesThenHides) {
+  rig.makePlayer().NewReport = 2;
+  MainScreen_View& view = rig.openMain();
+  ASSERT_TRUE(view.report);
+  EXPECT_TRUE(view.model->ShowReportIconProperty.get());
+  auto* fade = view.report->GetComponent<plat::ui::TweenAlpha>();
+  ASSERT_NE(fade, nullptr) << "the badge has its fade";
+  auto* sprite = view.report->GetComponent<plat::ui::Widget>();
+  ASSERT_NE(sprite, nullptr);
+  rig.advance(12.0f);
+  EXPECT_FALSE(fade->enabled());
+  EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f);
+  rig.advance(5.0f);
+  EXPECT_TRUE(fade->enabled()) << "fading";
+  EXPECT_LT(sprite->alpha(), 1.0f);
+  rig.advance(4.0f);
+  EXPECT_FALSE(view.model->ShowReportIconProperty.get());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Messenger.h"
 #include "hub/scene/ARIOSConfig.h"
 #include "hub/scene/PlanetBehaviour.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/ui/UiCamera.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/Harness.h"
@@ -133,6 +134,26 @@ TEST_F(ArTest, UnsupportedDeviceSwitchesCamerasWithoutASession) {
   session->running = true;
   session->DeliverAnchor({"a", {0, 0, 0}});
   EXPECT_FALSE(ar->m_ShowObject);
+}
+
+// The copy's gestures are on the AR camera object: one-finger drag, two-finger drag, pinch.
+TEST_F(ArTest, TheCopysGesturesAreListened) {
+  arObject->SetActive(true);
+  struct Case {
+    const char* event;
+    int fingers;
+  };
+  for (const Case& c : {Case{"OnDefaultDrag", 1}, Case{"OnDefaultDrag2", 2}}) {
+    const plat::DragRecognizer* found = nullptr;
+    for (auto* drag : arObject->GetComponents<plat::DragRecognizer>()) {
+      if (drag->eventName == c.event) found = drag;
+    }
+    ASSERT_NE(found, nullptr) << c.event;
+    EXPECT_EQ(found->fingers, c.fingers) << c.event;
+  }
+  auto pinches = arObject->GetComponents<plat::PinchRecognizer>();
+  ASSERT_EQ(pinches.size(), 1u);
+  EXPECT_EQ(pinches.front()->eventName, "OnPinch");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/buildings/BuildingBaseBehaviour.h"
@@ -28,13 +29,17 @@
 #include "fleet/defend/DefendEdit_View.h"
 #include "fleet/screen/FormationRoot.h"
 #include "platform/gesture/Gesture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
+#include "platform/render/Lighting.h"
 #include "platform/ui/UiCamera.h"
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TB2DOrbit.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbitAdapter.h"
+#include "scene/scripts/SkyBoxBehaviour.h"
+#include "hub/scene/LightingControl.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "hub/scene/VisualScripts.h"
@@ -53,6 +58,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PressCommand.h"
 #include "ui/services/anchored/DynSelectStarMap.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/anchored/DynLayerViews.h"
 #include "ui/services/sound/BGMManager.h"
@@ -542,6 +548,58 @@ TEST(BattleSceneWiringTest, PackageSceneCarriesTheDriverItsCommandsAndAnchors) {
   for (const auto* anchor : {&driver->colonizeshipPoint, &driver->slg_ava_view, &driver->colon_atk}) {
     EXPECT_NE(anchor->get(), nullptr);
   }
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The package's sky box switches the main camera's sky among its materials, and the
+// station light follows its curve.
+TEST_F(HomeSceneWiringTest, TheSkyBoxShowsItsPresetsOnTheMainCamera) {
+  build();
+  SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance();
+  ASSERT_NE(sky, nullptr);
+  ASSERT_EQ(sky->materials.size(), sky->lights.size()) << "one material a preset";
+  plat::Camera* camera = plat::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  plat::Skybox* shown = camera->gameObject().GetComponent<plat::Skybox>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(sky->skybox.get(), shown);
+  sky->setSkybox(SkyBoxBehaviour::PVP);
+  ASSERT_NE(shown->material, nullptr);
+  EXPECT_EQ(shown->material->name, "Sky_PVP");
+  sky->setSkybox(SkyBoxBehaviour::MAIN_STATION);
+  plat::GameObject* lamp = sky->lights[SkyBoxBehaviour::MAIN_STATION]->FindChild("Light");
+  ASSERT_NE(lamp, nullptr);
+  auto* control = lamp->GetComponent<LightingControl>();
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(control->curve) << "the curve is scene data";
+  rig.h.advance(1.0f);
+  EXPECT_GT(lamp->GetComponent<Light>()->intensity, control->baseValue);
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// A keyed curve runs straight between its keys and holds its end values beyond them.
+TEST(KeyedCurveTest, StraightBetweenKeysAndFlatBeyond) {
+  const auto curve = KeyedCurve({{0.0f, 0.0f}, {2.0f, 1.0f}, {4.0f, 0.0f}});
+  for (const auto& [t, value] : std::vector<std::pair<float, float>>{{-1.0f, 0.0f}, {1.0f, 0.5f}, {2.0f, 1.0f},
+                                                                      {3.0f, 0.5f}, {9.0f, 0.0f}}) {
+    EXPECT_FLOAT_EQ(curve(t), value) << t;
+  }
+  EXPECT_FLOAT_EQ(KeyedCurve({{1.0f, 3.0f}})(0.0f), 3.0f);
+}
+
+// The home planet's name tag binds to the planet and shows on the main screen's layer.
+TEST_F(HomeSceneWiringTest, TheHomePlanetBindsItsNameTag) {
+  build();
+  PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get();
+  ASSERT_NE(planet, nullptr);
+  DUIAdapter* tag = planet->nameTag.get();
+  ASSERT_NE(tag, nullptr) << "the planet's tag called bindPlanetTag";
+  EXPECT_TRUE(tag->isVisiable);
+  ASSERT_TRUE(tag->uiObj);
+  EXPECT_TRUE(tag->uiObj->activeSelf());
+  plat::GameObject* layer = DUIManager::Instance()->GetTagObj(DUIManager::UiTag::MainScreen);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(tag->uiObj->transform().parent(), &layer->transform());
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 

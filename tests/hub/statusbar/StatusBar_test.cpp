@@ -13,6 +13,9 @@
 #include "net/ByteBuffer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/tween/Tweens.h"
+#include "platform/anim/Animator.h"
+#include "core/Messenger.h"
 #include "tests/hub/HubRig.h"
 #include "tests/support/SnapshotWriter.h"
 #include "ui/shell/Dialog_View.h"
@@ -259,6 +262,36 @@ TEST_F(StatusBarTest, CapCountUpEndsAndSmallRisesStepByOne) {
   rig.bar()->startAddCapacity(200, 100, 2, 1);
   rig.advance(2.0f);
   EXPECT_FLOAT_EQ(m().MetalPercentProperty.get(), 0.0f) << "state 1 writes the metal fraction only";
+}
+
+// A storage's finishing effect fires the bar's cap animation of that resource.
+TEST_F(StatusBarTest, AStorageFinishingPlaysTheCapAnimation) {
+  plat::Animator* animator = rig.bar()->resourceAni.get();
+  ASSERT_NE(animator, nullptr) << "the bar's root has its animator";
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  Messenger::Broadcast(EGameEvent::E_Play_Building_Effect, rig.tables->buildingSample.getInstance(106));
+  rig.advance(0.02f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("crystalCap"));
+  EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Animator"), 0);
+}
+
+// The rank tip pops in when a tip is shown; closing it plays the same tween forward.
+TEST_F(StatusBarTest, TheRankTipPopsInWithItsTween) {
+  ASSERT_TRUE(rig.bar()->RankTipTween) << "the rank's play tween is in the template";
+  plat::GameObject* tip = rig.h.engine().Find("UIRoot/UIManager/Statusbar/Layout_Up/RankTip");
+  ASSERT_NE(tip, nullptr);
+  auto* pop = tip->GetComponent<plat::ui::TweenScale>();
+  ASSERT_NE(pop, nullptr);
+  EXPECT_FALSE(pop->enabled());
+  StatusBar_Model::showRankTip(1, 4);
+  rig.advance(0.02f);
+  EXPECT_TRUE(pop->enabled()) << "popping in";
+  rig.advance(0.5f);
+  EXPECT_FALSE(pop->enabled());
+  EXPECT_EQ(tip->transform().localScale(), (plat::Vector3{1, 1, 1}));
+  StatusBar_Model::HideRankTip();
+  rig.advance(0.02f);
+  EXPECT_TRUE(pop->enabled()) << "played forward to close as well";
 }
 
 }  // namespace
