@@ -11,6 +11,8 @@
 #include "platform/log/Log.h"
 #include "platform/phys/Physics.h"
 #include "player/Player.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -88,6 +90,7 @@ void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
     placed->transform().setPosition(slot.position());
     placed->transform().setRotation(slot.rotation());
     placed->AddComponent<BuildingBehaviour>().buildingType = bindType;
+    placed->AddComponent<Corvane::Camera::TBOrbitAdapter>();
   }
   BuildingBehaviour* behaviour = placed->GetComponent<BuildingBehaviour>();
   if (!behaviour) {
@@ -98,6 +101,8 @@ void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
   buildingObject = plat::Ref<plat::GameObject>(placed);
   ownBehavior = plat::Ref<BuildingBehaviour>(behaviour);
   behaviour->initBuilding(owned);
+  // The camera looking at the slot turns to the building standing on it now.
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get(); orbit && orbit->Target() == &gameObject()) orbit->Target(placed);
   duiShown = false;
   if (dynamic_cast<const PortalBuilding*>(owned.get())) SetLayerAll(*placed, plat::phys::Physics::layers().NameToLayer("STAGE"));
   if (owned->type == Building::BLD_HANGAR) placed->setName("hangar" + gameObject().name());

@@ -4,6 +4,8 @@
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/screens/OwnedBuilding.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "core/WiringInventory.h"
 #include "core/tools/PlayerValues.h"
 #include "scene/camera/CameraEffect.h"
@@ -82,6 +84,10 @@ void BuildingBehaviour::OnDisable() { enabled_.clear(); }
 void BuildingBehaviour::OnDestroy() {
   enabled_.clear();
   life_.clear();
+  // A building lost in a battle hands the camera to the battle scene.
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get();
+  if (BattleManager::InBattle() && orbit && battle && orbit->Target() == &gameObject()) orbit->Target(&battle->gameObject());
 }
 
 void BuildingBehaviour::Level(std::int32_t level) {
