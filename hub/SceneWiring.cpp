@@ -5,7 +5,6 @@
 #include "core/scene/SceneHooks.h"
 #include "core/scene/SceneReference.h"
 #include "scene/camera/TB2DOrbit.h"
-#include "scene/camera/TBOrbit.h"
 #include "hub/scene/BuildingScreenSceneWiring.h"
 #include "hub/scene/ColonizeShipSceneWiring.h"
 #include "hub/scene/PlanetBehaviour.h"
@@ -184,7 +183,7 @@ void InstallHomeScene() {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) {
       planet->playerColonialShip = plat::Ref<ColonizeShipBehaviour>(&model);
     }
-    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->target = plat::Ref<plat::GameObject>(&model.gameObject());
+    ColonizeBehaviorFactory::TargetCamera(model);
   };
   // The colonize manager going away hands the planet's orbit model back to the pool of
   // its template.

@@ -10,7 +10,10 @@
 #include "platform/core/MessageTable.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Physics.h"
+#include "platform/ui/Localization.h"
 #include "player/Player.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
@@ -53,7 +56,12 @@ void BuildingBaseBehaviour::OnEnable() {
 
 void BuildingBaseBehaviour::OnDisable() {
   enabled_.clear();
-  duiShown = false;
+  setLabelShown(false);
+}
+
+void BuildingBaseBehaviour::setLabelShown(bool shown) {
+  duiShown = shown;
+  if (DUIAdapter* dui = labelParts.adapter.get()) dui->IsVisiable(shown);
 }
 
 void BuildingBaseBehaviour::initBuilding() {
@@ -88,6 +96,7 @@ void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
     placed->transform().setPosition(slot.position());
     placed->transform().setRotation(slot.rotation());
     placed->AddComponent<BuildingBehaviour>().buildingType = bindType;
+    placed->AddComponent<Corvane::Camera::TBOrbitAdapter>();
   }
   BuildingBehaviour* behaviour = placed->GetComponent<BuildingBehaviour>();
   if (!behaviour) {
@@ -98,7 +107,9 @@ void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
   buildingObject = plat::Ref<plat::GameObject>(placed);
   ownBehavior = plat::Ref<BuildingBehaviour>(behaviour);
   behaviour->initBuilding(owned);
-  duiShown = false;
+  // The camera looking at the slot turns to the building standing on it now.
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get(); orbit && orbit->Target() == &gameObject()) orbit->Target(placed);
+  setLabelShown(false);
   if (dynamic_cast<const PortalBuilding*>(owned.get())) SetLayerAll(*placed, plat::phys::Physics::layers().NameToLayer("STAGE"));
   if (owned->type == Building::BLD_HANGAR) placed->setName("hangar" + gameObject().name());
   gameObject().SetActive(false);
@@ -141,7 +152,29 @@ void BuildingBaseBehaviour::refreshBaseEffect() {
 }
 
 void BuildingBaseBehaviour::showBaseDui(bool shown) {
-  duiShown = shown && building != nullptr && gameObject().activeInHierarchy();
+  if (!building || !gameObject().activeInHierarchy()) return;
+  setLabelShown(true);
+  if (shown || !labelParts.bound()) return;
+  BuildingLabelState bare;
+  bare.visible = true;
+  bare.name = plat::ui::Localization::Get(building->name);
+  labelParts.show(bare);
+}
+
+void BuildingBaseBehaviour::BindBldInfo(DUIAdapter& adapter) {
+  plat::Ref<BuildingBaseBehaviour> self(*this);
+  labelParts.bind(adapter, [self] {
+    if (BuildingBaseBehaviour* slot = self.get()) slot->EnterBuildingView();
+  });
+  if (!building) return;
+  if (plat::ui::Label* name = labelParts.name.get()) name->text = plat::ui::Localization::Get(building->name);
+  if (plat::ui::Label* state = labelParts.state.get()) state->text = plat::ui::Localization::Get("SideBar_build");
+}
+
+bool BuildingBaseBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
+  if (method != "BindBldInfo") return false;
+  BindBldInfo(adapter);
+  return true;
 }
 
 void BuildingBaseBehaviour::SetBehaviorEffect() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingBehaviour.h"
+#include "base/buildings/BuildingLabel.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/core/Behaviour.h"
@@ -17,7 +18,7 @@
 #include "platform/core/Ref.h"
 #include "platform/gesture/Gesture.h"
 
-class BuildingBaseBehaviour : public plat::Behaviour {
+class BuildingBaseBehaviour : public plat::Behaviour, public DUIBindTarget {
  public:
   // The slot tapped last, or none.
   static inline plat::Ref<BuildingBaseBehaviour> currentBaseBehaviour;
@@ -37,6 +38,7 @@ class BuildingBaseBehaviour : public plat::Behaviour {
   plat::Ref<BuildingBehaviour> ownBehavior;
   // The slot's label is shown.
   bool duiShown = false;
+  BuildingLabelParts labelParts;
 
   // The kind's first row at level 0, and the "effect" object.
   void initBuilding();
@@ -46,9 +48,14 @@ class BuildingBaseBehaviour : public plat::Behaviour {
   void makeHOLO();
   static void clearHOLO();
   void refreshBaseEffect();
-  // The label shows only for a slot with a building whose object is active.
+  // The label shows only for a slot with a building whose object is active; without
+  // the flag it shows the bare name, its circle hidden.
   void showBaseDui(bool shown);
   void SetBehaviorEffect();
+  // The label's bind: the building's name and "SideBar_build"; a click on its circle
+  // opens the upgrade panel.
+  void BindBldInfo(DUIAdapter& adapter);
+  bool OnDUIBind(std::string_view method, DUIAdapter& adapter) override;
   void EnterBuildingView();
   // A tap on the slot: its hologram preview and the upgrade panel while the kind can be
   // built; ignored unless the tap picked the slot's own object.
@@ -67,5 +74,7 @@ class BuildingBaseBehaviour : public plat::Behaviour {
   void OnDisable() override;
 
  private:
+  void setLabelShown(bool shown);
+
   std::vector<Messenger::Subscription> enabled_;
 };

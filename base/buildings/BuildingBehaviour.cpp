@@ -4,10 +4,13 @@
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/list/BuildingListButton.h"
 #include "base/screens/OwnedBuilding.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "core/WiringInventory.h"
 #include "core/tools/PlayerValues.h"
 #include "scene/camera/CameraEffect.h"
 #include "scene/camera/TBOrbit.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
 #include "platform/ui/Localization.h"
@@ -82,6 +85,16 @@ void BuildingBehaviour::OnDisable() { enabled_.clear(); }
 void BuildingBehaviour::OnDestroy() {
   enabled_.clear();
   life_.clear();
+  // A building lost in a battle hands the camera to the battle scene.
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get();
+  if (BattleManager::InBattle() && orbit && battle && orbit->Target() == &gameObject()) orbit->Target(&battle->gameObject());
+}
+
+void BuildingBehaviour::RemapReferences(const plat::CloneMap& map) {
+  map.Remap(workingEffect);
+  map.Remap(overEffect);
+  map.Remap(animator);
 }
 
 void BuildingBehaviour::Level(std::int32_t level) {
@@ -170,15 +183,31 @@ void BuildingBehaviour::RefreshBindInfo() {
   label.name = plat::ui::Localization::Get(m_building->name);
   label.circleShown = false;
   label.highlighted = false;
-  if (!running && !upgradable) return;
-  label.highlighted = true;
-  label.circleShown = true;
-  if (upgradable) {
-    label.state = plat::ui::Localization::Get("can_upgrade");
-    label.circleSprite = "ANI_upgrade_01";
-  } else {
-    label.animationPlaying = true;
+  if (running || upgradable) {
+    label.highlighted = true;
+    label.circleShown = true;
+    if (upgradable) {
+      label.state = plat::ui::Localization::Get("can_upgrade");
+      label.circleSprite = "ANI_upgrade_01";
+    } else {
+      label.animationPlaying = true;
+    }
   }
+  labelParts.show(label);
+}
+
+void BuildingBehaviour::BindInfo(DUIAdapter& adapter) {
+  plat::Ref<BuildingBehaviour> self(*this);
+  labelParts.bind(adapter, [self] {
+    if (BuildingBehaviour* building = self.get()) building->OnClickUIInfo();
+  });
+  labelParts.show(label);
+}
+
+bool BuildingBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
+  if (method != "BindInfo") return false;
+  BindInfo(adapter);
+  return true;
 }
 
 void BuildingBehaviour::PlayEffect() {
@@ -293,7 +322,10 @@ plat::Routine BuildingBehaviour::delayedEffect() {
 
 void BuildingBehaviour::OnHideMainScreen(UiTag tag) {
   if (!m_building) return;
-  if (tag == UiTag::MainScreen) label.visible = false;
+  if (tag == UiTag::MainScreen) {
+    label.visible = false;
+    labelParts.show(label);
+  }
   PlayerValues::SetInt(m_building->name, m_building->level);
   if (overEffect) overEffect->SetActive(false);
 }

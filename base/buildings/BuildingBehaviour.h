@@ -3,8 +3,8 @@
 // the level, a hologram look while a construction or upgrade runs, the working
 // effect while the building works, the floating label's state, the finish
 // effect presented once the main screen shows, and taps that open the
-// building's screen. Nothing draws here: the label is kept as state.
-// Main thread only.
+// building's screen. The label's state is shown on its scene-anchored copy once
+// the adapter has made it. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/buildings/BuildingLabel.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/anim/Animator.h"
@@ -24,19 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "ui/shell/UiTag.h"
 
-// What the floating label shows, in place of its widgets.
-struct BuildingLabelState {
-  bool visible = false;
-  std::string name;
-  std::string state;
-  bool circleShown = false;
-  // The root sprite painted in the running-or-upgradable colour (else white).
-  bool highlighted = false;
-  std::string circleSprite;
-  bool animationPlaying = false;
-};
-
-class BuildingBehaviour : public plat::Behaviour {
+class BuildingBehaviour : public plat::Behaviour, public DUIBindTarget {
  public:
   static constexpr float kFirstEffectDelay = 3.5f;
 
@@ -61,6 +50,7 @@ class BuildingBehaviour : public plat::Behaviour {
   std::shared_ptr<plat::Material> srcMaterial;
   bool isPlayEffect = true;
   BuildingLabelState label;
+  BuildingLabelParts labelParts;
 
   std::int32_t Level() const { return level_; }
   // Stores the level and drives the model's "level" (halved, rounded up, on a colonize station).
@@ -74,6 +64,9 @@ class BuildingBehaviour : public plat::Behaviour {
   void CheckWorkingEffect();
   void RefreshBindInfo();
   void PlayEffect();
+  // The label's bind: keeps its parts; a click on its circle runs OnClickUIInfo.
+  void BindInfo(DUIAdapter& adapter);
+  bool OnDUIBind(std::string_view method, DUIAdapter& adapter) override;
   void OnClickUIInfo();
   void EnterBuildingView();
   // A tap on the station's building object opens its own screen from the main screen;
@@ -101,6 +94,7 @@ class BuildingBehaviour : public plat::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void RemapReferences(const plat::CloneMap& map) override;
 
  private:
   bool onColonize() const { return m_building && m_building->buildLocation == Building::LOCATION_COLONIZE; }

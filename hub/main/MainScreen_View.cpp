@@ -202,14 +202,11 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
     bar->switchStatusMode(StatusBar_View::MAIN);
     bar->showBackButton(false);
   }
-  TBOrbit* orbit = TBOrbit::mainOrbit.get();
   if (isFirstLogin && HubPlatform::android) {
     StopRoutine("initCameraView");
     StartRoutine("initCameraView", initCameraView());
-  } else if (orbit && station) {
-    orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
-    orbit->isLockCamera = true;
-    orbit->smoothLookAt = false;
+  } else if (SpaceStationBehaviour::FocusOrbit(true)) {
+    TBOrbit::mainOrbit->isLockCamera = true;
   }
   model->RefreshGift(Player::player ? Player::player->giftDay() : 0);
   model->RefreshMonthCard();
@@ -266,11 +263,7 @@ void MainScreen_View::hide() {
   UIInterface::hide();
 }
 
-void MainScreen_View::back() {
-  TBOrbit* orbit = TBOrbit::mainOrbit.get();
-  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
-  if (orbit && station) orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
-}
+void MainScreen_View::back() { SpaceStationBehaviour::FocusOrbit(false); }
 
 void MainScreen_View::OnDisable() { StopMyCoroutines(); }
 
@@ -430,13 +423,7 @@ plat::Routine MainScreen_View::initCameraView() {
   co_await plat::WaitForSeconds{kCameraSeconds};
   model->RefreshShop();
   model->RefreshFirstCharge();
-  TBOrbit* orbit = TBOrbit::mainOrbit.get();
-  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
-  if (orbit && station) {
-    orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
-    orbit->smoothLookAt = false;
-    isFirstLogin = false;
-  }
+  if (SpaceStationBehaviour::FocusOrbit(true)) isFirstLogin = false;
 }
 
 plat::Routine MainScreen_View::RefreshActivityTime() {

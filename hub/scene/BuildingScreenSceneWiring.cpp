@@ -6,10 +6,8 @@
 #include "core/scene/SceneReference.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "scene/camera/CameraEffect.h"
-#include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
 
@@ -18,15 +16,6 @@ namespace {
 plat::GameObject* stationBuildingObject(std::int8_t buildingType) {
   plat::Transform* found = SpaceStationBehaviour::findBuildingTransfrom(buildingType);
   return found ? &found->gameObject() : nullptr;
-}
-
-// The station itself becomes the orbit camera's target, at once.
-void focusOrbitOnStation() {
-  TBOrbit* orbit = TBOrbit::mainOrbit.get();
-  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
-  if (!orbit || !station) return;
-  orbit->target = plat::Ref<plat::GameObject>(&station->gameObject());
-  orbit->smoothLookAt = false;
 }
 
 void hideCameraEffects() {
@@ -61,7 +50,7 @@ void showScreenScene(bool inSlg) {
 
 void InstallBuildingScreenScene() {
   Building_View::SetHooks({.findBuildingObject = stationBuildingObject,
-                           .focusStation = focusOrbitOnStation,
+                           .focusStation = [] { SpaceStationBehaviour::FocusOrbit(true); },
                            .showScene = showScreenScene,
                            .highlightOff = [] {
                              if (CameraEffect* effect = CameraEffect::m_mainCameraEffect.get()) effect->HideHighlight();

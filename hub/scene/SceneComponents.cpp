@@ -28,15 +28,19 @@ namespace {
 using plat::ui::FieldReader;
 using plat::ui::TemplateRegistry;
 
+// The hologram material named by the template's "holo", when it names one.
+void readHolo(FieldReader& f, std::shared_ptr<plat::Material>& holo) {
+  if (!f.has("holo")) return;
+  std::string name;
+  f.read("holo", name);
+  holo = plat::MaterialLibrary::Load(name);
+}
+
 void registerStation() {
   TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour", [](SpaceStationBehaviour& s, FieldReader& f) {
     if (f.has("colonizePoint")) f.read("colonizePoint", s.colonizePoint);
     if (f.has("colonizeShipPort")) f.read("colonizeShipPort", s.colonizeShipPort);
-    if (f.has("holo")) {
-      std::string name;
-      f.read("holo", name);
-      s.holo = plat::MaterialLibrary::Load(name);
-    }
+    readHolo(f, s.holo);
   });
   TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour", [](PlanetBehaviour& p, FieldReader& f) {
     f.read("planetRotation", p.planetRotation);
@@ -52,6 +56,9 @@ void registerStation() {
   });
   TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour", [](BuildingBehaviour& b, FieldReader& f) {
     f.read("buildingType", b.buildingType);
+    readHolo(f, b.holo);
+    if (f.has("workingEffect")) f.read("workingEffect", b.workingEffect);
+    if (f.has("overEffect")) f.read("overEffect", b.overEffect);
   });
   TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
 }

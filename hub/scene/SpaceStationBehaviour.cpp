@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "player/Player.h"
 #include "player/PlayerTimers.h"
+#include "scene/camera/TBOrbit.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -241,4 +242,13 @@ plat::Transform* SpaceStationBehaviour::findBuildingTransfrom(std::int32_t build
     if (BuildingBaseBehaviour* base = ref.get(); base && base->bindType == buildingType) return &base->transform();
   }
   return nullptr;
+}
+
+bool SpaceStationBehaviour::FocusOrbit(bool atOnce) {
+  TBOrbit* orbit = TBOrbit::mainOrbit.get();
+  SpaceStationBehaviour* station = playerStation.get();
+  if (!orbit || !station) return false;
+  orbit->Target(&station->gameObject());
+  if (atOnce) orbit->smoothLookAt = false;
+  return true;
 }

@@ -88,6 +88,10 @@ class SpaceStationBehaviour : public MonoSingleton<SpaceStationBehaviour> {
   void CheckWorkingEffect(std::int32_t buildingType);
   // On the one station: the first model of the type, else the first base bound to it.
   static plat::Transform* findBuildingTransfrom(std::int32_t buildingType);
+  // The player's station becomes the orbit camera's target through its view settings
+  // (refused while the camera is locked); atOnce drops the glide to the new place.
+  // False without a camera or a station.
+  static bool FocusOrbit(bool atOnce);
 
  private:
   struct Listening {

@@ -118,7 +118,7 @@ void TurretStageBehaviour::OnTurretClose() {
   placeUnder(model, objectAchor.get());
   if (isGuardModel(requested_)) {
     model.transform().setLocalScale({scale, scale, scale});
-    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->target = made;
+    if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->Target(&model);
   } else {
     model.transform().setLocalScale({1.0f, 1.0f, 1.0f});
     SceneTools::ChangeLayers(model, layerIndex);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/turrets/DefenceNotices.h"
+#include "scene/camera/CameraComponents.h"
 #include "scene/camera/TBOrbit.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/MessageTable.h"
@@ -50,9 +51,14 @@ class Rig : public testing_support::UiRig {
  public:
   Rig() {
     plat::ui::TemplateRegistry::Register<DownMarks>("DownMarks");
-    for (const char* name : {"turret_a", "turret_b", "guard_a"}) {
+    RegisterCameraComponents();
+    for (const char* name : {"turret_a", "turret_b", "guard_b"}) {
       addTemplate(name, TemplateBuilder(name).child(TemplateBuilder("part")));
     }
+    // A guard model carries its orbit view settings.
+    addTemplate("guard_a", TemplateBuilder("guard_a")
+                               .component("TBOrbitAdapter", {{"minDistance", 3}, {"maxDistance", 4}})
+                               .child(TemplateBuilder("part")));
     start();
   }
 };
@@ -129,6 +135,12 @@ TEST_F(TurretStageTest, AGuardModelSwapsAtOnceScaledAsTheOrbitTarget) {
   plat::GameObject& model = *stage->shownModel();
   EXPECT_EQ(model.transform().localScale().y, 2.0f);
   EXPECT_EQ(model.layer(), 0) << "a guard keeps its own layer";
+  EXPECT_EQ(TBOrbit::mainOrbit->target.get(), &model);
+  EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->minDistance, 6.0f) << "its view settings, times its scale, set the limits";
+  EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->maxDistance, 8.0f);
+  // A guard without view settings is no camera target: the camera stays.
+  stage->changeModel("guard_b", false);
+  EXPECT_EQ(shown(), "guard_b");
   EXPECT_EQ(TBOrbit::mainOrbit->target.get(), &model);
   // A template that is not there: logged, nothing shown.
   stage->changeModel("turret_missing", false);

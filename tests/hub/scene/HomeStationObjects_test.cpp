@@ -1,0 +1,256 @@
+// The station's objects in the package's home scene as the orbit camera and the player's
+// taps meet them: every camera target carries its view settings, the station takes the
+// camera back with its own limits, a new building takes the camera from its slot, and a
+// slot answers a tap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/BuildingRules.h"
+#include "base/buildings/list/Building_View.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "core/scene/SceneReference.h"
+#include "hub/HubPlatform.h"
+#include "hub/SceneWiring.h"
+#include "hub/main/MainScreen_View.h"
+#include "hub/scene/SpaceStationBehaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/gesture/Gesture.h"
+#include "platform/phys/Collider.h"
+#include "platform/phys/Physics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Sprite.h"
+#include "player/Player.h"
+#include "player/PlayerTimers.h"
+#include "scene/camera/TBOrbit.h"
+#include "scene/camera/TBOrbitAdapter.h"
+#include "tests/hub/scene/HomeSceneRig.h"
+#include "tests/support/BattleScenario.h"
+#include "ui/services/ResourcesLoader.h"
+#include "ui/services/anchored/DUIAdapter.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using Corvane::Camera::TBOrbitAdapter;
+using hub_testing::HomeSceneRig;
+
+// The object a tap straight down onto the slot picks, or null.
+plat::GameObject* pickedAbove(const BuildingBaseBehaviour& slot) {
+  plat::phys::RaycastHit hit;
+  const plat::Vector3 above = slot.transform().position() + plat::Vector3{0, 50, 0};
+  if (!plat::phys::Physics::Raycast(above, plat::Vector3{0, -1, 0}, hit) || !hit.collider) return nullptr;
+  return &hit.collider->gameObject();
+}
+
+bool hasViewSettings(const plat::GameObject& object) {
+  const auto* adapter = object.GetComponent<TBOrbitAdapter>();
+  return adapter && adapter->enabled();
+}
+
+class HomeStationObjectsTest : public ::testing::Test {
+ protected:
+  ~HomeStationObjectsTest() override {
+    BuildingBaseBehaviour::currentBaseBehaviour.reset();
+    BuildingBaseBehaviour::clearHOLO();
+    BattleManager::sceneState = BattleState::BATTLE_END;
+    HubPlatform::ResetForTests();
+  }
+  // The package's tables, so that every building row names its template.
+  HomeStationObjectsTest() { testing_support::ScenarioTables(); }
+  void build() {
+    ASSERT_NE(BuildHomeScene(), nullptr);
+    rig.h.frames(1);
+    orbit = TBOrbit::mainOrbit.get();
+    ASSERT_NE(orbit, nullptr);
+    station = SpaceStationBehaviour::playerStation.get();
+    ASSERT_NE(station, nullptr);
+  }
+  BuildingBaseBehaviour* slot(std::int32_t kind) const {
+    for (const auto& base : station->bases) {
+      if (base && base->bindType == kind) return base.get();
+    }
+    return nullptr;
+  }
+  // What the turret deployment and the colonize equipment views leave on the camera.
+  void leaveCloseLimits() {
+    orbit->minDistance = 2.5f;
+    orbit->maxDistance = 5.0f;
+  }
+  void expectStationLimits(const char* who) const {
+    EXPECT_EQ(orbit->Target(), &station->gameObject()) << who;
+    EXPECT_FLOAT_EQ(orbit->minDistance, 1.0f) << who;
+    EXPECT_FLOAT_EQ(orbit->maxDistance, 20.0f) << who;
+  }
+
+  HomeSceneRig rig;
+  TBOrbit* orbit = nullptr;
+  SpaceStationBehaviour* station = nullptr;
+};
+
+// The station, every slot and every template the camera is turned to carry view
+// settings; each slot stands for one building kind with a row, can be hit by a tap and
+// has its build mark.
+TEST_F(HomeStationObjectsTest, EveryCameraTargetCarriesItsViewSettingsAndEverySlotItsColliderAndMark) {
+  build();
+  EXPECT_TRUE(hasViewSettings(station->gameObject()));
+  for (std::int32_t kind : {1, 2, 3, 6, 7, 21, 72, 80, 90}) {
+    BuildingBaseBehaviour* base = slot(kind);
+    ASSERT_NE(base, nullptr) << "a slot for kind " << kind;
+    EXPECT_TRUE(hasViewSettings(base->gameObject())) << kind;
+    EXPECT_NE(base->baseEffect.get(), nullptr) << kind;
+    EXPECT_EQ(pickedAbove(*base), &base->gameObject()) << kind;
+
+    ASSERT_TRUE(base->building) << kind;
+    const std::string path = base->building->path;
+    plat::Ref<plat::GameObject> model = ResourcesLoader::loadInstance(path);
+    ASSERT_TRUE(model) << "kind " << kind << " has its template: '" << path << "'";
+    EXPECT_NE(model->GetComponent<BuildingBehaviour>(), nullptr) << path;
+    EXPECT_NE(model->GetComponent<plat::phys::Collider>(), nullptr) << path;
+    EXPECT_TRUE(hasViewSettings(*model)) << path;
+    plat::Destroy(*model);
+  }
+  for (const char* path : {"colonizeShip_1", "scenario_refinery"}) {
+    plat::Ref<plat::GameObject> model = ResourcesLoader::loadInstance(path);
+    ASSERT_TRUE(model) << path;
+    EXPECT_TRUE(hasViewSettings(*model)) << path;
+    plat::Destroy(*model);
+  }
+}
+
+// The main screen and the station screen point the camera through the station's view
+// settings, so the limits another view left do not stay.
+TEST_F(HomeStationObjectsTest, TheStationTakesTheCameraBackWithItsOwnLimits) {
+  build();
+  leaveCloseLimits();
+  orbit->smoothLookAt = true;
+  HubPlatform::android = false;
+  MainScreen_View& main = rig.openMain();
+  expectStationLimits("show");
+  EXPECT_TRUE(orbit->IsLockCamera());
+  EXPECT_FALSE(orbit->smoothLookAt);
+
+  // A building picked on the main screen unlocks the camera; back turns it to the station.
+  orbit->IsLockCamera(false);
+  orbit->Target(&slot(6)->gameObject());
+  leaveCloseLimits();
+  main.back();
+  expectStationLimits("back");
+
+  leaveCloseLimits();
+  Building_View::Hooks().focusStation();
+  expectStationLimits("the station screen");
+}
+
+// A building started on the slot the camera looks at takes the camera; lost in a battle
+// it hands the camera to the battle scene.
+TEST_F(HomeStationObjectsTest, ANewBuildingTakesTheCameraFromItsSlotAndHandsItToTheBattleWhenLost) {
+  build();
+  plat::GameObject* battleScene = BuildBattleScene();
+  ASSERT_NE(battleScene, nullptr);
+  rig.h.frames(1);
+  ASSERT_EQ(BattleSceneBehaviour::current.get() ? &BattleSceneBehaviour::current->gameObject() : nullptr, battleScene);
+  BuildingBaseBehaviour* base = slot(6);
+  orbit->Target(&base->gameObject());
+  ASSERT_EQ(orbit->Target(), &base->gameObject());
+
+  std::shared_ptr<Building> store = BuildingRules::findFirstBuilding(6);
+  ASSERT_TRUE(store);
+  store->level = 1;
+  base->buildStart(store);
+  plat::GameObject* building = base->buildingObject.get();
+  ASSERT_NE(building, nullptr);
+  EXPECT_EQ(orbit->Target(), building);
+
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  plat::Destroy(*building);
+  rig.h.frames(1);
+  EXPECT_EQ(orbit->Target(), battleScene);
+}
+
+// A tap on a buildable slot, picked by its collider, previews the kind's hologram from
+// its template and opens the building screen on its upgrade panel; the centre's too.
+TEST_F(HomeStationObjectsTest, ATapOnABuildableSlotPreviewsItsHologramAndOpensTheUpgradePanel) {
+  build();
+  rig.openMain();
+  for (std::int32_t kind : {1, 7}) {
+    BuildingBaseBehaviour* base = slot(kind);
+    ASSERT_NE(base, nullptr);
+    plat::GameObject* picked = pickedAbove(*base);
+    ASSERT_NE(picked, nullptr) << kind;
+    plat::Gesture tap;
+    tap.eventName = "OnTap";
+    tap.selection = plat::Ref<plat::GameObject>(picked);
+    picked->SendGesture(tap.eventName, tap);
+    EXPECT_EQ(BuildingBaseBehaviour::currentBaseBehaviour.get(), base) << kind;
+    plat::GameObject* preview = BuildingBaseBehaviour::holoObj.get();
+    ASSERT_NE(preview, nullptr) << kind;
+    EXPECT_EQ(preview->GetComponent<BuildingBehaviour>()->buildingType, kind);
+    EXPECT_EQ(preview->transform().position(), base->transform().position());
+    Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->currentTag, Corvane::UI::UiTag::Building) << kind;
+    ui->BackDefault(Corvane::UI::UiTag::MainScreen);
+    rig.h.frames(1);
+  }
+}
+
+// The floating labels of the package's templates: a building's label shows its name and,
+// while its job runs, the highlighted circle that opens the upgrade panel; a slot's label
+// offers the kind to build and opens the upgrade panel too.
+TEST_F(HomeStationObjectsTest, TheFloatingLabelsShowTheBuildingAndTheirCircleOpensTheUpgradePanel) {
+  std::shared_ptr<Building> store = BuildingRules::findFirstBuilding(6);
+  ASSERT_TRUE(store);
+  store->level = 1;
+  auto job = std::make_shared<BuildingEvent>();
+  job->InitEvent(100, 100);
+  store->upgradeEvent = job;
+  auto owned = std::make_shared<Player::BuildingMap>();
+  (*owned)[6] = store;
+  Player::player->Buildings(owned);
+  build();
+  HubPlatform::android = false;
+  rig.openMain();
+  rig.h.frames(1);
+
+  BuildingBehaviour* building = slot(6)->model();
+  ASSERT_NE(building, nullptr);
+  ASSERT_TRUE(building->animator);
+  EXPECT_EQ(building->animator->GetInteger("level"), 1) << "the model follows the level";
+  ASSERT_NE(building->workingEffect.get(), nullptr);
+  EXPECT_EQ(building->workingEffect->parent(), &building->gameObject()) << "its own effect";
+  ASSERT_NE(building->overEffect.get(), nullptr);
+  EXPECT_EQ(building->overEffect->parent(), &building->gameObject());
+  auto* adapter = building->gameObject().GetComponent<DUIAdapter>();
+  ASSERT_NE(adapter, nullptr);
+  plat::GameObject* copy = adapter->uiObj.get();
+  ASSERT_NE(copy, nullptr) << "the main screen shows the label";
+  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_EQ(copy->FindChild("Name")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("CrystalStore_name"));
+  plat::GameObject* circle = copy->FindChild("Circle1");
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(circle->activeSelf()) << "a job runs";
+  EXPECT_EQ(copy->GetComponent<plat::ui::Sprite>()->color, BuildingLabelParts::kHighlight);
+  EXPECT_TRUE(copy->FindChild("Circle1/Sprite")->GetComponent<PLEXOSpriteAnimate>()->m_isPlay);
+  circle->GetComponent<plat::ui::Button>()->OnUiClick();
+  EXPECT_EQ(Corvane::UI::UIManager::Instance()->currentTag, Corvane::UI::UiTag::Building);
+  Corvane::UI::UIManager::Instance()->BackDefault(Corvane::UI::UiTag::MainScreen);
+  rig.h.frames(1);
+
+  BuildingBaseBehaviour* centre = slot(1);
+  centre->showBaseDui(true);
+  plat::GameObject* offer = centre->gameObject().GetComponent<DUIAdapter>()->uiObj.get();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->activeSelf());
+  EXPECT_EQ(offer->FindChild("Name")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("CommandCenter_name"));
+  EXPECT_EQ(offer->FindChild("State")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("SideBar_build"));
+  offer->FindChild("Circle1")->GetComponent<plat::ui::Button>()->OnUiClick();
+  EXPECT_EQ(Corvane::UI::UIManager::Instance()->currentTag, Corvane::UI::UiTag::Building);
+}
+
+}  // namespace
