@@ -21,6 +21,12 @@ Tally& tally() {
 
 thread_local const std::source_location* innermost = nullptr;
 
+#ifdef CORVANE_SOURCE_ROOT
+constexpr std::string_view kSourceRoot = CORVANE_SOURCE_ROOT;
+#else
+constexpr std::string_view kSourceRoot;
+#endif
+
 // The length of this tree's path before "platform/": cut from every asker in the tree.
 std::string_view sourceRoot() {
   static const std::string root = [] {
@@ -44,13 +50,14 @@ std::string_view KindName(Kind kind) {
 
 std::string AskerOf(const std::source_location& where) {
   std::string_view file = where.file_name();
-  const std::string_view root = sourceRoot();
-  if (!root.empty() && file.starts_with(root)) {
-    file.remove_prefix(root.size());
-  } else {
-    // A header named from the build folder ("../ui/x.h").
-    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  for (const std::string_view root : {sourceRoot(), std::string_view(kSourceRoot)}) {
+    if (!root.empty() && file.starts_with(root)) {
+      file.remove_prefix(root.size());
+      return std::string(file);
+    }
   }
+  // A file named from the build folder ("../ui/x.h").
+  while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
   return std::string(file);
 }
 

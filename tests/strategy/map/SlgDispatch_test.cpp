@@ -61,7 +61,7 @@ class DispatchRig : public testing_support::MarchRig {
     Slg::instance().Speed = kSpeed;
     h.engine().CreateObject("Overlay").AddComponent<UITopManager>();
     hud = &h.engine().CreateObject("Hud").AddComponent<UISelectUnit>();
-    panel = ResourcesLoader::loadInstance("SlgFleetUI", {}).get();
+    panel = ResourcesLoader::loadInstance("SlgFleetUI").get();
     view = panel ? panel->GetComponent<SlgFleet_View>() : nullptr;
     closes = Messenger::Subscription(Messenger::AddListener(
         EGameEvent::E_SlgFleetUi_Show, Listener<bool>(this, "closes", [this](bool show) { closed += !show; })));
