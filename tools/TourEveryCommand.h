@@ -7,7 +7,8 @@
 // leaves hidden, disabled or with its collider off is tried again after the first row of
 // each of the panel's lists is tapped (a selected row). What follows each press is
 // printed: the panel that becomes current, the pop-ups shown, the requests sent
-// ("MAIN/SUB"), the bound values and shown objects that changed, the warnings logged. A
+// ("MAIN/SUB"), the host application's calls (TourHostCalls.h), the bound values and
+// shown objects that changed, the warnings logged. A
 // press that logs an error or an exception, or after which nothing follows, fails,
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
@@ -46,6 +47,7 @@
 #include "tools/ClientBattleRoad.h"
 #include "tools/TourBindingTable.h"
 #include "tools/TourEveryButton.h"
+#include "tools/TourHostCalls.h"
 #include "tools/TourLogWatch.h"
 #include "tools/TourMapTap.h"
 #include "tools/TourNoView.h"
@@ -559,6 +561,7 @@ class CommandWalk {
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
+    hostCalls_.take();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
     markPress();
@@ -609,6 +612,7 @@ class CommandWalk {
       lastPressed_.reset();
     }
     for (const std::string& id : requests) follows.push_back("request " + id);
+    for (const std::string& method : hostCalls_.take()) follows.push_back("host " + method);
     if (!root) follows.push_back("closes");
     // What a closed pop-up showed is gone with it: its values say nothing more.
     if (root && after.panel == before.panel) {
@@ -730,6 +734,7 @@ class CommandWalk {
   BindingTable table_;
   LogWatch logs_;
   SentRequests requests_;
+  HostCalls hostCalls_;
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came

@@ -47,7 +47,8 @@
 // first day claimed, follows the login; so do three red blueprints with the coins of red
 // resets, and the game server answers the red-blueprint settings, reset and research; an
 // arena season runs, the player ranked in it with the home station and offered four people
-// of the friends' lists to challenge.
+// of the friends' lists to challenge; the settings panel's notice request is answered by a
+// notice, the feedback by the rating page and the compensation claim by the award display.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -88,6 +89,7 @@
 #include "tests/support/StoreScript.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StorefrontScript.h"
+#include "tests/support/TourPopupScript.h"
 
 namespace {
 
@@ -365,6 +367,7 @@ int main(int argc, char** argv) {
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
+      testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       // The red blueprints and their reset coins follow as gains.
