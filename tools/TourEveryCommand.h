@@ -56,6 +56,7 @@
 #include "tools/TourShownKeys.h"
 #include "tools/TourStationTap.h"
 #include "tools/TourTap.h"
+#include "tools/TourTipHold.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -109,6 +110,7 @@ class CommandWalk {
       if (onView) onView(tag);
       visitPanel(tag);
     }
+    holdTips();
     // Last, so that what the taps leave in the station screen reaches no other press.
     tapStation();
     printRoads();
@@ -397,6 +399,48 @@ class CommandWalk {
       if (!visit(listed)) return;
     }
     if (asOpened) back(tag, root);
+  }
+
+  // A finger held on each icon beside the main screen that a tip explains, then lifted:
+  // the tooltip pop-up shows the icon's tip while it is held and hides as it lifts. An
+  // icon held without the tip shown, a tip left shown, or an error logged, fails.
+  void holdTips() {
+    for (const plat::Ref<plat::GameObject>& icon : TipIcons()) {
+      if (!icon) continue;
+      const std::string name = "hold on " + TipIconPath(*icon);
+      plat::Vector2 point;
+      if (const std::optional<std::string> why = Unreachable(*icon, point)) {
+        say(UiTag::MainScreen, name + " not held: " + *why);
+        fail(UiTag::MainScreen, name + ": not held: " + *why);
+        continue;
+      }
+      logs_.take();
+      requests_.take();
+      if (!Hold(point)) {
+        fail(UiTag::MainScreen, name + ": no touch path to hold it");
+        continue;
+      }
+      run_.runFor(kTipHoldSeconds);
+      const POP_ToolTip_View* tip = ShownTip(engine_);
+      std::string text = "nothing";
+      if (tip) {
+        text = "pop-up Pop_ToolTip \"" + tip->m_model->Name() + "\": \"" + tip->m_model->Tip() + "\"";
+        checkWords(UiTag::MainScreen, tip->gameObject());
+        if (onPopUp) onPopUp("Pop_ToolTip", tip->gameObject());
+      }
+      Lift();
+      run_.runFor(kFollowSeconds);
+      const bool left = tip && ShownTip(engine_) != nullptr;
+      if (tip) text += left ? ", left shown as the finger lifts" : ", hidden as the finger lifts";
+      bool faulty = !tip || left;
+      for (const std::string& line : logs_.take()) {
+        text += line.starts_with("warning: ") ? ", warns \"" + line.substr(9) + "\"" : ", logs " + line;
+        faulty = faulty || !line.starts_with("warning: ");
+      }
+      for (const std::string& id : requests_.take()) text += ", request " + id;
+      say(UiTag::MainScreen, name + " -> " + text);
+      if (faulty) fail(UiTag::MainScreen, name + ": " + text);
+    }
   }
 
   // Each building of the home station tapped from the main screen, as a player opens its
