@@ -55,6 +55,7 @@
 #include "tools/TourPanelVisit.h"
 #include "tools/TourShownKeys.h"
 #include "tools/TourStationTap.h"
+#include "tools/TourBossFight.h"
 #include "tools/TourTap.h"
 #include "tools/TourTipHold.h"
 #include "ui/services/scene/CameraFade.h"
@@ -111,6 +112,7 @@ class CommandWalk {
       visitPanel(tag);
     }
     holdTips();
+    fightBoss();
     // Last, so that what the taps leave in the station screen reaches no other press.
     tapStation();
     printRoads();
@@ -441,6 +443,79 @@ class CommandWalk {
       say(UiTag::MainScreen, name + " -> " + text);
       if (faulty) fail(UiTag::MainScreen, name + ": " + text);
     }
+  }
+
+  // The corps boss raid fought from the main screen as a player fights it
+  // (TourBossFight.h): the raid screen, its map, the boss's cell and its card's battle,
+  // the ready panel's start, and the end page the server's answer opens, looked at and
+  // closed by its button. A step that cannot be taken or whose screen does not come, or
+  // an error logged, fails.
+  void fightBoss() {
+    static constexpr double kStepSeconds = 6.0;  // the map's entry fades for 3 s
+    const auto failed = [this](const std::string& why) {
+      std::string text = why;
+      if (plat::GameObject* warning = ShownPopup(engine_, "POP_Warning")) {
+        for (const std::string& line : ShownTexts(*warning)) text += ", warning " + line;
+      }
+      for (const std::string& line : logs_.take()) text += ", logs " + line;
+      say(UiTag::MainScreen, "boss fight: " + text);
+      fail(UiTag::MainScreen, "boss fight: " + text);
+      back(currentPanel(), {});
+    };
+    logs_.take();
+    requests_.take();
+    std::string road;
+    const auto took = [&](const std::string& step) {
+      road += (road.empty() ? "" : " > ") + step;
+      for (const std::string& id : requests_.take()) road += " (request " + id + ")";
+    };
+    const auto current = [](UiTag tag) { return [tag] { return currentPanel() == tag; }; };
+    if (visit_.open(UiTag::BossView, kSettleSeconds) != PanelVisit::Opened::Shown) return failed("the raid screen does not open");
+    took("BossView");
+    if (const auto why = TapCommand(*visit_.shown(UiTag::BossView), "EnterBoss")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, current(UiTag::BossMapView))) return failed("the boss map does not open");
+    run_.settle(kSettleSeconds);
+    took("EnterBoss");
+    CorpsBossGridBehaviour* cell = BossCell();
+    if (!cell) return failed("the boss map shows no boss");
+    TapBossCell(*cell);
+    run_.runFor(kFollowSeconds);
+    took("the boss's cell");
+    if (plat::GameObject* card = BossCard(*cell); card && onPopUp) onPopUp("BossMapGridCard", *card);
+    if (const auto why = TapBossCard(*cell)) return failed(*why);
+    const auto ready = [] { return currentPanel() == UiTag::Battle && BattleManager::sceneState == BattleState::BATTLE_READY; };
+    if (!run_.runUntil(kStepSeconds, ready)) return failed(road + " > " + kBossCardButton + ": no ready panel");
+    run_.settle(kSettleSeconds);
+    took(kBossCardButton);
+    plat::GameObject* panel = visit_.shown(UiTag::Battle);
+    if (!panel) return failed("the ready panel does not show");
+    if (const auto why = TapCommand(*panel, "StartBattle")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, [this] { return ShownBossEnd(engine_) != nullptr; })) {
+      return failed(road + " > StartBattle: no end page");
+    }
+    run_.settle(kSettleSeconds);
+    took("StartBattle");
+    POP_BossBattleEnd_View* end = ShownBossEnd(engine_);
+    checkWords(UiTag::MainScreen, end->gameObject());
+    if (onPopUp) onPopUp("POP_BossBattleEnd", end->gameObject());
+    // Its close reads as such once the page has stood its first second.
+    run_.runFor(kWatchSeconds);
+    const plat::Ref<plat::GameObject> page(end->gameObject());
+    if (const auto why = TapCommand(end->gameObject(), "Close")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, [this] { return ShownBossEnd(engine_) == nullptr; })) return failed("the end page stays");
+    run_.settle(kSettleSeconds);
+    took("POP_BossBattleEnd Close");
+    std::string text = road + " -> panel " + panelName(currentPanel());
+    bool faulty = false;
+    for (const std::string& line : logs_.take()) {
+      text += line.starts_with("warning: ") ? ", warns \"" + line.substr(9) + "\"" : ", logs " + line;
+      faulty = faulty || !line.starts_with("warning: ");
+    }
+    say(UiTag::MainScreen, "boss fight: " + text);
+    if (faulty) fail(UiTag::MainScreen, "boss fight: " + text);
+    if (!visit_.close(currentPanel(), nullptr)) fail(UiTag::MainScreen, "boss fight: the main screen does not come back");
+    logs_.take();
+    requests_.take();
   }
 
   // Each building of the home station tapped from the main screen, as a player opens its

@@ -48,7 +48,8 @@
 // resets, and the game server answers the red-blueprint settings, reset and research; an
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
-// notice, the feedback by the rating page and the compensation claim by the award display.
+// notice, the feedback by the rating page and the compensation claim by the award display;
+// a battle against a boss-map target is readied as the outpost station's attack.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -294,6 +295,15 @@ std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::F
       game, testing_support::BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")), options);
 }
 
+// The ready battle of the tour's fight against the corps boss with the player's colonize
+// ship (1543, a station's attack on a fleet): the outpost station against the raiders'
+// fleet, seed 7.
+testing_support::Frame tourBossBattle() {
+  using testing_support::NamedSide;
+  const testing_support::BattleScenario scenario(7, NamedSide("outpost"), NamedSide("raiders"));
+  return testing_support::FakeGameServer::reply(1543, scenario.body1543());
+}
+
 // The pushed replay: the raiders' fleet against the vanguard's, seed 7, both spawned side
 // by side, fighting by themselves until the record's end marker.
 testing_support::Frame replayPush() {
@@ -380,6 +390,8 @@ int main(int argc, char** argv) {
     }
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
+    // The tour's battle against a boss-map target readies the scripted battle's fleets.
+    if (options.tour) game->onFrames(3006, 42, {tourBossBattle()});
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
