@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/boot/GameComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -59,6 +60,7 @@
 #include "tools/TourTap.h"
 #include "tools/TourTipHold.h"
 #include "ui/services/scene/CameraFade.h"
+#include "ui/shell/Dialog_View.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -113,6 +115,7 @@ class CommandWalk {
     }
     holdTips();
     fightBoss();
+    confirmLogout();
     // Last, so that what the taps leave in the station screen reaches no other press.
     tapStation();
     printRoads();
@@ -254,6 +257,14 @@ class CommandWalk {
     std::set_symmetric_difference(a.shown.begin(), a.shown.end(), b.shown.begin(), b.shown.end(),
                                   std::inserter(changed, changed.end()));
     return changed;
+  }
+
+  // The shared dialog while it shows; null otherwise.
+  static Dialog_View* ShownDialog(plat::Engine& engine) {
+    for (Dialog_View* view : engine.FindObjectsOfType<Dialog_View>()) {
+      if (view->model && view->gameObject().activeInHierarchy()) return view;
+    }
+    return nullptr;
   }
 
   // The tag whose panel or pop-up bears the name; None for another view.
@@ -443,6 +454,50 @@ class CommandWalk {
       say(UiTag::MainScreen, name + " -> " + text);
       if (faulty) fail(UiTag::MainScreen, name + ": " + text);
     }
+  }
+
+  // The settings panel's logout on a channel without quick login, which asks first: the
+  // confirmation ("logout_confirm") shows, in its logout layout while the server allows
+  // changing the bound account, and its cancel side opens the account binding pop-up, a
+  // road to it. The confirmation's own logout is never pressed: it ends the session. A
+  // confirmation that does not show, or a cancel that opens nothing, fails.
+  void confirmLogout() {
+    static const std::string kPress = "Layout/Leave/Logout (LoginOut) on a channel without quick login";
+    const auto failed = [this](const std::string& why) {
+      say(UiTag::GameSetting, kPress + ": " + why);
+      fail(UiTag::GameSetting, kPress + ": " + why);
+    };
+    plat::Ref<plat::GameObject> root = reopen(UiTag::GameSetting, true);
+    if (!root) return failed("the settings panel does not open");
+    logs_.take();
+    requests_.take();
+    const bool quick = GameComponent::isQuick;
+    GameComponent::isQuick = false;
+    const std::optional<std::string> unpressed = TapCommand(*root, "LoginOut");
+    run_.runFor(kFollowSeconds);
+    GameComponent::isQuick = quick;
+    Dialog_View* dialog = ShownDialog(engine_);
+    if (unpressed || !dialog) {
+      failed(unpressed.value_or("no confirmation"));
+      return back(UiTag::GameSetting, root);
+    }
+    const std::string asked = dialog->model->MsgProperty.get();
+    const bool changeOffered = dialog->model->ShowLoginOutProperty.get();
+    checkWords(UiTag::GameSetting, dialog->gameObject());
+    const std::optional<std::string> uncancelled = TapCommand(dialog->gameObject(), "leftButton");
+    run_.settle(kSettleSeconds);
+    const bool binding = ShownPopup(engine_, UiTag::POP_ChangeBind) != nullptr;
+    std::string text = "pop-up POP_Dialog \"" + asked + "\"" + (changeOffered ? " offering the account change" : "") +
+                       ", cancel " + (uncancelled ? *uncancelled : binding ? "-> pop-up POP_ChangeBind" : "-> nothing");
+    for (const std::string& line : logs_.take()) text += ", logs " + line;
+    for (const std::string& id : requests_.take()) text += ", request " + id;
+    say(UiTag::GameSetting, kPress + " -> " + text);
+    if (binding) {
+      edges_[UiTag::GameSetting].push_back({UiTag::POP_ChangeBind, kPress + " > POP_Dialog Content/Left (leftButton)"});
+    } else {
+      fail(UiTag::GameSetting, kPress + ": " + text);
+    }
+    back(UiTag::GameSetting, root);
   }
 
   // The corps boss raid fought from the main screen as a player fights it

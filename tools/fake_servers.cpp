@@ -380,11 +380,13 @@ int main(int argc, char** argv) {
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
-      // The red blueprints and their reset coins follow as gains.
+      // The red blueprints and their reset coins follow as gains, then the permission to
+      // change the bound account.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
-                      testing_support::BlueprintScript::heldPush()});
+                      testing_support::BlueprintScript::heldPush(),
+                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }

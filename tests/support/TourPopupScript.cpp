@@ -38,6 +38,12 @@ std::vector<std::uint8_t> TourPopupScript::awardDisplay() {
   return sizedPayload(1530, pop);
 }
 
+std::vector<std::uint8_t> TourPopupScript::bindChangeAllowed() {
+  Bytes b;
+  b.b(true).text(kDownloadPage);
+  return bytesPayload(5001, b);
+}
+
 void TourPopupScript::install(ScriptedServer& server) {
   server.onFrames(3047, 1, {framedPayload(notice())});
   Bytes accepted;

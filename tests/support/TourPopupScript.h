@@ -4,7 +4,8 @@
 // 3047/1 answered by the system notice 1152 (the announcement pop-up); the feedback 3015/5
 // by 1153 (accepted) and the rating page 1347 (survey row 7, a question and a page); the
 // compensation claim 3010/17 by 1294 (the resources after it) and the award display 1530
-// (two icons). The same bytes on every run.
+// (two icons). The login's answers end with 5001: the bound account may be changed (the
+// logout confirmation then offers the change). The same bytes on every run.
 #include <cstdint>
 #include <vector>
 
@@ -19,11 +20,14 @@ class TourPopupScript {
   static constexpr const char* kQuestion = "Do you enjoy commanding the station?";
   static constexpr const char* kSurveyPage = "https://survey.invalid/rate";
   static constexpr std::int32_t kMetalAfter = 900, kCrystalAfter = 450;
+  static constexpr const char* kDownloadPage = "https://download.invalid/game";
 
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> notice();
   static std::vector<std::uint8_t> ratingPage();
   static std::vector<std::uint8_t> awardDisplay();
+  // 5001: changing the bound account allowed, with the game's download page.
+  static std::vector<std::uint8_t> bindChangeAllowed();
 
   static void install(ScriptedServer& server);
 };
