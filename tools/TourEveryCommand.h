@@ -15,7 +15,10 @@
 // reach is named and left, and one it says needs another of the panel's buttons pressed
 // first ("state: after COMMAND:") is pressed after that one; such a button that the opening
 // lacks and the presses made (the rows a tab fills, which the panel keeps as it opens again)
-// is pressed after the others. From the presses the walk derives which panels each opens and
+// is pressed after the others. Then come the roads that take more than one panel's press: a
+// finger held on the icons a tip explains, the corps boss fought to its end page, the
+// settings panel's logout where the channel asks first; and the home station's buildings
+// tapped. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
 // that is a key rather than its words, and a key without a text that an opening or a press
