@@ -7,14 +7,18 @@
 // leaves hidden, disabled or with its collider off is tried again after the first row of
 // each of the panel's lists is tapped (a selected row). What follows each press is
 // printed: the panel that becomes current, the pop-ups shown, the requests sent
-// ("MAIN/SUB"), the bound values and shown objects that changed, the warnings logged. A
+// ("MAIN/SUB"), the host application's calls (TourHostCalls.h), the bound values and
+// shown objects that changed, the warnings logged. A
 // press that logs an error or an exception, or after which nothing follows, fails,
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
 // reach is named and left, and one it says needs another of the panel's buttons pressed
 // first ("state: after COMMAND:") is pressed after that one; such a button that the opening
 // lacks and the presses made (the rows a tab fills, which the panel keeps as it opens again)
-// is pressed after the others. From the presses the walk derives which panels each opens and
+// is pressed after the others. Then come the roads that take more than one panel's press: a
+// finger held on the icons a tip explains, the corps boss fought to its end page, the
+// settings panel's logout where the channel asks first; and the home station's buildings
+// tapped. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
 // that is a key rather than its words, and a key without a text that an opening or a press
@@ -34,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/boot/GameComponent.h"
 #include "core/timer/TimeEventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +51,7 @@
 #include "tools/ClientBattleRoad.h"
 #include "tools/TourBindingTable.h"
 #include "tools/TourEveryButton.h"
+#include "tools/TourHostCalls.h"
 #include "tools/TourLogWatch.h"
 #include "tools/TourMapTap.h"
 #include "tools/TourNoView.h"
@@ -53,8 +59,11 @@
 #include "tools/TourPanelVisit.h"
 #include "tools/TourShownKeys.h"
 #include "tools/TourStationTap.h"
+#include "tools/TourBossFight.h"
 #include "tools/TourTap.h"
+#include "tools/TourTipHold.h"
 #include "ui/services/scene/CameraFade.h"
+#include "ui/shell/Dialog_View.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -107,6 +116,9 @@ class CommandWalk {
       if (onView) onView(tag);
       visitPanel(tag);
     }
+    holdTips();
+    fightBoss();
+    confirmLogout();
     // Last, so that what the taps leave in the station screen reaches no other press.
     tapStation();
     printRoads();
@@ -248,6 +260,14 @@ class CommandWalk {
     std::set_symmetric_difference(a.shown.begin(), a.shown.end(), b.shown.begin(), b.shown.end(),
                                   std::inserter(changed, changed.end()));
     return changed;
+  }
+
+  // The shared dialog while it shows; null otherwise.
+  static Dialog_View* ShownDialog(plat::Engine& engine) {
+    for (Dialog_View* view : engine.FindObjectsOfType<Dialog_View>()) {
+      if (view->model && view->gameObject().activeInHierarchy()) return view;
+    }
+    return nullptr;
   }
 
   // The tag whose panel or pop-up bears the name; None for another view.
@@ -395,6 +415,165 @@ class CommandWalk {
       if (!visit(listed)) return;
     }
     if (asOpened) back(tag, root);
+  }
+
+  // A finger held on each icon beside the main screen that a tip explains, then lifted:
+  // the tooltip pop-up shows the icon's tip while it is held and hides as it lifts. An
+  // icon held without the tip shown, a tip left shown, or an error logged, fails.
+  void holdTips() {
+    for (const plat::Ref<plat::GameObject>& icon : TipIcons()) {
+      if (!icon) continue;
+      const std::string name = "hold on " + TipIconPath(*icon);
+      plat::Vector2 point;
+      if (const std::optional<std::string> why = Unreachable(*icon, point)) {
+        say(UiTag::MainScreen, name + " not held: " + *why);
+        fail(UiTag::MainScreen, name + ": not held: " + *why);
+        continue;
+      }
+      logs_.take();
+      requests_.take();
+      if (!Hold(point)) {
+        fail(UiTag::MainScreen, name + ": no touch path to hold it");
+        continue;
+      }
+      run_.runFor(kTipHoldSeconds);
+      const POP_ToolTip_View* tip = ShownTip(engine_);
+      std::string text = "nothing";
+      if (tip) {
+        text = "pop-up Pop_ToolTip \"" + tip->m_model->Name() + "\": \"" + tip->m_model->Tip() + "\"";
+        checkWords(UiTag::MainScreen, tip->gameObject());
+        if (onPopUp) onPopUp("Pop_ToolTip", tip->gameObject());
+      }
+      Lift();
+      run_.runFor(kFollowSeconds);
+      const bool left = tip && ShownTip(engine_) != nullptr;
+      if (tip) text += left ? ", left shown as the finger lifts" : ", hidden as the finger lifts";
+      bool faulty = !tip || left;
+      for (const std::string& line : logs_.take()) {
+        text += line.starts_with("warning: ") ? ", warns \"" + line.substr(9) + "\"" : ", logs " + line;
+        faulty = faulty || !line.starts_with("warning: ");
+      }
+      for (const std::string& id : requests_.take()) text += ", request " + id;
+      say(UiTag::MainScreen, name + " -> " + text);
+      if (faulty) fail(UiTag::MainScreen, name + ": " + text);
+    }
+  }
+
+  // The settings panel's logout on a channel without quick login, which asks first: the
+  // confirmation ("logout_confirm") shows, in its logout layout while the server allows
+  // changing the bound account, and its cancel side opens the account binding pop-up, a
+  // road to it. The confirmation's own logout is never pressed: it ends the session. A
+  // confirmation that does not show, or a cancel that opens nothing, fails.
+  void confirmLogout() {
+    static const std::string kPress = "Layout/Leave/Logout (LoginOut) on a channel without quick login";
+    const auto failed = [this](const std::string& why) {
+      say(UiTag::GameSetting, kPress + ": " + why);
+      fail(UiTag::GameSetting, kPress + ": " + why);
+    };
+    plat::Ref<plat::GameObject> root = reopen(UiTag::GameSetting, true);
+    if (!root) return failed("the settings panel does not open");
+    logs_.take();
+    requests_.take();
+    const bool quick = GameComponent::isQuick;
+    GameComponent::isQuick = false;
+    const std::optional<std::string> unpressed = TapCommand(*root, "LoginOut");
+    run_.runFor(kFollowSeconds);
+    GameComponent::isQuick = quick;
+    Dialog_View* dialog = ShownDialog(engine_);
+    if (unpressed || !dialog) {
+      failed(unpressed.value_or("no confirmation"));
+      return back(UiTag::GameSetting, root);
+    }
+    const std::string asked = dialog->model->MsgProperty.get();
+    const bool changeOffered = dialog->model->ShowLoginOutProperty.get();
+    checkWords(UiTag::GameSetting, dialog->gameObject());
+    const std::optional<std::string> uncancelled = TapCommand(dialog->gameObject(), "leftButton");
+    run_.settle(kSettleSeconds);
+    const bool binding = ShownPopup(engine_, UiTag::POP_ChangeBind) != nullptr;
+    std::string text = "pop-up POP_Dialog \"" + asked + "\"" + (changeOffered ? " offering the account change" : "") +
+                       ", cancel " + (uncancelled ? *uncancelled : binding ? "-> pop-up POP_ChangeBind" : "-> nothing");
+    for (const std::string& line : logs_.take()) text += ", logs " + line;
+    for (const std::string& id : requests_.take()) text += ", request " + id;
+    say(UiTag::GameSetting, kPress + " -> " + text);
+    if (binding) {
+      edges_[UiTag::GameSetting].push_back({UiTag::POP_ChangeBind, kPress + " > POP_Dialog Content/Left (leftButton)"});
+    } else {
+      fail(UiTag::GameSetting, kPress + ": " + text);
+    }
+    back(UiTag::GameSetting, root);
+  }
+
+  // The corps boss raid fought from the main screen as a player fights it
+  // (TourBossFight.h): the raid screen, its map, the boss's cell and its card's battle,
+  // the ready panel's start, and the end page the server's answer opens, looked at and
+  // closed by its button. A step that cannot be taken or whose screen does not come, or
+  // an error logged, fails.
+  void fightBoss() {
+    static constexpr double kStepSeconds = 6.0;  // the map's entry fades for 3 s
+    const auto failed = [this](const std::string& why) {
+      std::string text = why;
+      if (plat::GameObject* warning = ShownPopup(engine_, "POP_Warning")) {
+        for (const std::string& line : ShownTexts(*warning)) text += ", warning " + line;
+      }
+      for (const std::string& line : logs_.take()) text += ", logs " + line;
+      say(UiTag::MainScreen, "boss fight: " + text);
+      fail(UiTag::MainScreen, "boss fight: " + text);
+      back(currentPanel(), {});
+    };
+    logs_.take();
+    requests_.take();
+    std::string road;
+    const auto took = [&](const std::string& step) {
+      road += (road.empty() ? "" : " > ") + step;
+      for (const std::string& id : requests_.take()) road += " (request " + id + ")";
+    };
+    const auto current = [](UiTag tag) { return [tag] { return currentPanel() == tag; }; };
+    if (visit_.open(UiTag::BossView, kSettleSeconds) != PanelVisit::Opened::Shown) return failed("the raid screen does not open");
+    took("BossView");
+    if (const auto why = TapCommand(*visit_.shown(UiTag::BossView), "EnterBoss")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, current(UiTag::BossMapView))) return failed("the boss map does not open");
+    run_.settle(kSettleSeconds);
+    took("EnterBoss");
+    CorpsBossGridBehaviour* cell = BossCell();
+    if (!cell) return failed("the boss map shows no boss");
+    TapBossCell(*cell);
+    run_.runFor(kFollowSeconds);
+    took("the boss's cell");
+    if (plat::GameObject* card = BossCard(*cell); card && onPopUp) onPopUp("BossMapGridCard", *card);
+    if (const auto why = TapBossCard(*cell)) return failed(*why);
+    const auto ready = [] { return currentPanel() == UiTag::Battle && BattleManager::sceneState == BattleState::BATTLE_READY; };
+    if (!run_.runUntil(kStepSeconds, ready)) return failed(road + " > " + kBossCardButton + ": no ready panel");
+    run_.settle(kSettleSeconds);
+    took(kBossCardButton);
+    plat::GameObject* panel = visit_.shown(UiTag::Battle);
+    if (!panel) return failed("the ready panel does not show");
+    if (const auto why = TapCommand(*panel, "StartBattle")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, [this] { return ShownBossEnd(engine_) != nullptr; })) {
+      return failed(road + " > StartBattle: no end page");
+    }
+    run_.settle(kSettleSeconds);
+    took("StartBattle");
+    POP_BossBattleEnd_View* end = ShownBossEnd(engine_);
+    checkWords(UiTag::MainScreen, end->gameObject());
+    if (onPopUp) onPopUp("POP_BossBattleEnd", end->gameObject());
+    // Its close reads as such once the page has stood its first second.
+    run_.runFor(kWatchSeconds);
+    const plat::Ref<plat::GameObject> page(end->gameObject());
+    if (const auto why = TapCommand(end->gameObject(), "Close")) return failed(*why);
+    if (!run_.runUntil(kStepSeconds, [this] { return ShownBossEnd(engine_) == nullptr; })) return failed("the end page stays");
+    run_.settle(kSettleSeconds);
+    took("POP_BossBattleEnd Close");
+    std::string text = road + " -> panel " + panelName(currentPanel());
+    bool faulty = false;
+    for (const std::string& line : logs_.take()) {
+      text += line.starts_with("warning: ") ? ", warns \"" + line.substr(9) + "\"" : ", logs " + line;
+      faulty = faulty || !line.starts_with("warning: ");
+    }
+    say(UiTag::MainScreen, "boss fight: " + text);
+    if (faulty) fail(UiTag::MainScreen, "boss fight: " + text);
+    if (!visit_.close(currentPanel(), nullptr)) fail(UiTag::MainScreen, "boss fight: the main screen does not come back");
+    logs_.take();
+    requests_.take();
   }
 
   // Each building of the home station tapped from the main screen, as a player opens its
@@ -559,6 +738,7 @@ class CommandWalk {
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
+    hostCalls_.take();
     std::vector<std::string> beforeValues;
     for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
     markPress();
@@ -609,6 +789,7 @@ class CommandWalk {
       lastPressed_.reset();
     }
     for (const std::string& id : requests) follows.push_back("request " + id);
+    for (const std::string& method : hostCalls_.take()) follows.push_back("host " + method);
     if (!root) follows.push_back("closes");
     // What a closed pop-up showed is gone with it: its values say nothing more.
     if (root && after.panel == before.panel) {
@@ -730,6 +911,7 @@ class CommandWalk {
   BindingTable table_;
   LogWatch logs_;
   SentRequests requests_;
+  HostCalls hostCalls_;
   std::set<UiTag> starts_;
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came

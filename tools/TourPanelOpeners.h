@@ -197,7 +197,12 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_Dialog, [] { UITopManager::popDialog("scv_order", {}, [] {}); }},
       {UiTag::POP_ServerWait, [] { UITopManager::PopServerWaiting(); }},
       {UiTag::Chat, [] { UIManager::Instance()->ShowChat(); }},
-      {UiTag::SLGStatusBar, [] { UIManager::Instance()->ShowSlgStatusBar(); }},
+      // With the war map under it, whose exit answers the bar's back button.
+      {UiTag::SLGStatusBar,
+       [] {
+         UIManager::Instance()->Enter(UiTag::SLG);
+         UIManager::Instance()->ShowSlgStatusBar();
+       }},
       {UiTag::SLGGuide, [] { UIManager::Instance()->popGuide(UiTag::SLGGuide, 0, 0); }},
       {UiTag::CorpsGuide, [] { UIManager::Instance()->popGuide(UiTag::CorpsGuide, 1, 0); }},
       {UiTag::POP_Match3V3Guide, [] { UIManager::Instance()->popGuide(UiTag::POP_Match3V3Guide, 0, 0); }},

@@ -1,7 +1,8 @@
 #pragma once
 // A player's tap on a widget of the running client, through the platform's touch path:
-// a press and a release over the centre of the widget's collider, injected for the next
-// frames and routed by the UI cameras as a finger's would be. A widget the tap cannot
+// a press and a release (or a finger held there, Hold then Lift) over the centre of the
+// widget's collider, injected for the next frames and routed by the UI cameras as a
+// finger's would be. A widget the tap cannot
 // reach (inactive, its collider off, a disabled button, no camera, covered by another
 // widget) is not touched; why is said instead. A covered widget (the package's panels
 // carry no laid-out sizes, so widgets overlap on a screen without art) can still be
@@ -64,15 +65,30 @@ inline std::optional<plat::Vector2> ScenePoint(const plat::Camera& lens, const p
   return point;
 }
 
+inline constexpr int kTapFinger = 1;
+
 // Queues a tap at the point on the running UI: pressed in the next frame, released in the
 // one after. False when no UI runtime takes touches.
 inline bool Tap(plat::Vector2 point) {
-  static constexpr int kFinger = 1;
   plat::ui::UiRuntime* runtime = plat::ui::UiRuntime::current();
   if (!runtime) return false;
-  runtime->touches().Press(kFinger, point);
-  runtime->touches().Release(kFinger);
+  runtime->touches().Press(kTapFinger, point);
+  runtime->touches().Release(kTapFinger);
   return true;
+}
+
+// A finger put down at the point in the next frame and held there until Lift; false when
+// no UI runtime takes touches.
+inline bool Hold(plat::Vector2 point) {
+  plat::ui::UiRuntime* runtime = plat::ui::UiRuntime::current();
+  if (!runtime) return false;
+  runtime->touches().Press(kTapFinger, point);
+  return true;
+}
+
+// The held finger lifted in the next frame.
+inline void Lift() {
+  if (plat::ui::UiRuntime* runtime = plat::ui::UiRuntime::current()) runtime->touches().Release(kTapFinger);
 }
 
 // The events a routed tap gives the object it lands on (press, release, click), given

@@ -47,7 +47,9 @@
 // first day claimed, follows the login; so do three red blueprints with the coins of red
 // resets, and the game server answers the red-blueprint settings, reset and research; an
 // arena season runs, the player ranked in it with the home station and offered four people
-// of the friends' lists to challenge.
+// of the friends' lists to challenge; the settings panel's notice request is answered by a
+// notice, the feedback by the rating page and the compensation claim by the award display;
+// a battle against a boss-map target is readied as the outpost station's attack.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -88,6 +90,7 @@
 #include "tests/support/StoreScript.h"
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StorefrontScript.h"
+#include "tests/support/TourPopupScript.h"
 
 namespace {
 
@@ -292,6 +295,15 @@ std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::F
       game, testing_support::BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")), options);
 }
 
+// The ready battle of the tour's fight against the corps boss with the player's colonize
+// ship (1543, a station's attack on a fleet): the outpost station against the raiders'
+// fleet, seed 7.
+testing_support::Frame tourBossBattle() {
+  using testing_support::NamedSide;
+  const testing_support::BattleScenario scenario(7, NamedSide("outpost"), NamedSide("raiders"));
+  return testing_support::FakeGameServer::reply(1543, scenario.body1543());
+}
+
 // The pushed replay: the raiders' fleet against the vanguard's, seed 7, both spawned side
 // by side, fighting by themselves until the record's end marker.
 testing_support::Frame replayPush() {
@@ -365,18 +377,23 @@ int main(int argc, char** argv) {
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
+      testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
-      // The red blueprints and their reset coins follow as gains.
+      // The red blueprints and their reset coins follow as gains, then the permission to
+      // change the bound account.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
-                      testing_support::BlueprintScript::heldPush()});
+                      testing_support::BlueprintScript::heldPush(),
+                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
     if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
+    // The tour's battle against a boss-map target readies the scripted battle's fleets.
+    if (options.tour) game->onFrames(3006, 42, {tourBossBattle()});
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);

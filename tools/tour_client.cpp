@@ -75,6 +75,7 @@
 #include "tools/TourEveryCommand.h"
 #include "tools/TourEveryPanel.h"
 #include "tools/TourRoleCreation.h"
+#include "tools/TourTap.h"
 #include "tools/TourWarningTally.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/shell/Dialog_View.h"
@@ -234,6 +235,22 @@ bool chat(Runner& run) {
   return true;
 }
 
+// The status bar's back button tapped through the touch path, as a player leaves the war
+// (the UI's delivery gives a covered button the tap's events); false, said, without one.
+bool tapBack(SLGStatusBar_View& bar) {
+  plat::GameObject* button = bar.gameObject().FindChild(SLGStatusBar_View::kBackBtnPath);
+  plat::Vector2 point;
+  const std::optional<std::string> unreachable =
+      button ? Unreachable(*button, point) : std::optional<std::string>("absent");
+  if (unreachable && unreachable->starts_with(kCovered)) {
+    TapCovered(*button);
+  } else if (unreachable || !Tap(point)) {
+    say("map", "the status bar's back button cannot be tapped: " + unreachable.value_or("no touches taken"));
+    return false;
+  }
+  return true;
+}
+
 // The map war: its state, the entry and the board, a fleet sent on a march one cell on
 // until it arrives, then out of the war by the status bar's back button.
 bool map(Runner& run, plat::Engine& engine) {
@@ -268,13 +285,13 @@ bool map(Runner& run, plat::Engine& engine) {
   // The leg's end is checked with the server (5501/9) before the player leaves.
   if (!run.until("map", "the march's arrival", [&march] { return march->curState() != 1; })) return false;
   say("map", "fleet " + std::to_string(march->uid()) + " arrived");
-  // Out through the status bar's back button, as the player leaves.
+  // Out through the status bar's back button, as the player taps it.
   std::vector<SLGStatusBar_View*> bars = engine.FindObjectsOfType<SLGStatusBar_View>();
   if (bars.empty()) {
     say("map", "no status bar to leave by");
     return false;
   }
-  bars.front()->back();
+  if (!tapBack(*bars.front())) return false;
   if (!run.until("map", "the way out", [&slg] { return !slg.InSlg(); })) return false;
   // Home again, as the main screen's button takes the player.
   if (currentPanel() != UiTag::MainScreen) Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);

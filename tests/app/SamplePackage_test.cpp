@@ -75,7 +75,7 @@ const RowTexts kRowTexts[] = {
     {"monthcard", "MonthCard", {"name"}},
     {"props", "Props", {"name"}},
     {"ship", "Ship", {"name"}},
-    {"tipInfo", "TipInfo", {"tip"}},
+    {"tipInfo", "TipInfo", {"name", "tip"}},
 };
 
 // "$key$" keys in every text of a template.

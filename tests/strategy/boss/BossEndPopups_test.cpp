@@ -33,13 +33,17 @@ class AwardProbe : public plat::ui::ItemContext {
  public:
   explicit AwardProbe(const Proto::Icon& icon) : name(icon.name()) {
     registerProperty("GearItemIcon", icon_);
+    registerProperty("GearVisible", visible_);
     registerProperty("Num", num_);
+    registerProperty("Name", name_);
   }
   std::string name;
 
  private:
   plat::bind::Property<std::string> icon_;
+  plat::bind::Property<bool> visible_{true};
   plat::bind::Property<std::string> num_;
+  plat::bind::Property<std::string> name_;
 };
 
 const std::vector<std::uint8_t> kRankRequest{0xF7, 0x0B, 0x03, 0x02, 0x00, 0x00, 0x00, 0x08, 0x02};

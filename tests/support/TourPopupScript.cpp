@@ -1,0 +1,57 @@
+#include "tests/support/TourPopupScript.h"
+
+#include "proto/sendResource.pb.h"
+#include "tests/support/ScriptPayloads.h"
+
+namespace testing_support {
+
+namespace {
+
+Proto::Icon icon(const char* path, const char* name, const char* count, std::int32_t quality) {
+  Proto::Icon i;
+  i.set_path(path);
+  i.set_name(name);
+  i.set_counttip(count);
+  i.set_count(1);
+  i.set_quality(quality);
+  return i;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TourPopupScript::notice() {
+  Bytes b;
+  b.text(kNotice);
+  return bytesPayload(1152, b);
+}
+
+std::vector<std::uint8_t> TourPopupScript::ratingPage() {
+  Bytes b;
+  b.i16(kSurveyRow).text(kQuestion).text(kSurveyPage);
+  return bytesPayload(1347, b);
+}
+
+std::vector<std::uint8_t> TourPopupScript::awardDisplay() {
+  Proto::LOGIC_CLIENT_POP_ICON pop;
+  *pop.add_icon() = icon("IC_mineral", "Mineral", "x500", 2);
+  *pop.add_icon() = icon("IC_crystal", "", "x200", 0);
+  return sizedPayload(1530, pop);
+}
+
+std::vector<std::uint8_t> TourPopupScript::bindChangeAllowed() {
+  Bytes b;
+  b.b(true).text(kDownloadPage);
+  return bytesPayload(5001, b);
+}
+
+void TourPopupScript::install(ScriptedServer& server) {
+  server.onFrames(3047, 1, {framedPayload(notice())});
+  Bytes accepted;
+  accepted.b(true);
+  server.onFrames(3015, 5, {framedPayload(bytesPayload(1153, accepted)), framedPayload(ratingPage())});
+  Bytes compensation;
+  compensation.b(true).i32(kMetalAfter).i32(kCrystalAfter);
+  server.onFrames(3010, 17, {framedPayload(bytesPayload(1294, compensation)), framedPayload(awardDisplay())});
+}
+
+}  // namespace testing_support
