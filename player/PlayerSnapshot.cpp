@@ -170,12 +170,11 @@ Player::StarMap Player::bytesReadFieldStars(ByteBuffer& buffer) {
 }
 
 Player::PendingStations Player::readColonizeStationList(ByteBuffer& buffer, bool refreshRefine) {
-  const SampleFactory& tables = loadedTables();
   PendingStations pending;
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
-    auto station = tables.colonizeStation.getInstance(sid);
+    auto station = loadedTables().colonizeStation.getInstance(sid);
     if (!station) unreadableEntry("ColonizeStation sid Erro:", sid);
     if (refreshRefine) {
       const std::int32_t pos = buffer.position();
