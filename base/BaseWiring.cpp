@@ -5,6 +5,7 @@
 #include "base/buildings/BuildingManager.h"
 #include "base/colonize/ColonizeFactoryBehavior.h"
 #include "base/refinery/RefineryBattle.h"
+#include "base/refinery/RefineryScene.h"
 #include "base/turrets/DefenceWiring.h"
 #include "base/techs/TechRules.h"
 #include "base/workers/SCVManager.h"
@@ -43,4 +44,5 @@ void InstallBase() {
   InstallSCVManager();
   InstallDefence();
   InstallRefineryBattle();
+  RefineryScene::InstallBaseHooks();
 }

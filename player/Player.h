@@ -4,6 +4,7 @@
 // every later one. Setters announce on the event bus as each states.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,24 @@ struct OwnedBuildingRecord {
   // A copy of the record's row with its job started (and its worker taken),
   // or none, logged, when the row id names no building row.
   std::shared_ptr<Building> Apply() const;
+};
+
+// The worker job block as read, held apart from the player record until
+// applied. Its timers run from the read on; a block dropped unapplied stops
+// them, so a body cut short after it changes no job.
+struct ScvEventBlock {
+  std::function<void()> turretTimers, guardTimers;
+  std::vector<std::shared_ptr<TechUpgradeEvent>> techs;
+  std::shared_ptr<ColonizeShipProduceEvent> produce;
+  std::shared_ptr<ColonizeShipFixEvent> fix;
+  std::vector<std::shared_ptr<ColonizeShipUpgradeEvent>> upgrades;
+  std::vector<std::shared_ptr<MineConvertEvent>> conversions;
+  bool applied = false;
+
+  ScvEventBlock() = default;
+  ScvEventBlock(ScvEventBlock&&) = default;
+  ScvEventBlock& operator=(ScvEventBlock&&) = delete;
+  ~ScvEventBlock();
 };
 
 class Player : public std::enable_shared_from_this<Player> {
@@ -326,17 +345,33 @@ class Player : public std::enable_shared_from_this<Player> {
   // A signed 8-bit count, then that many records, read whole before any job starts;
   // a record of an unknown row is logged and skipped.
   static std::shared_ptr<BuildingMap> bytesReadBuildings(Corvane::Net::ByteBuffer& buffer);
+  static std::vector<OwnedBuildingRecord> readBuildingRecords(Corvane::Net::ByteBuffer& buffer);
+  // The records' buildings with their jobs started; a later record of a type replaces an earlier one.
+  static std::shared_ptr<BuildingMap> applyBuildingRecords(const std::vector<OwnedBuildingRecord>& records);
   static void bytesReadShipTechs(Corvane::Net::ByteBuffer& buffer);
   static std::shared_ptr<ShipMap> bytesReadFlagShip(Corvane::Net::ByteBuffer& buffer);
   static void bytesReadFlagTechs(Corvane::Net::ByteBuffer& buffer);
   static StarMap bytesReadFieldStars(Corvane::Net::ByteBuffer& buffer);
+  // A colonize station list (int8 count, then row id and record each): with
+  // refreshRefine a record of a held station's uid goes into that station.
   std::shared_ptr<StationList> bytesReadColonizeStationList(Corvane::Net::ByteBuffer& buffer, bool refreshRefine);
+  // The same list read whole, each station paired with the step that puts its
+  // record in; nothing changes until commitColonizeStationList.
+  using PendingStations = std::vector<std::pair<std::shared_ptr<ColonizeStation>, std::function<void(ColonizeStation&)>>>;
+  PendingStations readColonizeStationList(Corvane::Net::ByteBuffer& buffer, bool refreshRefine);
+  static std::shared_ptr<StationList> commitColonizeStationList(PendingStations& pending);
+  // The job block (turret timers, research, colonize production, repair and
+  // upgrades, conversions, guard timers): read whole, then applied.
   void byteReadScvEvent(Corvane::Net::ByteBuffer& buffer);
-  void bytesReadTechUpgradeEvents(Corvane::Net::ByteBuffer& buffer);
+  static ScvEventBlock readScvEventBlock(Corvane::Net::ByteBuffer& buffer);
+  // Replaces the jobs of the block's kinds with the block's; their timers
+  // occupy workers (research and colonize upgrades; the others through their services).
+  void applyScvEventBlock(ScvEventBlock& block);
+  // One research record: int16 tech id (0: none, nothing follows), then its timer.
+  static std::shared_ptr<TechUpgradeEvent> readTechUpgradeEvent(Corvane::Net::ByteBuffer& buffer);
+  // Reads one research record and holds its job (a job of the same tech stops).
   std::shared_ptr<TechUpgradeEvent> bytesReadTechUpgradeEvent(Corvane::Net::ByteBuffer& buffer);
-  void bytesReadColonizeProduceEvent(Corvane::Net::ByteBuffer& buffer);
-  void bytesReadColonizeFixEvent(Corvane::Net::ByteBuffer& buffer);
-  void bytesReadColonizeUpgradeEvent(Corvane::Net::ByteBuffer& buffer);
+  // The conversion list (uint8 count, records), read whole; replaces both maps.
   void ByteReadMineEvent(Corvane::Net::ByteBuffer& buffer);
   void bytesReadAchievments(Corvane::Net::ByteBuffer& buffer);
   // The refresh countdown block; it replaces (and stops) the held countdown.
@@ -357,6 +392,10 @@ class Player : public std::enable_shared_from_this<Player> {
 
  private:
   void stopHeldJobTimers();
+  void holdTechUpgradeEvent(const std::shared_ptr<TechUpgradeEvent>& event);
+  static std::vector<std::shared_ptr<MineConvertEvent>> readMineEvents(Corvane::Net::ByteBuffer& buffer);
+  void holdMineEvents(const std::vector<std::shared_ptr<MineConvertEvent>>& events);
+  void holdColonizeUpgradeEvent(const std::shared_ptr<ColonizeShipUpgradeEvent>& event);
   static std::shared_ptr<PropMap> readPropSection(Corvane::Net::ByteBuffer& buffer, const PropMap* before);
   void applyPropNumber(std::shared_ptr<PropMap>& map, std::int16_t sid, std::int32_t number);
 

@@ -95,10 +95,18 @@ std::shared_ptr<Building> OwnedBuildingRecord::Apply() const {
   return building;
 }
 
-std::shared_ptr<Player::BuildingMap> Player::bytesReadBuildings(ByteBuffer& buffer) {
+std::vector<OwnedBuildingRecord> Player::readBuildingRecords(ByteBuffer& buffer) {
   std::vector<OwnedBuildingRecord> records;
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) records.push_back(OwnedBuildingRecord::Read(buffer));
+  return records;
+}
+
+std::shared_ptr<Player::BuildingMap> Player::bytesReadBuildings(ByteBuffer& buffer) {
+  return applyBuildingRecords(readBuildingRecords(buffer));
+}
+
+std::shared_ptr<Player::BuildingMap> Player::applyBuildingRecords(const std::vector<OwnedBuildingRecord>& records) {
   auto map = std::make_shared<BuildingMap>();
   for (const auto& record : records) {
     auto building = record.Apply();
@@ -161,8 +169,8 @@ Player::StarMap Player::bytesReadFieldStars(ByteBuffer& buffer) {
   return map;
 }
 
-std::shared_ptr<Player::StationList> Player::bytesReadColonizeStationList(ByteBuffer& buffer, bool refreshRefine) {
-  auto list = std::make_shared<StationList>();
+Player::PendingStations Player::readColonizeStationList(ByteBuffer& buffer, bool refreshRefine) {
+  PendingStations pending;
   const int n = buffer.readByte();
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
@@ -174,87 +182,23 @@ std::shared_ptr<Player::StationList> Player::bytesReadColonizeStationList(ByteBu
       buffer.setPosition(pos);
       if (auto held = getColonizeStationByUID(uid)) station = held;
     }
-    snapshotSections().colonizeStation(buffer, *station);
+    pending.emplace_back(std::move(station), snapshotSections().colonizeStation(buffer));
+  }
+  return pending;
+}
+
+std::shared_ptr<Player::StationList> Player::commitColonizeStationList(PendingStations& pending) {
+  auto list = std::make_shared<StationList>();
+  for (auto& [station, step] : pending) {
+    step(*station);
     list->push_back(station);
   }
   return list;
 }
 
-std::shared_ptr<TechUpgradeEvent> Player::bytesReadTechUpgradeEvent(ByteBuffer& buffer) {
-  const std::int16_t sid = buffer.readShort();
-  if (sid == 0) return nullptr;
-  auto event = ReadTimer<TechUpgradeEvent>(buffer);
-  event->techSid = sid;
-  auto it = techUpgradeEvents_.find(sid);
-  if (it != techUpgradeEvents_.end()) {
-    StopTimer(it->second);
-    it->second = event;
-  } else {
-    techUpgradeEvents_.emplace(sid, event);
-  }
-  occupyWorker(event);
-  return event;
-}
-
-void Player::bytesReadTechUpgradeEvents(ByteBuffer& buffer) {
-  for (auto& [sid, event] : techUpgradeEvents_) StopTimer(event);
-  techUpgradeEvents_.clear();
-  const int n = buffer.readByte_();
-  for (int i = 0; i < n; ++i) bytesReadTechUpgradeEvent(buffer);
-}
-
-void Player::bytesReadColonizeProduceEvent(ByteBuffer& buffer) {
-  ColonizeShipProduceEvent(::ColonizeShipProduceEvent::Read(buffer));
-}
-
-void Player::bytesReadColonizeFixEvent(ByteBuffer& buffer) {
-  auto event = ::ColonizeShipFixEvent::Read(buffer);
-  ColonizeShipFixEvent(event);
-  if (auto station = getColonizeStationByUID(event->shipUid)) station->state = CS_REPAIRING;
-}
-
-void Player::bytesReadColonizeUpgradeEvent(ByteBuffer& buffer) {
-  auto event = ColonizeShipUpgradeEvent::Read(buffer);
-  auto station = getColonizeStationByUID(event->shipUid);
-  if (!station) {
-    // Nothing holds the job: it must not run on unseen.
-    StopTimer(event);
-    return;
-  }
-  if (station->colonizeUpgradeEvent != event) StopTimer(station->colonizeUpgradeEvent);
-  station->colonizeUpgradeEvent = event;
-  occupyWorker(event);
-}
-
-void Player::ByteReadMineEvent(ByteBuffer& buffer) {
-  for (auto* map : {&metalConvertEvents_, &crystalConvertEvents_}) {
-    for (auto& [key, event] : *map) StopTimer(event);
-    map->clear();
-  }
-  const int n = buffer.readByte_();
-  for (int i = 0; i < n; ++i) {
-    auto event = MineConvertEvent::Read(buffer);
-    MineEventMap* map = event->myType == 1 ? &metalConvertEvents_ : event->myType == 2 ? &crystalConvertEvents_ : nullptr;
-    if (!map) {
-      StopTimer(event);
-      continue;
-    }
-    auto& slot = (*map)[event->pipeline];
-    if (slot) StopTimer(slot);
-    slot = event;
-  }
-}
-
-void Player::byteReadScvEvent(ByteBuffer& buffer) {
-  auto& sections = snapshotSections();
-  sections.turretTimers(buffer);
-  bytesReadTechUpgradeEvents(buffer);
-  if (buffer.readByte_() != 0) bytesReadColonizeProduceEvent(buffer);
-  if (buffer.readByte_() != 0) bytesReadColonizeFixEvent(buffer);
-  const int upgrades = buffer.readByte_();
-  for (int i = 0; i < upgrades; ++i) bytesReadColonizeUpgradeEvent(buffer);
-  ByteReadMineEvent(buffer);
-  sections.guardTimers(buffer);
+std::shared_ptr<Player::StationList> Player::bytesReadColonizeStationList(ByteBuffer& buffer, bool refreshRefine) {
+  auto pending = readColonizeStationList(buffer, refreshRefine);
+  return commitColonizeStationList(pending);
 }
 
 void Player::bytesReadAchievments(ByteBuffer& buffer) {

@@ -26,10 +26,11 @@ SnapshotSections::Reader int16List(std::string_view section) {
   return [section](ByteBuffer& b) { requireEmpty(b.readShort(), section); };
 }
 
-SnapshotSections::Reader twoInt8Lists(std::string_view section) {
-  return [section](ByteBuffer& b) {
+SnapshotSections::StagedReader twoInt8Lists(std::string_view section) {
+  return [section](ByteBuffer& b) -> SnapshotSections::Step {
     requireEmpty(b.readByte(), section);
     requireEmpty(b.readByte(), section);
+    return [] {};
   };
 }
 
@@ -89,7 +90,10 @@ SnapshotSections defaultSnapshotSections() {
   s.turretTimers = twoInt8Lists("turret timers");
   s.guards = int16List("guard satellites");
   s.guardTimers = twoInt8Lists("guard satellite timers");
-  s.colonizeStation = [](ByteBuffer& b, ColonizeStation& station) { bytesRead(b, station); };
+  s.colonizeStation = [](ByteBuffer& b) -> SnapshotSections::StationStep {
+    auto record = std::make_shared<StationRecordRead>(ReadStationRecord(b));
+    return [record](ColonizeStation& station) { record->CommitTo(station); };
+  };
   return s;
 }
 

@@ -22,12 +22,18 @@ struct SnapshotSections {
   Reader ammoTechs;          // the weapon-tech block (InstallAmmoManager)
   Reader attackFleets;       // int8 count of formation records
   Reader turrets;            // int16 count of turret entries
-  Reader turretTimers;       // turret production, then upgrade timers
   Reader guards;             // guard-satellite list
-  Reader guardTimers;        // guard production, then upgrade timers
-  // One colonize-station record, read into the given station: the station record's
-  // reader (player/StationRecord.h); tests may put a stand-in in its place.
-  std::function<void(Corvane::Net::ByteBuffer&, ColonizeStation&)> colonizeStation;
+  // The worker job block's sections are read whole into the step that applies
+  // them, which runs only once the whole body is read.
+  using Step = std::function<void()>;
+  using StagedReader = std::function<Step(Corvane::Net::ByteBuffer&)>;
+  StagedReader turretTimers;  // turret production, then upgrade timers
+  StagedReader guardTimers;   // guard production, then upgrade timers
+  // One colonize-station record, read whole into the step that puts it into a
+  // station: the station record's reader (player/StationRecord.h); tests may put
+  // a stand-in in its place.
+  using StationStep = std::function<void(ColonizeStation&)>;
+  std::function<StationStep(Corvane::Net::ByteBuffer&)> colonizeStation;
 };
 
 // One entry of an owned-weapon block: weapon row id, units, equipped, battle slot.

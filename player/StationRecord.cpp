@@ -133,22 +133,36 @@ void commitRefineries(ColonizeStation& station, std::vector<PendingRefine>& read
 
 }  // namespace
 
-void bytesRead(ByteBuffer& b, ColonizeStation& station) {
-  ColonizeStation scratch(station);
-  scratch.uid = b.readInt();
-  scratch.m_customName = b.readUTF();
-  scratch.m_skinSid = b.readShort();
-  scratch.state = static_cast<ColonizeStation::State>(b.readByte());
-  scratch.planetId = b.readInt();
-  if (b.readBool()) scratch.state = ColonizeStation::BROKEN;
-  std::vector<PendingRefine> refineries = readRefinerySection(b, scratch.uid);
-  auto forts = readFortSection(b);
-  scratch.fleets = readFleetSection(b);
-  scratch.equipments = readEquipSection(b);
-  scratch.guards = readGuardSection(b);
-  scratch.slgType = b.readInt();
-  scratch.colonizeState = b.readInt();
+StationRecordRead ReadStationRecord(ByteBuffer& b) {
+  StationRecordRead r;
+  r.uid = b.readInt();
+  r.customName = b.readUTF();
+  r.skinSid = b.readShort();
+  r.state = static_cast<ColonizeStation::State>(b.readByte());
+  r.planetId = b.readInt();
+  if (b.readBool()) r.state = ColonizeStation::BROKEN;
+  r.refineries = readRefinerySection(b, r.uid);
+  r.forts = readFortSection(b);
+  r.fleets = readFleetSection(b);
+  r.equipments = readEquipSection(b);
+  r.guards = readGuardSection(b);
+  r.slgType = b.readInt();
+  r.colonizeState = b.readInt();
+  return r;
+}
 
+void StationRecordRead::CommitTo(ColonizeStation& station) {
+  ColonizeStation scratch(station);
+  scratch.uid = uid;
+  scratch.m_customName = std::move(customName);
+  scratch.m_skinSid = skinSid;
+  scratch.state = state;
+  scratch.planetId = planetId;
+  scratch.fleets = std::move(fleets);
+  scratch.equipments = std::move(equipments);
+  scratch.guards = std::move(guards);
+  scratch.slgType = slgType;
+  scratch.colonizeState = colonizeState;
   // The turret map object is shared with the stages that show the station.
   *station.forts = std::move(*forts);
   scratch.forts = station.forts;
@@ -157,6 +171,8 @@ void bytesRead(ByteBuffer& b, ColonizeStation& station) {
   commitRefineries(station, refineries);
   station.RefreshPopNum();
 }
+
+void bytesRead(ByteBuffer& b, ColonizeStation& station) { ReadStationRecord(b).CommitTo(station); }
 
 void bytesReadFleets(ByteBuffer& b, ColonizeStation& station) {
   station.fleets = readFleetSection(b);

@@ -2,8 +2,13 @@
 
 #include <map>
 
+#include "base/colonize/ColonizeStageBehaviour.h"
 #include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
+#include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ShipBehaviour.h"
+#include "core/WiringInventory.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -20,6 +25,22 @@ std::map<const ShipBehaviour*, plat::Ref<ShipBehaviour>>& marked() {
 RefineryScene& RefineryScene::hooks() {
   static RefineryScene scene;
   return scene;
+}
+
+void RefineryScene::InstallBaseHooks() {
+  RefineryScene& scene = hooks();
+  scene.isTranslating = [] { return BattleManager::isTranslating; };
+  scene.showStage = ColonizeStageBehaviour::ShowStage;
+  scene.hideStage = ColonizeStageBehaviour::HideStage;
+  scene.createForRefine = [](const std::shared_ptr<ColonizeStation>& station) {
+    ColonizeStageBehaviour::CreateForRefine(station);
+  };
+  scene.lastShownStation = ColonizeStageBehaviour::GetLastColonize;
+  scene.statusWidgetPosition = UIEffectManager::Status;
+  scene.defenderFightShips = []() -> const std::vector<plat::Ref<ShipBehaviour>>* {
+    const auto* station = dynamic_cast<const ColonizeFight*>(BattleSceneBehaviour::defenderColonizeShip.get());
+    return station ? &station->fightShips : nullptr;
+  };
 }
 
 bool RefineryScene::inBattle() {
@@ -51,3 +72,8 @@ void RepairMarks::setInFixing(ShipBehaviour& ship, bool fixing) {
 }
 
 void RepairMarks::Clear() { marked().clear(); }
+
+CORVANE_HOOK_TABLE(RefineryScene, "RefineryScene::hooks", RefineryScene::hooks(), currentPanel, nearestAsteroid,
+                   collectingHulks, collectHulk, defenderFightShips, placedRefineries, defendEditShown, editModeIndex,
+                   enterEditMode, isTranslating, statusWidgetPosition, showStage, hideStage, createForRefine,
+                   lastShownStation);

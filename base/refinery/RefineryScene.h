@@ -1,7 +1,8 @@
 #pragma once
-// What the refinery objects, their dredgers and the refinery screen read of neighbours
-// that have not landed yet, behind hooks: the home scene's asteroid field, the colonize
-// service and stage, the defence layout editor and the battle record. An empty hook
+// What the refinery objects, their dredgers and the refinery screen read of neighbours,
+// behind hooks: the home scene's asteroid field, the colonize service and stage, the
+// defence layout editor and the battle record. The base, the defence editor, the
+// colonize service and the home scene fill them as the client installs; an empty hook
 // gives the stated default.
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,9 @@ struct RefineryScene {
   std::function<std::shared_ptr<ColonizeStation>()> lastShownStation;
 
   static RefineryScene& hooks();
+  // Fills the hooks the base itself serves: the colonize stage, the scene moves of
+  // the battle service, the battle's defending station and the status bar's widgets.
+  static void InstallBaseHooks();
   // In battle or in its ready state (the dredgers repair, only repairing ships fly).
   static bool inBattle();
   // The panel shown, through the hook or the panel manager.

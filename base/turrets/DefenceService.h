@@ -93,6 +93,17 @@ class DefenceService : public IManager {
   void OnBuildDone(Corvane::Net::ByteBuffer& b);
   void OnAddPush(Corvane::Net::ByteBuffer& b) { readUnits(b, true, true); }
 
+  // The production, then the upgrade timer list of the worker job block, read
+  // whole; changes nothing until applied.
+  struct TimerLists {
+    std::vector<UnitJobRecord> produce, upgrade;
+  };
+  TimerLists ReadTimerLists(Corvane::Net::ByteBuffer& b) const { return {produce_.ReadRecords(b), upgrade_.ReadRecords(b)}; }
+  void ApplyTimerLists(const TimerLists& lists) {
+    produce_.ApplyList(lists.produce);
+    upgrade_.ApplyList(lists.upgrade);
+  }
+
  protected:
   DefenceService();
   template <class Self>

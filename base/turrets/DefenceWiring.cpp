@@ -37,6 +37,15 @@ GuardManager& guards() {
   return *m;
 }
 
+// The job block's timer lists of one service, read whole; the step replaces the
+// jobs of the service held when it runs.
+template <class Service>
+SnapshotSections::Step stageTimerLists(const Service& service, ByteBuffer& b) {
+  return [lists = service.ReadTimerLists(b)] {
+    if (Service* m = Service::Find()) m->ApplyTimerLists(lists);
+  };
+}
+
 // The localised row name of a running production's unit or of an owned unit's uid; empty when none.
 std::string jobUnitName(SCVEventType type, std::int32_t uid) {
   std::shared_ptr<Ship> unit;
@@ -106,17 +115,9 @@ void InstallDefence() {
   InstallGuardManager();
   SnapshotSections& s = snapshotSections();
   s.turrets = [](ByteBuffer& b) { turrets().bytesReadFortList(b, false, false); };
-  s.turretTimers = [](ByteBuffer& b) {
-    TurretManager& m = turrets();
-    m.bytesReadTurretProduceEvents(b);
-    m.bytesReadTurretUpgradeEvents(b);
-  };
+  s.turretTimers = [](ByteBuffer& b) { return stageTimerLists<TurretManager>(turrets(), b); };
   s.guards = [](ByteBuffer& b) { guards().BytesReadGuardLis(b, false, false); };
-  s.guardTimers = [](ByteBuffer& b) {
-    GuardManager& m = guards();
-    m.bytesReadGuardProduceEvents(b);
-    m.BytesReadGuardUpgradeEvents(b);
-  };
+  s.guardTimers = [](ByteBuffer& b) { return stageTimerLists<GuardManager>(guards(), b); };
   // A tap on a mount's label (the colonize stage's slot marker) takes the slot's turret out.
   TurretBaseBehaviour::unInstallTurret = [](std::int32_t index) {
     if (TurretManager* m = TurretManager::Find()) m->UnInstallTurret(static_cast<std::int8_t>(index));

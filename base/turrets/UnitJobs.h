@@ -114,12 +114,18 @@ class UnitJobs {
   }
 
   // A timer list: int8 count (0 or less: empty), then the records, read whole
-  // before anything changes. The jobs it no longer names stop and free their
-  // workers; a uid named twice keeps its last record.
-  void ReadList(Corvane::Net::ByteBuffer& b) {
+  // before anything changes (ApplyList of ReadRecords).
+  void ReadList(Corvane::Net::ByteBuffer& b) { ApplyList(ReadRecords(b)); }
+  // The records of a timer list; changes nothing. Throws as the buffer does.
+  std::vector<UnitJobRecord> ReadRecords(Corvane::Net::ByteBuffer& b) const {
     const int n = b.readByte();
     std::vector<UnitJobRecord> records;
     for (int i = 0; i < n; ++i) records.push_back(ReadUnitJobRecord(b, kind_.withSid));
+    return records;
+  }
+  // The jobs become the records': those no longer named stop and free their
+  // workers; a uid named twice keeps its last record.
+  void ApplyList(const std::vector<UnitJobRecord>& records) {
     Map next;
     for (const UnitJobRecord& r : records) {
       if (auto* twice = next.find(r.uid)) stop(*twice);

@@ -289,30 +289,20 @@ void SCVManager::RefreshScvEvent(ByteBuffer& buffer) {
   if (!Player::player) throw Corvane::Net::BufferFormatError("worker refresh before the first snapshot");
   Player& p = *Player::player;
   Messenger::Broadcast(EGameEvent::E_REFRESH_SCV_EVENT);
-  // The timers of the body occupy their workers as they are read, so the jobs
-  // are rebuilt while reading; a short body puts the jobs and counts back.
-  JobMap jobsBefore = jobs_;
-  const std::int32_t totalBefore = total_;
-  const std::int32_t freeBefore = free_;
-  std::shared_ptr<Player::StationList> stations;
-  std::shared_ptr<Player::BuildingMap> buildings;
-  try {
-    const std::uint8_t total = buffer.readByte_();
-    jobs_.clear();
-    TotalCount(total);
-    AvaliableCount(total_);
-    p.byteReadScvEvent(buffer);
-    stations = p.bytesReadColonizeStationList(buffer, true);
-    buildings = Player::bytesReadBuildings(buffer);
-  } catch (...) {
-    jobs_ = std::move(jobsBefore);
-    total_ = totalBefore;
-    free_ = freeBefore;
-    broadcast();
-    throw;
-  }
-  p.ColonizeStationList(std::move(stations));
-  p.Buildings(std::move(buildings));
+  // The whole body is read before anything changes: a short one leaves the
+  // jobs, counts, timers, stations and buildings as they were.
+  const std::uint8_t total = buffer.readByte_();
+  ScvEventBlock block = Player::readScvEventBlock(buffer);
+  auto stations = p.readColonizeStationList(buffer, true);
+  const auto buildings = Player::readBuildingRecords(buffer);
+  jobs_.clear();
+  TotalCount(total);
+  AvaliableCount(total_);
+  p.applyScvEventBlock(block);
+  auto stationList = Player::commitColonizeStationList(stations);
+  auto buildingMap = Player::applyBuildingRecords(buildings);
+  p.ColonizeStationList(std::move(stationList));
+  p.Buildings(std::move(buildingMap));
 }
 
 void SCVManager::ResetForTests() {

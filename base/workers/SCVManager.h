@@ -126,8 +126,8 @@ class SCVManager final : public IManager {
   // The slot's state text (push: the job's end notice).
   static std::string GetStateText(bool push, SCVEventType type, const ScvData* job);
 
-  // The worker refresh 1307. The jobs and counts are rebuilt as the body is
-  // read; a short body puts them back and leaves the stations and buildings.
+  // The worker refresh 1307, read whole before the jobs and counts are rebuilt;
+  // a short body changes nothing.
   static void RefreshScvEvent(Corvane::Net::ByteBuffer& buffer);
 
   static void ResetForTests();

@@ -43,6 +43,9 @@ class DefendEditShape : public ColonizeShipEditor {
   void ClearStack() override;
   std::vector<UnitPlace> ShipAndRefineryPlaces() const override;
 
+  // The editor behind the shape; null once its object has gone.
+  DefendEditBehaviour* Editor() const { return editor_.get(); }
+
  private:
   plat::Ref<DefendEditBehaviour> editor_;
   plat::Ref<ColonizeShipBehaviour> model_;

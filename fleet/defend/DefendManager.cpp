@@ -8,6 +8,7 @@
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/guards/GuardManager.h"
 #include "base/refinery/RefineBehaviour.h"
+#include "base/refinery/RefineryScene.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/units/GuardBehaviour.h"
@@ -22,6 +23,7 @@
 #include "core/tables/rows/Refinery.h"
 #include "battle/units/FleetServices.h"
 #include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/DefendEditShape.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "fleet/defend/DefendEdit_View.h"
 #include "fleet/defend/OverLapWarning.h"
@@ -595,6 +597,17 @@ bool InstallDefendManager() {
       DefendManager::EnterEditMode(*guard);
     }
   };
+  // The refinery objects and the refinery screen read the current station model's editor.
+  RefineryScene& refinery = RefineryScene::hooks();
+  refinery.placedRefineries = []() -> std::vector<plat::Ref<RefineBehaviour>>* {
+    ColonizeShipBehaviour* model = ColonizeShipBehaviour::current.get();
+    auto* shape = model ? dynamic_cast<DefendEditShape*>(model->defendEdit.get()) : nullptr;
+    DefendEditBehaviour* editor = shape ? shape->Editor() : nullptr;
+    return editor ? &editor->BuildUnits : nullptr;
+  };
+  refinery.defendEditShown = [] { return DefendEdit_View::inDefendEditMode; };
+  refinery.editModeIndex = [] { return DefendEdit_Model::EditModeIndex(); };
+  refinery.enterEditMode = [](RefineBehaviour& unit) { DefendManager::EnterEditMode(unit); };
   services.addOverLapWarning = [](plat::GameObject& unit) {
     if (!unit.GetComponent<OverLapWarning>()) unit.AddComponent<OverLapWarning>();
   };

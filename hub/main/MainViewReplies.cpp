@@ -284,7 +284,7 @@ struct MainViewReplies {
         plat::log::error("ColonizeStation sid Erro:" + std::to_string(sid));
         return;
       }
-      snapshotSections().colonizeStation(b, *station);
+      snapshotSections().colonizeStation(b)(*station);
       stations.push_back(std::move(station));
     }
     Slg& slg = Slg::instance();

@@ -21,7 +21,7 @@ std::shared_ptr<ColonizeStation> ReadColonizeStation(Corvane::Net::ByteBuffer& r
   if (!station) return nullptr;
   const auto& readStation = snapshotSections().colonizeStation;
   if (!readStation) throw Corvane::Net::BufferFormatError("no colonize-station reader installed");
-  readStation(reply, *station);
+  readStation(reply)(*station);
   return station;
 }
 

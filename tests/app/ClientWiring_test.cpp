@@ -120,6 +120,7 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"SpaceStationBehaviour", "sendMission", "test seam: empty is the login manager's ColonizeSendMission"},
     {"EnterPveBattle", "openStarMap", "test seam: empty enters the panel manager's star map"},
     {"AtkFleet", "reportSerializeError", "test seam: empty sends 3006/31 through the game request sender"},
+    {"RefineryScene::hooks", "currentPanel", "test seam: empty asks the live panel manager"},
     {"CombatUnit", "raiseNextUid", "not needed: the defence editor counts its next uid from the units it is given"},
 };
 

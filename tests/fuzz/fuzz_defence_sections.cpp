@@ -29,9 +29,9 @@ void section(std::uint8_t kind, Corvane::Net::ByteBuffer& b) {
   auto tables = SampleFactoryComponent::Tables();
   switch (kind % 7) {
     case 0: s.turrets(b); break;
-    case 1: s.turretTimers(b); break;
+    case 1: s.turretTimers(b)(); break;
     case 2: s.guards(b); break;
-    case 3: s.guardTimers(b); break;
+    case 3: s.guardTimers(b)(); break;
     case 4: Player::player->ColonizeStationList(Player::player->bytesReadColonizeStationList(b, kind & 8)); break;
     case 5: {
       Proto::Fort fort;

@@ -24,7 +24,9 @@ std::shared_ptr<const SampleFactory> mapTables() {
 
 void installMap() {
   InstallSlgManager();
-  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
+  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b) -> SnapshotSections::StationStep {
+    return [uid = b.readInt()](ColonizeStation& s) { s.uid = uid; };
+  };
   Player::player = std::make_shared<Player>();
   Player::player->UserId("me");
 }

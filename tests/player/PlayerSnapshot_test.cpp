@@ -260,7 +260,19 @@ TEST_F(SnapshotTest, StationRefreshReadsIntoTheHeldStation) {
   dispatch(loginReply(fullSnapshot()));
   auto held = Player::player->ColonizeStationList()[0];
   testing_support::Bytes b;
-  b.i8(1).i16(601).i32(42).text("renamed").i16(0).i8(1).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+  const auto record = [](testing_support::Bytes& into) {
+    into.i16(601).i32(42).text("renamed").i16(0).i8(1).i32(5).b(false).i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+  };
+  // A list cut short in its second record leaves the held station as it was.
+  testing_support::Bytes cut;
+  record(cut.i8(2));
+  cut.i16(601).i32(42);
+  ByteBuffer cutBuf(std::vector<std::uint8_t>(cut.data()));
+  const std::string nameBefore = held->m_customName;
+  ASSERT_NE(nameBefore, "renamed");
+  EXPECT_ANY_THROW(Player::player->bytesReadColonizeStationList(cutBuf, true));
+  EXPECT_EQ(held->m_customName, nameBefore);
+  record(b.i8(1));
   ByteBuffer buf(std::vector<std::uint8_t>(b.data()));
   auto list = Player::player->bytesReadColonizeStationList(buf, true);
   ASSERT_EQ(list->size(), 1u);

@@ -24,7 +24,9 @@ inline void installMapManager() {
   auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
   tables->colonizeStation.Add(row<ColonizeStation>(601));
   SampleFactoryComponent::setTables(tables);
-  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b, ColonizeStation& s) { s.uid = b.readInt(); };
+  snapshotSections().colonizeStation = [](Corvane::Net::ByteBuffer& b) -> SnapshotSections::StationStep {
+    return [uid = b.readInt()](ColonizeStation& s) { s.uid = uid; };
+  };
   InstallMap();
   GeneralManager::InitManager();
   GeneralManager::RegistNetHandler();
