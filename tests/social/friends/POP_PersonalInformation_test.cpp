@@ -23,6 +23,7 @@ namespace {
 
 using Corvane::UI::UiTag;
 using profile_tests::otherPlayer;
+using profile_tests::ownProfile;
 using profile_tests::person;
 using profile_tests::ProfileRig;
 using testing_support::militaryReply;
@@ -354,9 +355,7 @@ TEST(ProfilePopup, OnlyTheOwnProfileOffersRenameAndEveryProfileTheCorps) {
   {
     SCOPED_TRACE("the own profile");
     ProfileRig rig;
-    PlayerInfo own = otherPlayer("me");
-    own.isMyself = true;
-    rig.showProfile(own);
+    rig.showProfile(ownProfile());
     rig.frame();
     EXPECT_FALSE(visible(button(rig, "Other/MailBtn")));
     EXPECT_TRUE(visible(button(rig, "CorpsBtn")));
@@ -392,9 +391,7 @@ TEST(ProfilePopup, CorpsRenameMailAndReportLeadWhereTheyShould) {
   {
     SCOPED_TRACE("rename: the naming panel in renaming mode");
     ProfileRig rig;
-    PlayerInfo own = otherPlayer("me");
-    own.isMyself = true;
-    rig.showProfile(own);
+    rig.showProfile(ownProfile());
     rig.model().ChangeName();
     rig.frame();
     EXPECT_FALSE(rig.popup());
