@@ -91,14 +91,24 @@ void CorpsNoticeItem::Reject() {
   if (member) CorpsManager::SendReject(member->userId);
 }
 
-void CorpsNoticeItem_View::Start() {
+namespace {
+
+bool MayPublishNotice() {
   const Corps* corps = CorpsManager::myCorp.get();
   const std::shared_ptr<CorpsMember> me = corps ? corps->GetMyMemberData() : nullptr;
+  return me && me->canModifyNotice();
+}
+
+}  // namespace
+
+void CorpsNoticeItem_View::Start() {
   plat::ui::TextInput* input = mInput.get();
-  if (!me || !me->canModifyNotice() || !input) return;
+  if (!input) return;
+  // The right is read on each submit: the corps screen is built and started before
+  // the corps record arrives, and a position can change while it lives.
   const plat::Ref<CorpsNoticeItem_View> self(*this);
   submitted_ = input->onSubmit.connect([self](const std::string&) {
-    if (CorpsNoticeItem_View* view = self.get()) view->sendNotice();
+    if (CorpsNoticeItem_View* view = self.get(); view && MayPublishNotice()) view->sendNotice();
   });
 }
 

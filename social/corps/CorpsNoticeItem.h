@@ -76,8 +76,8 @@ class CorpsNoticeItem_View : public plat::Behaviour {
   plat::Ref<plat::ui::Label> label;
   plat::Ref<plat::ui::TextInput> mInput;
 
-  // Listens to the input's submit only when the player's position may change the
-  // notice and the input is there.
+  // Listens to the input's submit when the input is there; a submit publishes
+  // only while the player's position may change the notice.
   void Start() override;
   // Publishes the label's text (empty without a label).
   void sendNotice();

@@ -420,4 +420,40 @@ TEST_F(CorpsMainScreen, TypingInTheNoticeEditorShowsTheChangedMark) {
   EXPECT_TRUE(tick->enabled()) << "the template's change message reached the screen";
 }
 
+// Mended: the notice editor's input had no publisher, so submitting the typed
+// notice published nothing; the right is the position's when the player submits.
+TEST_F(CorpsMainScreen, SubmittingTheNoticeEditorPublishesForAPositionWithTheRight) {
+  const std::string edit = std::string(corps_screen_tests::kPanel) +
+                           "/Layout/ListBox/NoticeBox/Announcement/PublishNoticePanel/bg/Edit";
+  rig.makeCorps(CorpsPosition::NORMAL);
+  rig.open();
+  Messenger::Broadcast(EGameEvent::E_CORPS_GETINFO_RSP);  // the notice tab
+  static_cast<CorpsNoticePanel*>(rig.view()->subPanel(M::TAB_NOTICE))->model->ShowSurePanel();
+  rig.frame();
+  rig.requests.sent.clear();
+  ASSERT_TRUE(rig.ui.type(edit, "Hi", true));
+  EXPECT_EQ(rig.lastRequest(7), "") << "an ordinary member may not";
+  CorpsManager::myCorp->GetMyMemberData()->PositionSid(CorpsPosition::COMMANDER);
+  ASSERT_TRUE(rig.ui.type(edit, "!", true));
+  EXPECT_EQ(rig.lastRequest(7), "CD 0B 07 03 48 69 21") << "the commander's notice right";
+}
+
+// Mended: every tab's widgets lay shown at once, so on the notice tab the stock
+// tab's donation could be pressed.
+TEST_F(CorpsMainScreen, OnlyTheChosenTabShows) {
+  rig.makeCorps(CorpsPosition::MASTER);
+  rig.open();
+  Messenger::Broadcast(EGameEvent::E_CORPS_GETINFO_RSP);  // the notice tab
+  Messenger::Broadcast(EGameEvent::E_CORPS_SYSTEM_NOTICE_REFRESH);  // its edit right
+  rig.frame();
+  const std::string box = std::string(corps_screen_tests::kPanel) + "/Layout/ListBox/";
+  EXPECT_FALSE(rig.ui.click(box + "stockBox/donateMineral/Donate"));
+  EXPECT_TRUE(rig.ui.click(box + "NoticeBox/Publish"));
+  EXPECT_TRUE(static_cast<CorpsNoticePanel*>(rig.view()->subPanel(M::TAB_NOTICE))->model->IsSendingPublishProperty.get());
+  rig.model().OptionStock();
+  rig.frame();
+  EXPECT_TRUE(rig.ui.click(box + "stockBox/donateMineral/Donate"));
+  EXPECT_FALSE(rig.ui.click(box + "NoticeBox/Publish"));
+}
+
 }  // namespace

@@ -167,4 +167,50 @@ TEST_F(CorpsMemberPanelTest, TheLevelFixUpAndTheOwnItemGoByUserIdAndAStrayPositi
   EXPECT_EQ(m.getMember("low")->TitleNameProperty.get(), "[DCDCDC]Member[-]");
 }
 
+// Mended: the template showed the title box button by a flag that is never set and
+// kept the profile, challenge, mail and allocation buttons inside that box, so no
+// player reached any member action.
+TEST_F(CorpsMemberPanelTest, TheRowsOfferTheirActionsThroughTheTemplate) {
+  auto row = [&](const char* userId) -> plat::GameObject& {
+    plat::GameObject* object = rig.members().getMember(userId)->itemObject.get();
+    EXPECT_NE(object, nullptr) << userId;
+    return *object;
+  };
+  auto press = [&](const char* userId, const char* button) {
+    plat::GameObject* object = row(userId).FindChild(button);
+    return object ? rig.ui.click(*object) : ::testing::AssertionFailure() << "no " << button;
+  };
+
+  // An ordinary member: no title box, the profile and the challenge on another's row.
+  rig.makeFive(CorpsPosition::NORMAL);
+  rig.open({std::int32_t{Corps_Model::TAB_MEMBER}});
+  rig.frame();
+  EXPECT_FALSE(press("cmd", "Manage"));
+  EXPECT_FALSE(press("cmd", "SendMail")) << "no mail right";
+  EXPECT_FALSE(press("me", "CorpFight")) << "not against oneself";
+  EXPECT_NE(rig.sentBy([&] { EXPECT_TRUE(press("cmd", "GetPlayerInfo")); }), "") << "the profile asked for";
+  EXPECT_TRUE(press("cmd", "CorpFight"));
+  EXPECT_TRUE(rig.dialogShown());
+  rig.frame();
+  EXPECT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Left")) << "declined";
+
+  // The leader: the title box opens on another's row, mail and allocation show.
+  rig.panel().HideMySelf();
+  rig.makeFive(CorpsPosition::MASTER);
+  rig.panel().ShowMySelf({});
+  rig.frame();
+  EXPECT_FALSE(press("me", "Manage"));
+  ASSERT_TRUE(press("low", "Manage"));
+  EXPECT_TRUE(rig.members().getMember("low")->ShowTitleBoxProperty.get());
+  rig.frame();
+  EXPECT_TRUE(press("low", "TitlePanel/Box/AppointAssistant"));
+  EXPECT_TRUE(rig.dialogShown());
+  rig.frame();
+  EXPECT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Left"));
+  // The status bar's open buff list lies over this row's mail button in the rig.
+  EXPECT_TRUE(row("qm").FindChild("SendMail")->activeInHierarchy()) << "the mail right shows the mail button";
+  EXPECT_TRUE(press("qm", "Allocate"));
+  EXPECT_TRUE(rig.model().IsAllocatingProperty.get());
+}
+
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(CorpsNoticeItemTest, TheNoticeInputPublishesOnSubmitOnlyForPositionsThatM
     rig.requests.sent.clear();
     label.text = "Hi";
     if (input) input->Submit();
-    EXPECT_EQ(view.listening(), c.publishes);
+    EXPECT_EQ(view.listening(), c.withInput);
     EXPECT_EQ(rig.lastRequest(7), c.publishes ? "CD 0B 07 02 48 69" : "");
   }
 }

@@ -150,6 +150,12 @@ TEST_F(CorpsStockPanel, TaxRatioFromTheSliderIsClampedAndSentOnlyWhenItChanges) 
   EXPECT_FLOAT_EQ(rig.h.engine().Find(kTaxSlider)->GetComponent<plat::ui::Slider>()->value(), 0.33f)
       << "and the slider";
   EXPECT_EQ(successes, 1);
+
+  // Mended: the slider was offered to every member, whose release sent a tax change.
+  openStock(1000000, 0, 0, CorpsPosition::NORMAL);
+  EXPECT_FALSE(model().CanTaxProperty.get());
+  EXPECT_FALSE(rig.ui.drag(kTaxSlider, {60.0f, 0.0f})) << "no tax right, no slider";
+  EXPECT_EQ(rig.requests.count(CorpsManager::CORPS_PORT_REQ, 20), 0u);
 }
 
 TEST_F(CorpsStockPanel, EventsWhileShownRefreshTheValuesAndNothingWhileHidden) {

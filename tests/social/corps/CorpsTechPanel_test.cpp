@@ -12,6 +12,8 @@
 #include "core/Messenger.h"
 #include "core/timer/TimeEvent.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "player/CorpsRowHooks.h"
 #include "social/corps/CorpsTechPanel.h"
 #include "tests/social/corps/CorpsMainRig.h"
@@ -298,6 +300,33 @@ TEST_F(CorpsTechPanel, RepeatedShowsKeepOneTimerPerBoughtTech) {
     EXPECT_TRUE(item(type)->BoughtProperty.get());
     EXPECT_TRUE(TimeEventManager::Instance().contains(*recordTech(type)->TechBuffEvevt())) << "the record's own timer";
   }
+}
+
+// Mended: both lists lay shown one over the other whatever the tab, and a map
+// tech at level 0 offered the personal purchase.
+TEST_F(CorpsTechPanel, TheTabsShowTheirListAndOnlyPersonalTechsOfferThePurchase) {
+  openScreen();
+  recordTech(5)->level = 0;
+  showTech();
+  rig.frame();
+  const auto shown = [](const TechItem& i, const char* path = nullptr) {
+    plat::GameObject* row = i->itemObject.get();
+    plat::GameObject* object = row && path ? row->FindChild(path) : row;
+    const plat::ui::Widget* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget && widget->enabled();
+  };
+  EXPECT_TRUE(shown(item(1)));
+  EXPECT_FALSE(shown(item(5)));
+  model().SLGTechClick();
+  EXPECT_FALSE(shown(item(1)));
+  EXPECT_TRUE(shown(item(5)));
+  for (std::uint8_t type : {1, 5}) {
+    SCOPED_TRACE(int{type});
+    ASSERT_TRUE(item(type)->IsZeroLevelProperty.get());
+  }
+  EXPECT_FALSE(shown(item(5), "PersonScience/ZeroLevel/Buy")) << "a map tech is not bought";
+  model().PersonTechClick();
+  EXPECT_TRUE(shown(item(1), "PersonScience/ZeroLevel/Buy"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 
 using Corvane::UI::UiTag;
 using profile_tests::otherPlayer;
+using profile_tests::ownProfile;
 using profile_tests::person;
 using profile_tests::ProfileRig;
 using testing_support::militaryReply;
@@ -326,36 +327,44 @@ TEST(ProfilePopup, FriendEventsChangeThePopupOnlyForTheShownPlayer) {
   EXPECT_TRUE(rig.addFriendButton()->activeSelf());
 }
 
-// The rename and corps buttons are the player's own: another player's profile hides them,
-// so no tap reaches them there; the own profile shows them and hides the other's buttons.
-TEST(ProfilePopup, OnlyTheOwnProfileOffersRenameAndCorps) {
-  ProfileRig rig;
-  const auto button = [&](const char* name) {
+// The rename button is the player's own: another player's profile hides it, so no tap
+// reaches it there; the own profile shows it and hides the other's buttons. Mended: the
+// corps button sat with it, so only the own profile led to the corps screen.
+TEST(ProfilePopup, OnlyTheOwnProfileOffersRenameAndEveryProfileTheCorps) {
+  const auto button = [](ProfileRig& rig, const char* name) {
     return rig.popup()->gameObject().FindChild(std::string("OtherPlayerInfo/PersonalInfoPage/Buttom/") + name);
   };
-  rig.showProfile(otherPlayer());
-  rig.frame();
-  for (const char* own : {"Mine/ChangeNameBtn", "Mine/CorpsBtn"}) {
-    SCOPED_TRACE(own);
-    ASSERT_NE(button(own), nullptr);
-    EXPECT_FALSE(visible(button(own)));
-    EXPECT_FALSE(rig.ui.click(*button(own)));
+  {
+    SCOPED_TRACE("a friend's profile");
+    ProfileRig rig;
+    rig.showProfile(otherPlayer());
+    rig.frame();
+    ASSERT_NE(button(rig, "Mine/ChangeNameBtn"), nullptr);
+    EXPECT_FALSE(visible(button(rig, "Mine/ChangeNameBtn")));
+    EXPECT_FALSE(rig.ui.click(*button(rig, "Mine/ChangeNameBtn")));
+    rig.frame();
+    EXPECT_TRUE(rig.popup());
+    EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
+    EXPECT_TRUE(visible(button(rig, "Other/MailBtn")));
+    ASSERT_NE(button(rig, "CorpsBtn"), nullptr);
+    ASSERT_TRUE(rig.ui.click(*button(rig, "CorpsBtn")));
+    rig.frame();
+    EXPECT_FALSE(rig.popup());
+    EXPECT_EQ(rig.manager->currentTag, UiTag::NoCorps);
   }
-  rig.frame();
-  EXPECT_TRUE(rig.popup());
-  EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
-  EXPECT_TRUE(visible(button("Other/MailBtn")));
-
-  PlayerInfo own = otherPlayer("me");
-  own.isMyself = true;
-  rig.showProfile(own);
-  rig.frame();
-  EXPECT_FALSE(visible(button("Other/MailBtn")));
-  ASSERT_TRUE(rig.ui.click(*button("Mine/ChangeNameBtn")));
-  rig.frame();
-  EXPECT_FALSE(rig.popup());
-  EXPECT_EQ(rig.manager->currentTag, UiTag::Login);
-  EXPECT_TRUE(*Corvane::UI::ArgAt<bool>(rig.probe(UiTag::Login)->lastArgs, 0));
+  {
+    SCOPED_TRACE("the own profile");
+    ProfileRig rig;
+    rig.showProfile(ownProfile());
+    rig.frame();
+    EXPECT_FALSE(visible(button(rig, "Other/MailBtn")));
+    EXPECT_TRUE(visible(button(rig, "CorpsBtn")));
+    ASSERT_TRUE(rig.ui.click(*button(rig, "Mine/ChangeNameBtn")));
+    rig.frame();
+    EXPECT_FALSE(rig.popup());
+    EXPECT_EQ(rig.manager->currentTag, UiTag::Login);
+    EXPECT_TRUE(*Corvane::UI::ArgAt<bool>(rig.probe(UiTag::Login)->lastArgs, 0));
+  }
 }
 
 TEST(ProfilePopup, CorpsRenameMailAndReportLeadWhereTheyShould) {
@@ -382,9 +391,7 @@ TEST(ProfilePopup, CorpsRenameMailAndReportLeadWhereTheyShould) {
   {
     SCOPED_TRACE("rename: the naming panel in renaming mode");
     ProfileRig rig;
-    PlayerInfo own = otherPlayer("me");
-    own.isMyself = true;
-    rig.showProfile(own);
+    rig.showProfile(ownProfile());
     rig.model().ChangeName();
     rig.frame();
     EXPECT_FALSE(rig.popup());

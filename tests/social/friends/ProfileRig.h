@@ -66,6 +66,13 @@ inline PlayerInfo otherPlayer(const std::string& userId = "u-7") {
   return p;
 }
 
+// The player's own profile, as the status bar's head opens it.
+inline PlayerInfo ownProfile() {
+  PlayerInfo own = otherPlayer("me");
+  own.isMyself = true;
+  return own;
+}
+
 inline FriendManager::PersonPtr person(const std::string& userId) {
   auto p = std::make_shared<People>();
   p->UserId = userId;
