@@ -294,9 +294,8 @@ void CorpsBossManager::OnBossEndPage(ByteBuffer& buffer) {
 }
 
 bool InstallCorpsBossManager() {
-  unitServices().inBossBattle = [] {
-    return BattleManager::battleMode == BattleType::BOSS_BATTLE && BattleManager::InBattleScene();
-  };
+  // The mode alone: the battle's ready reply reads its units before the scene is readied.
+  unitServices().inBossBattle = [] { return BattleManager::battleMode == BattleType::BOSS_BATTLE; };
   return GeneralManager::SetFactory("CorpsBossManager", [] { return std::make_unique<CorpsBossManager>(); });
 }
 

@@ -245,8 +245,9 @@ void FightBehavior::AddHp(float amount, const std::shared_ptr<Weapon>& weapon) {
   if (!unit) return;
   setHp(*unit, amount, true);
   if (!weapon) return;
+  // The same on-hit effects as a hit's: extra damage they give is taken.
   HitEvent hit(transform().position(), amount, nullptr, weapon);
-  for (const auto& row : weapon->HitBuff) row->GetDamage(*this, *unit, hit);
+  AddEffect(*unit, hit);
 }
 
 std::int32_t FightBehavior::GetKind(const FightBehavior* unit) {

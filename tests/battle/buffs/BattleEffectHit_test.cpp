@@ -72,6 +72,12 @@ TEST(BattleEffectHit, ExtraDamageOfAdditionStormAndBehead) {
   rig.Hit(turret, 200, &shooter, weapon);
   EXPECT_FLOAT_EQ(turret.record->CurrentLife(), 800.0f);
 
+  // Healing runs the weapon's on-hit effects as a hit does: their extra damage is taken.
+  auto& healed = rig.Ship("healed", BattleCamp::Defender);
+  healed.record->setCurrentLife(500.0f);
+  healed.AddHp(200.0f, weaponWith({rig.Row(3)}));
+  EXPECT_FLOAT_EQ(healed.record->CurrentLife(), 600.0f);
+
   // Type 5, 2 %: 0 on a hit of 0, else 2 % of the full life whatever the damage.
   auto storm = rig.Row(5);
   HitEvent none(plat::Vector3::zero, 0.0f, &shooter, nullptr);

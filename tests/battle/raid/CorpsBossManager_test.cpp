@@ -368,7 +368,8 @@ TEST(CorpsBossManager, TheCorpsRankingRefillsTheRowsAndAnnouncesTheOwnCorps) {
   EXPECT_EQ(own, "Mine");
 }
 
-TEST(CorpsBossManager, UnitsSeeABossBattleOnlyWhileTheRaidsBattleRuns) {
+// The ready reply reads the units while the scene state is still BATTLE_END.
+TEST(CorpsBossManager, UnitsSeeABossBattleWhileTheModeIsTheRaids) {
   BossRaidRig rig;
   ASSERT_TRUE(unitServices().inBossBattle);
   struct Case {
@@ -378,7 +379,7 @@ TEST(CorpsBossManager, UnitsSeeABossBattleOnlyWhileTheRaidsBattleRuns) {
   };
   const Case cases[] = {{BattleType::BOSS_BATTLE, BattleState::BATTLE_IN_BATTLE, true},
                         {BattleType::BOSS_BATTLE, BattleState::BATTLE_READY, true},
-                        {BattleType::BOSS_BATTLE, BattleState::BATTLE_END, false},
+                        {BattleType::BOSS_BATTLE, BattleState::BATTLE_END, true},
                         {BattleType::PVP, BattleState::BATTLE_IN_BATTLE, false}};
   for (const Case& c : cases) {
     BattleManager::battleMode = c.mode;

@@ -352,6 +352,15 @@ TEST_F(FightBehaviorTest, OnlyShipsAndColonizeShipsReportButEveryUnitIsMarked) {
   EXPECT_EQ(FightBehavior::GetKind(&guard), FightBehavior::kKindNone);
 }
 
+TEST_F(FightBehaviorTest, AHitCarriesItsReleasersShipRecordOnlyWhenTheReleaserIsAShip) {
+  auto& ship = rig.Ship("ship", BattleCamp::Attacker);
+  auto& station = rig.Unit("station", FightBehaviorType::colonizeShip, BattleCamp::Defender);
+  station.record = std::make_shared<Fightable>();
+  EXPECT_EQ(HitEvent({}, 1, &ship, nullptr).m_ship, ship.record);
+  EXPECT_EQ(HitEvent({}, 1, &station, nullptr).m_ship, nullptr);
+  EXPECT_EQ(HitEvent({}, 1, nullptr, nullptr).m_ship, nullptr);
+}
+
 TEST_F(FightBehaviorTest, SelfDieReportsASelfDestructionWithoutMarkingTheRecordFirst) {
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   rig.Start();

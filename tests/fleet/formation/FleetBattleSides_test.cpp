@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/raid/CorpsBossManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/RandomNew.h"
+#include "core/tables/rows/UnitServices.h"
 #include "fleet/defend/DefendManager.h"
 #include "tests/fleet/formation/FleetRig.h"
 #include "tests/support/Harness.h"
@@ -148,6 +150,29 @@ TEST_F(BattleReplies, BattleReadyOverSetsTheShapeAndTheStationsFromTheTwoKinds) 
   EXPECT_EQ(BattleManager::defender(), defender);
   EXPECT_EQ(readied, 4);
   EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::None);
+}
+
+// The ready reply of a boss battle comes before the battle scene is readied: its units
+// are read with the damage they bring.
+TEST_F(BattleReplies, ABossBattlesReadyReplyReadsItsUnitsWithTheirDamage) {
+  InstallCorpsBossManager();
+  BattleManager::sceneState = BattleState::BATTLE_END;
+  ByteBuffer body;
+  writeBattleReadyHead(body, int(BattleType::BOSS_BATTLE), 1, 1);
+  writeFleetBlock(body, 41);
+  FleetShipEntry hurt;
+  hurt.stats.life = 800.0f;
+  writeFleetWithUid(body, 42, {FormationRecord::filled(52, 1, 4)}, 2);
+  writeFleetShipsByTrack(body, {{52, hurt}});
+  deliver(&BattleManager::BATTLE_READY_OVER, body);
+  const AtkFleet& defender = *BattleManager::defender();
+  ASSERT_EQ(defender.ships.size(), 1u);
+  const Ship& ship = *defender.ships.begin()->second;
+  EXPECT_FLOAT_EQ(ship.life, 1000.0f) << "the row's life stays the maximum";
+  EXPECT_FLOAT_EQ(ship.CurrentLife(), 800.0f);
+  unitServices().inBossBattle = {};
+  BattleManager::battleMode = BattleType::NONE;
+  BattleManager::sceneState = BattleState::BATTLE_END;
 }
 
 TEST_F(BattleReplies, AStationBlockRaisesItsMaximumLifeToTheKeptLifeAndAMissingRowReportsOnce) {
