@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/fleets/CombatUnit.h"
 #include "player/fleets/Formation.h"
+#include "player/map/Slg.h"
 #include "ui/shell/UIManager.h"
 #include "battle/units/ShipBehaviour.h"
 #include "core/boot/CommonSetting.h"
@@ -86,6 +87,8 @@ bool BattleManager::isOpenColoAttack() {
 bool BattleManager::InSlg() { return battleMode == BattleType::SLG || battleMode == BattleType::SLG_ATTACK_FORMATION; }
 
 bool BattleManager::InDrill() { return battleMode == BattleType::Drill || battleMode == BattleType::AtkFleet_Drill; }
+
+bool BattleManager::CanShowHp() { return Slg::instance().InSlg(); }
 
 bool BattleManager::InPve() { return battleMode == BattleType::PVE || battleMode == BattleType::EVP; }
 
@@ -297,6 +300,6 @@ void BattleManager::ResetForTests() {
   battleMode = BattleType::NONE;
   colonizeState = ColonizeAttackState::None;
   battleRemainTime = 0.0f;
-  CanShowHp = canSetFire = isTranslating = false;
+  canSetFire = isTranslating = false;
   shareColoMsg.reset();
 }

@@ -150,8 +150,6 @@ class BattleManager : public IManager {
   static inline bool isDrill = false;
   static inline bool isShowColoEditor = false;
 
-  // HP bars may be shown (a map war is under way).
-  static inline bool CanShowHp = false;
   // ---- IManager ----
   void Initialize() override {}
   // Forgets the chosen station; mode NONE, state BATTLE_END, automatic combat off.
@@ -181,6 +179,8 @@ class BattleManager : public IManager {
   static bool InPve();
   static bool InStudy();
   static bool InAtkFleet();
+  // HP bars may be shown: the map model says a map war is being played.
+  static bool CanShowHp();
   static bool InBattle() { return sceneState == BattleState::BATTLE_IN_BATTLE; }
   static bool InBattleScene() { return sceneState != BattleState::BATTLE_END; }
   // The point moved along z by the colonize-ship start distance, by the colonize state and side.

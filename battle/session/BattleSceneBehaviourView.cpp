@@ -99,7 +99,7 @@ void BattleSceneBehaviour::OnPinch(const plat::Gesture& /*gesture*/) {
 
 void BattleSceneBehaviour::ShowFightInfo(bool isAttacker, bool show) {
   isShowHP = show;
-  if (isAttacker && BattleManager::battleMode != BattleType::EVP && !BattleManager::CanShowHp) return;
+  if (isAttacker && BattleManager::battleMode != BattleType::EVP && !BattleManager::CanShowHp()) return;
   bool attackFormation = showsAttackFormation();
   const auto side = isAttacker ? Attackers : Defenders;
   for (const auto& unit : side) {

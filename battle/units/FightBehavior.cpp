@@ -336,7 +336,7 @@ void FightBehavior::SetFightInfo(bool show, bool attackFormation) {
   if (plat::GameObject* info = unitInfo.get()) {
     if (IsAttacker() ? evp : !attackFormation) info->SetActive(show);
   }
-  if (plat::GameObject* bar = hpTag.get(); bar && BattleManager::CanShowHp) {
+  if (plat::GameObject* bar = hpTag.get(); bar && BattleManager::CanShowHp()) {
     needShowHp = show;
     bar->SetActive(show);
   }

@@ -15,6 +15,7 @@
 #include "battle/units/HitEvent.h"
 #include "core/ColorDefine.h"
 #include "core/Messenger.h"
+#include "player/map/Slg.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SentFightLog.h"
@@ -529,13 +530,29 @@ TEST_F(FightBehaviorTest, TheNamePanelShowsNameAndLevelAndFollowsTheShowSwitchBy
   EXPECT_FALSE(defender.hpBarVisible());         // bars only while the manager allows them
   defender.SetFightInfo(false, true);
   EXPECT_TRUE(defender.unitInfo->activeSelf());  // the attack formation keeps it
-  BattleManager::CanShowHp = true;
+  Slg::instance().CurSlgType = SlgType::CorpsWar;  // bars show while a map war is played
   BattleManager::battleMode = BattleType::EVP;
   attacker.SetFightInfo(false, false);
   defender.SetFightInfo(true, false);
   EXPECT_FALSE(attacker.unitInfo->activeSelf());
   EXPECT_TRUE(defender.hpBarVisible());
   EXPECT_TRUE(defender.needShowHp);
+  Slg::ResetForTests();
+}
+
+// The driver shows the attacking side's bars outside the star battle only while a map war is played.
+TEST_F(FightBehaviorTest, TheAttackersBarsFollowTheDriversSwitchOnlyInAMapWar) {
+  auto& attacker = rig.Ship("attacker", BattleCamp::Attacker);
+  attacker.bindHpbar(hpWidget(rig, "attacker"));
+  rig.Start();
+  BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
+  ASSERT_NE(driver, nullptr);
+  driver->ShowFightInfo(true, true);
+  EXPECT_FALSE(attacker.hpBarVisible());
+  Slg::instance().CurSlgType = SlgType::CorpsWar;
+  driver->ShowFightInfo(true, true);
+  EXPECT_TRUE(attacker.hpBarVisible());
+  Slg::ResetForTests();
 }
 
 TEST_F(FightBehaviorTest, ADestroyedUnitTakesItsWidgetsAndLeavesTheTickListWithANotice) {
