@@ -14,6 +14,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "player/map/Slg.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 
 using Corvane::Net::ByteBuffer;
@@ -95,8 +96,15 @@ TurretManager::Forts TurretManager::GetForts() {
 
 TurretManager::Forts TurretManager::GetForts_Equipped(std::int32_t stationUid) const {
   Forts list;
-  if (!Player::player) return list;
-  for (const auto& station : Player::player->ColonizeStationList()) {
+  // On the strategic map the stations are the map's own records, whose slots change there.
+  const Slg& map = Slg::instance();
+  std::vector<std::shared_ptr<ColonizeStation>> stations;
+  if (map.InSlg()) {
+    stations = map.GetColonizeStationListInSlg();
+  } else if (Player::player) {
+    stations = Player::player->ColonizeStationList();
+  }
+  for (const auto& station : stations) {
     if (!station || station->uid != stationUid) continue;
     for (const auto& [slot, fort] : *station->forts) list.push_back(fort);
   }

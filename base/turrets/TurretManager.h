@@ -46,7 +46,8 @@ class TurretManager : public DefenceService<TurretDefenceKind> {
   // station's in the player's station order (colonizeUid its uid), each part sorted
   // stably on (sortId, uid). The objects are the held ones.
   Forts GetForts();
-  // The turrets installed in the station of that uid, in slot-map order.
+  // The turrets installed in the station of that uid, in slot-map order; on the
+  // strategic map the station is looked up in the map's list.
   Forts GetForts_Equipped(std::int32_t stationUid) const;
   // The idle count has reached the factory's turretMaxCount: warns
   // "turretMaxCountLimit2" (factory at its top level) or "turretMaxCountLimit".

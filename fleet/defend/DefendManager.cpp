@@ -7,6 +7,7 @@
 
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/guards/GuardManager.h"
+#include "base/turrets/TurretManager.h"
 #include "base/refinery/RefineBehaviour.h"
 #include "base/refinery/RefineryScene.h"
 #include "base/shipyard/ShipFactoryManager.h"
@@ -187,8 +188,7 @@ void DefendManager::Reset() {
   lastChangeStationUid = 0;
   notices = DefaultNotices();
   readGuardList = &ReadGuardListIntoService;
-  readFortList = &ReadFortListIntoIdle;
-  idleForts.clear();
+  readFortList = &ReadFortListIntoService;
 }
 
 DefendManager::Notices DefendManager::DefaultNotices() {
@@ -468,7 +468,10 @@ void DefendManager::ReadGuardListIntoService(ByteBuffer& b) {
   if (GuardManager* service = GuardManager::Find()) service->GuardList() = std::move(guards);
 }
 
-void DefendManager::ReadFortListIntoIdle(ByteBuffer& b) { idleForts = owned_lists::ReadFortList(b); }
+void DefendManager::ReadFortListIntoService(ByteBuffer& b) {
+  auto forts = owned_lists::ReadFortList(b);
+  if (TurretManager* service = TurretManager::Find()) service->FortList() = std::move(forts);
+}
 
 void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION>(b, "ChangeColFormation_Rsp");
@@ -583,6 +586,7 @@ void DefendManager::EnterEditMode(RefineBehaviour& refine) { EnterEditMode(refin
 
 bool InstallDefendManager() {
   InstallGuardManager();
+  InstallTurretManager();
   FleetServices& services = fleetServices();
   services.inDefendEditMode = [] { return DefendEdit_View::inDefendEditMode; };
   // A station slot's tap acts only outside a battle state and while the editor is closed.

@@ -138,16 +138,12 @@ class DefendManager : public IManager {
   static void OnSaveColFormation(Corvane::Net::ByteBuffer& b);
   static void OnRefreshColFormationInfo(Corvane::Net::ByteBuffer& b);
 
-  // The readers of 1067's guard and turret lists, each replacing its service's list
-  // once the whole list was read. The defaults fill the guard service's list and
-  // idleForts; the turret service installs its own.
+  // The readers of 1067's guard and turret lists, each replacing its service's idle
+  // list once the whole list was read.
   static void ReadGuardListIntoService(Corvane::Net::ByteBuffer& b);
-  static void ReadFortListIntoIdle(Corvane::Net::ByteBuffer& b);
+  static void ReadFortListIntoService(Corvane::Net::ByteBuffer& b);
   static inline std::function<void(Corvane::Net::ByteBuffer&)> readGuardList = &ReadGuardListIntoService;
-  static inline std::function<void(Corvane::Net::ByteBuffer&)> readFortList = &ReadFortListIntoIdle;
-  // The player's idle turrets as the last 1067 listed them, until the turret service
-  // keeps them.
-  static inline std::vector<std::shared_ptr<OwnedFort>> idleForts;
+  static inline std::function<void(Corvane::Net::ByteBuffer&)> readFortList = &ReadFortListIntoService;
 
   // The station of the colonize ship in view, or none.
   static std::shared_ptr<ColonizeStation> CurrentStation();

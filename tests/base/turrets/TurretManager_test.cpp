@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/base/turrets/DefenceRig.h"
+#include "player/map/FleetMarch.h"
+#include "player/map/Slg.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyCases.h"
 
@@ -338,6 +340,27 @@ TEST_F(TurretServiceTest, GetFortsSortsEachPartStablyAndStampsTheStation) {
   EXPECT_EQ(m().GetForts()[0], m().FortList()[1]) << "the held objects, not copies";
   EXPECT_EQ(m().GetForts_Equipped(11).size(), 2u);
   EXPECT_TRUE(m().GetForts_Equipped(99).empty());
+}
+
+// On the strategic map a station's turrets are those of the map's own record of it.
+TEST_F(TurretServiceTest, InstalledTurretsComeFromTheMapsStationsOnTheMap) {
+  installed(11, 0, 3001, 5);
+  auto mapRecord = DefenceRig::station(11, "1,2", 5);
+  auto f = DefenceRig::fort(3201, 8);
+  f->index = 1;
+  mapRecord->forts->insert_or_assign(1, f);
+  mapRecord->forts->insert_or_assign(2, DefenceRig::fort(3101, 9));
+  auto march = std::make_shared<FleetMarch>();
+  march->slgColonize = std::make_shared<FleetColon>(mapRecord, 0);
+  Slg& map = Slg::instance();
+  map.slgColonMarth.insert_or_assign(11, march);
+  map.CurSlgType = SlgType::CorpsWar;
+  std::vector<std::int32_t> uids;
+  for (const auto& fort : m().GetForts_Equipped(11)) uids.push_back(fort->uid);
+  Slg::ResetForTests();
+  EXPECT_EQ(uids, (std::vector<std::int32_t>{8, 9}));
+  ASSERT_EQ(m().GetForts_Equipped(11).size(), 1u) << "off the map: the player's record";
+  EXPECT_EQ(m().GetForts_Equipped(11)[0]->uid, 5);
 }
 
 TEST_F(TurretServiceTest, FullWarnsByTheFactorysLevel) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/turrets/TurretManager.h"
 #include "fleet/defend/DefendEdit_Model.h"
 #include "platform/core/Object.h"
 #include "proto/saveColoFormation.pb.h"
@@ -373,6 +374,7 @@ class DefendUnitsReplyTest : public ::testing::Test {
 
 TEST_F(DefendUnitsReplyTest, ReplacesTheGuardAndTurretListsAndSaysSo) {
   GuardManager::Find()->GuardList().push_back(MakeOwnedGuard(702));
+  TurretManager::Find()->FortList().push_back(MakeOwnedFort(801));
   int told = 0;
   auto heard = DefendRig::counter(EGameEvent::E_ADDDEFEND_EDIT, told);
   testing_support::Bytes ok;
@@ -383,10 +385,11 @@ TEST_F(DefendUnitsReplyTest, ReplacesTheGuardAndTurretListsAndSaysSo) {
   EXPECT_EQ(guards[0]->sid, 701);
   EXPECT_EQ(guards[0]->uid, 5);
   EXPECT_EQ(guards[0]->position(), (plat::Vector3{1, 2, 3}));
-  ASSERT_EQ(DefendManager::idleForts.size(), 1u);
-  EXPECT_EQ(DefendManager::idleForts[0]->uid, 9);
-  EXPECT_EQ(DefendManager::idleForts[0]->index, 2);
-  EXPECT_TRUE(DefendManager::idleForts[0]->isDamage);
+  const auto& forts = TurretManager::Find()->FortList();
+  ASSERT_EQ(forts.size(), 1u) << "the turret service's idle list is replaced";
+  EXPECT_EQ(forts[0]->uid, 9);
+  EXPECT_EQ(forts[0]->index, 2);
+  EXPECT_TRUE(forts[0]->isDamage);
   EXPECT_EQ(told, 1);
 
   // A refusal shows its text and replaces the station list too.
