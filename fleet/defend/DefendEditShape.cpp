@@ -38,6 +38,8 @@ bool DefendEditShape::IsShown() const {
   return editor && editor->gameObject().activeInHierarchy();
 }
 
+DefendEditBehaviour* DefendEditShape::Editor() const { return editor_.get(); }
+
 std::vector<plat::Ref<plat::GameObject>> DefendEditShape::Units() const {
   std::vector<plat::Ref<plat::GameObject>> units;
   DefendEditBehaviour* editor = editor_.get();

@@ -44,7 +44,7 @@ class DefendEditShape : public ColonizeShipEditor {
   std::vector<UnitPlace> ShipAndRefineryPlaces() const override;
 
   // The editor behind the shape; null once its object has gone.
-  DefendEditBehaviour* Editor() const { return editor_.get(); }
+  DefendEditBehaviour* Editor() const;
 
  private:
   plat::Ref<DefendEditBehaviour> editor_;
