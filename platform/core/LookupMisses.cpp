@@ -27,6 +27,18 @@ constexpr std::string_view kSourceRoot = CORVANE_SOURCE_ROOT;
 constexpr std::string_view kSourceRoot;
 #endif
 
+// The tree's top folders, as the layout gives them.
+bool IsTopFolder(std::string_view name) {
+  static constexpr std::string_view kTop[] = {"platform", "core",  "net",      "proto",  "ui",       "player", "login",
+                                              "hub",      "scene", "battle",   "fleet",  "base",     "strategy",
+                                              "social",   "commerce", "guide", "app",    "tools",    "tests",
+                                              "bench",    "fuzz"};
+  for (std::string_view top : kTop) {
+    if (name == top) return true;
+  }
+  return false;
+}
+
 // The length of this tree's path before "platform/": cut from every asker in the tree.
 std::string_view sourceRoot() {
   static const std::string root = [] {
@@ -48,8 +60,9 @@ std::string_view KindName(Kind kind) {
   return "?";
 }
 
-std::string AskerOf(const std::source_location& where) {
-  std::string_view file = where.file_name();
+std::string AskerOf(const std::source_location& where) { return AskerOfFile(where.file_name()); }
+
+std::string AskerOfFile(std::string_view file) {
   for (const std::string_view root : {sourceRoot(), std::string_view(kSourceRoot)}) {
     if (!root.empty() && file.starts_with(root)) {
       file.remove_prefix(root.size());
@@ -58,6 +71,15 @@ std::string AskerOf(const std::source_location& where) {
   }
   // A file named from the build folder ("../ui/x.h").
   while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  // An absolute name from another checkout of the tree (a unit reused from a compiler
+  // cache): cut before its first top folder.
+  if (file.starts_with('/')) {
+    for (std::size_t at = 0; at != std::string_view::npos; at = file.find('/', at + 1)) {
+      const std::string_view rest = file.substr(at + 1);
+      const std::string_view top = rest.substr(0, rest.find('/'));
+      if (rest.find('/') != std::string_view::npos && IsTopFolder(top)) return std::string(rest);
+    }
+  }
   return std::string(file);
 }
 

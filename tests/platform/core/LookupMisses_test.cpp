@@ -46,6 +46,17 @@ std::vector<std::string> lines() {
 
 constexpr const char* kHere = "tests/platform/core/LookupMisses_test.cpp";
 
+TEST(LookupMisses, AnAskerIsNamedFromTheTreesRootWhereverItWasCompiled) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"../base/storage/buff/BuffPanel.cpp", "base/storage/buff/BuffPanel.cpp"},
+      {"./ui/x.h", "ui/x.h"},
+      {"/elsewhere/checkout/base/storage/buff/BuffPanel.cpp", "base/storage/buff/BuffPanel.cpp"},
+      {"/elsewhere/checkout/tests/platform/core/x.cpp", "tests/platform/core/x.cpp"},
+      {"base/x.cpp", "base/x.cpp"},
+  };
+  for (const auto& [file, asker] : cases) EXPECT_EQ(plat::lookups::AskerOfFile(file), asker) << file;
+}
+
 TEST(LookupMisses, ChildAndComponentMissesAreTheCallersCountedOnce) {
   testing_support::Harness h;
   TallyOn on;
