@@ -1,5 +1,7 @@
 #include "platform/core/LookupMisses.h"
 
+#include "platform/core/LookupAsker.h"
+
 #include <map>
 #include <mutex>
 #include <tuple>

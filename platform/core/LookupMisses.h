@@ -53,9 +53,6 @@ void Forget();
 // platform/); a relative name (a header named from the build folder) without its leading
 // "../" and "./".
 std::string AskerOf(const std::source_location& where);
-// The same for a file name as a compiler gave it: relative to the tree, from the build
-// folder, or absolute in this or another checkout of the tree.
-std::string AskerOfFile(std::string_view file);
 
 // While it lives, templates found missing on this thread are asked by where: a loader
 // whose public calls take the caller's location sets one for the reads below it. The

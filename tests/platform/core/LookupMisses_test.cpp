@@ -1,5 +1,7 @@
 #include "platform/core/LookupMisses.h"
 
+#include "platform/core/LookupAsker.h"
+
 #include <gtest/gtest.h>
 
 #include <source_location>
