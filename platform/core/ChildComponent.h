@@ -1,6 +1,6 @@
 #pragma once
 // A component found by child path, for views that wire their widgets in Awake.
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 #include <string_view>
 #include <typeinfo>
 
@@ -15,7 +15,7 @@ namespace plat {
 // a child there without a T as a component miss named "path:T".
 template <class T>
 T* FindChildComponent(const GameObject& root, std::string_view path,
-                      const std::source_location& where = std::source_location::current()) {
+                      const plat::SourcePlace& where = plat::SourcePlace::here()) {
   GameObject* child = root.FindChild(path, where);
   if (!child) return nullptr;
   T* found = child->GetComponent<T>();

@@ -53,7 +53,7 @@ std::vector<std::string_view> GameObject::splitPath(std::string_view path) {
   return segments;
 }
 
-GameObject* GameObject::FindChild(std::string_view path, const std::source_location& where) const {
+GameObject* GameObject::FindChild(std::string_view path, const plat::SourcePlace& where) const {
   if (path.empty()) return nullptr;
   const GameObject* node = this;
   for (std::string_view segment : splitPath(path)) {

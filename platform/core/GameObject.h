@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,7 +132,7 @@ class GameObject final : public Object {
   // Follows "a/b/c" down from this object by child names, inactive children included.
   // A path that finds nothing is counted, as asked by the caller (core/LookupMisses.h).
   GameObject* FindChild(std::string_view path,
-                        const std::source_location& where = std::source_location::current()) const;
+                        const plat::SourcePlace& where = plat::SourcePlace::here()) const;
 
   // Attaches a new T. On an active object it wakes now (Awake, then OnEnable); its Start
   // comes at the start point of the next frame.

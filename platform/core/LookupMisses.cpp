@@ -21,7 +21,7 @@ Tally& tally() {
   return t;
 }
 
-thread_local const std::source_location* innermost = nullptr;
+thread_local const plat::SourcePlace* innermost = nullptr;
 
 #ifdef CORVANE_SOURCE_ROOT
 constexpr std::string_view kSourceRoot = CORVANE_SOURCE_ROOT;
@@ -44,7 +44,7 @@ bool IsTopFolder(std::string_view name) {
 // The length of this tree's path before "platform/": cut from every asker in the tree.
 std::string_view sourceRoot() {
   static const std::string root = [] {
-    const std::string self = std::source_location::current().file_name();
+    const std::string self = plat::SourcePlace::here().file_name();
     const std::size_t at = self.rfind("platform/core/LookupMisses.cpp");
     return at == std::string::npos ? std::string() : self.substr(0, at);
   }();
@@ -62,7 +62,7 @@ std::string_view KindName(Kind kind) {
   return "?";
 }
 
-std::string AskerOf(const std::source_location& where) { return AskerOfFile(where.file_name()); }
+std::string AskerOf(const plat::SourcePlace& where) { return AskerOfFile(where.file_name()); }
 
 std::string AskerOfFile(std::string_view file) {
   for (const std::string_view root : {sourceRoot(), std::string_view(kSourceRoot)}) {
@@ -85,7 +85,7 @@ std::string AskerOfFile(std::string_view file) {
   return std::string(file);
 }
 
-void detail::record(Kind kind, std::string_view name, std::string_view on, const std::source_location& where) {
+void detail::record(Kind kind, std::string_view name, std::string_view on, const plat::SourcePlace& where) {
   // A scope names the asker of the templates read below it; the children and components
   // the copies it makes look up are their own code's.
   std::string asker = AskerOf(innermost && kind == Kind::Template ? *innermost : where);
@@ -113,7 +113,7 @@ void Forget() {
   t.counts.clear();
 }
 
-Asker::Asker(const std::source_location& where) : outer_(innermost), where_(where) {
+Asker::Asker(const plat::SourcePlace& where) : outer_(innermost), where_(where) {
   // The outermost scope names the asker: a loader calling its own public calls keeps its caller.
   if (!outer_) innermost = &where_;
 }

@@ -2,14 +2,14 @@
 // The tally of lookups by name that found nothing: a child path asked of an object, a
 // component asked of the child at a path, a template asked of the package. Each miss is
 // kept once by (kind, who asked, name, on what) with its count; who asked is the source
-// file of the call (project-relative), given by a std::source_location default argument
+// file of the call (project-relative), given by a plat::SourcePlace default argument
 // of the lookup, or for a template by an Asker scope around a loader asking on its
 // caller's behalf. Off by
 // default: a lookup then pays one relaxed load on a miss and nothing on a hit. The walks
 // and the client turn it on and print what it holds at their end. Any thread.
 #include <atomic>
 #include <cstddef>
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +31,7 @@ struct Miss {
 
 namespace detail {
 inline std::atomic<bool> enabled{false};
-void record(Kind kind, std::string_view name, std::string_view on, const std::source_location& where);
+void record(Kind kind, std::string_view name, std::string_view on, const plat::SourcePlace& where);
 }  // namespace detail
 
 void Enable(bool on);
@@ -40,7 +40,7 @@ inline bool Enabled() { return detail::enabled.load(std::memory_order_relaxed); 
 // Counts the miss when the tally is on. For a template, the outermost Asker scope living
 // on this thread, when there is one, names the asker instead of where.
 inline void Record(Kind kind, std::string_view name, std::string_view on,
-                   const std::source_location& where = std::source_location::current()) {
+                   const plat::SourcePlace& where = plat::SourcePlace::here()) {
   if (Enabled()) detail::record(kind, name, on, where);
 }
 
@@ -52,7 +52,7 @@ void Forget();
 // The source file of a location, relative to the source tree (the folder holding
 // platform/); a relative name (a header named from the build folder) without its leading
 // "../" and "./".
-std::string AskerOf(const std::source_location& where);
+std::string AskerOf(const plat::SourcePlace& where);
 
 // While it lives, templates found missing on this thread are asked by where: a loader
 // whose public calls take the caller's location sets one for the reads below it. The
@@ -60,14 +60,14 @@ std::string AskerOf(const std::source_location& where);
 // code's own.
 class Asker {
  public:
-  explicit Asker(const std::source_location& where);
+  explicit Asker(const plat::SourcePlace& where);
   ~Asker();
   Asker(const Asker&) = delete;
   Asker& operator=(const Asker&) = delete;
 
  private:
-  const std::source_location* outer_;
-  std::source_location where_;
+  const plat::SourcePlace* outer_;
+  plat::SourcePlace where_;
 };
 
 }  // namespace plat::lookups

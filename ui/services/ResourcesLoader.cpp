@@ -261,7 +261,7 @@ void ResourcesLoader::SetBattleSceneHook(std::function<bool()> inBattleScene) {
 
 void ResourcesLoader::SetSlgHook(std::function<bool()> inSlg) { state().hooks.inSlg = std::move(inSlg); }
 
-ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path, const std::source_location& where) {
+ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path, const plat::SourcePlace& where) {
   if (path.empty()) return nullptr;
   const plat::lookups::Asker asker(where);
   LoaderState& s = state();
@@ -274,12 +274,12 @@ ResourcesLoader::TemplatePtr ResourcesLoader::load(std::string_view path, const 
   return loaded;
 }
 
-Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const std::source_location& where) {
+Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const plat::SourcePlace& where) {
   return rentObject(path, plat::Vector3::zero, plat::Quaternion::identity, where);
 }
 
 Ref<GameObject> ResourcesLoader::rentObject(std::string_view path, const plat::Vector3& position,
-                                            const plat::Quaternion& rotation, const std::source_location& where) {
+                                            const plat::Quaternion& rotation, const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   TemplatePtr original = load(path);
   if (!original) return nullptr;
@@ -321,7 +321,7 @@ void ResourcesLoader::returnObjectByID(TemplateId id, const Ref<GameObject>& cop
   admitToPool(*pool, *copy);
 }
 
-void ResourcesLoader::addObjectToPool(std::string_view path, std::int32_t count, const std::source_location& where) {
+void ResourcesLoader::addObjectToPool(std::string_view path, std::int32_t count, const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   LoaderState& s = state();
   std::lock_guard lock(s.poolLock);
@@ -363,7 +363,7 @@ void ResourcesLoader::removeObjectsFromPool(TemplateId id) {
 
 Ref<GameObject> ResourcesLoader::RentBattleObj(std::string_view path, const plat::Vector3& position,
                                                const plat::Quaternion& rotation, const Ref<GameObject>& parent,
-                                               const std::source_location& where) {
+                                               const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   GameObject* copy = battleRent(path);
   if (!copy) return nullptr;
@@ -374,7 +374,7 @@ Ref<GameObject> ResourcesLoader::RentBattleObj(std::string_view path, const plat
 
 Ref<GameObject> ResourcesLoader::RentBattleObjTrans(std::string_view path, const plat::Vector3& localPosition,
                                                     const plat::Quaternion& rotation, const Ref<GameObject>& parent,
-                                                    const std::source_location& where) {
+                                                    const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   GameObject* copy = battleRent(path);
   if (!copy) return nullptr;
@@ -415,23 +415,23 @@ void ResourcesLoader::ClearAllSlgSrc() {
   for (const std::string& path : paths) DestroySrc(path);
 }
 
-Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const std::source_location& where) {
+Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::SourcePlace& where) {
   return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, nullptr, where);
 }
 
 Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const Ref<GameObject>& parent,
-                                              const std::source_location& where) {
+                                              const plat::SourcePlace& where) {
   return loadInstance(path, plat::Vector3::zero, plat::Quaternion::identity, parent, where);
 }
 
 Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::Vector3& position,
-                                              const plat::Quaternion& rotation, const std::source_location& where) {
+                                              const plat::Quaternion& rotation, const plat::SourcePlace& where) {
   return loadInstance(path, position, rotation, nullptr, where);
 }
 
 Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat::Vector3& position,
                                               const plat::Quaternion& rotation, const Ref<GameObject>& parent,
-                                              const std::source_location& where) {
+                                              const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   TemplatePtr original = readTemplate(path);
   if (!original) return nullptr;
@@ -439,7 +439,7 @@ Ref<GameObject> ResourcesLoader::loadInstance(std::string_view path, const plat:
 }
 
 ResourcesLoader::PanelLoad ResourcesLoader::loadPanel(std::string_view path, const Ref<GameObject>& parent,
-                                                      const std::source_location& where) {
+                                                      const plat::SourcePlace& where) {
   const plat::lookups::Asker asker(where);
   TemplatePtr original = readTemplate(path);
   // A file the toolkit refused was warned about as it was read.

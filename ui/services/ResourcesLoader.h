@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,16 +73,16 @@ class ResourcesLoader {
 
   // The cached template of the path, loading and caching it on first use; null for
   // an empty path or one the package does not hold (nothing is cached or logged).
-  static TemplatePtr load(std::string_view path, const std::source_location& where = std::source_location::current());
+  static TemplatePtr load(std::string_view path, const plat::SourcePlace& where = plat::SourcePlace::here());
 
   // An active copy at the pose, from the template's pool when it holds a live one
   // (deactivated and activated again so its enable-time behaviour runs anew), else a
   // new copy named after the path; scale one, particles restarted. Null when the
   // template is missing or has no pool.
-  static plat::Ref<plat::GameObject> rentObject(std::string_view path, const std::source_location& where = std::source_location::current());
+  static plat::Ref<plat::GameObject> rentObject(std::string_view path, const plat::SourcePlace& where = plat::SourcePlace::here());
   static plat::Ref<plat::GameObject> rentObject(std::string_view path, const plat::Vector3& position,
                                                 const plat::Quaternion& rotation,
-                                                const std::source_location& where = std::source_location::current());
+                                                const plat::SourcePlace& where = plat::SourcePlace::here());
   // Back into the pool of the path's template: detached, deactivated, particles reset.
   // A path never loaded, or a template without a pool (logged as "<name> des"),
   // destroys the copy. A missing path or copy does nothing.
@@ -92,7 +92,7 @@ class ResourcesLoader {
   static void returnObjectByID(TemplateId id, const plat::Ref<plat::GameObject>& copy);
   // Loads the template and adds count new idle, inactive copies to its pool.
   static void addObjectToPool(std::string_view path, std::int32_t count,
-                              const std::source_location& where = std::source_location::current());
+                              const plat::SourcePlace& where = plat::SourcePlace::here());
   // Deactivates every live, active idle copy; true when at least one pool exists.
   static bool HasLoaded();
   // Destroys the pool's idle copies and removes the pool; the template stays cached,
@@ -104,12 +104,12 @@ class ResourcesLoader {
   static plat::Ref<plat::GameObject> RentBattleObj(std::string_view path, const plat::Vector3& position,
                                                    const plat::Quaternion& rotation,
                                                    const plat::Ref<plat::GameObject>& parent,
-                                                   const std::source_location& where = std::source_location::current());
+                                                   const plat::SourcePlace& where = plat::SourcePlace::here());
   // Battle rent attached to parent first, then placed at the local position.
   static plat::Ref<plat::GameObject> RentBattleObjTrans(std::string_view path, const plat::Vector3& localPosition,
                                                         const plat::Quaternion& rotation,
                                                         const plat::Ref<plat::GameObject>& parent,
-                                                        const std::source_location& where = std::source_location::current());
+                                                        const plat::SourcePlace& where = plat::SourcePlace::here());
   // Battle return: pooled (detached, parked at kBattleParkPosition, particles stopped,
   // still active) while the pool holds no more than the cap, else destroyed.
   static void ReturnBattleObjectByName(std::string_view path, const plat::Ref<plat::GameObject>& copy);
@@ -127,16 +127,16 @@ class ResourcesLoader {
   // A new copy straight from the package (no cache, no pool) at the pose (origin and
   // no rotation by default), attached to parent keeping its world pose when one is
   // given; named "<template name>(Clone)". Null for an empty or missing path.
-  static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const std::source_location& where = std::source_location::current());
+  static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const plat::SourcePlace& where = plat::SourcePlace::here());
   static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const plat::Ref<plat::GameObject>& parent,
-                                                  const std::source_location& where = std::source_location::current());
+                                                  const plat::SourcePlace& where = plat::SourcePlace::here());
   static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const plat::Vector3& position,
                                                   const plat::Quaternion& rotation,
-                                                  const std::source_location& where = std::source_location::current());
+                                                  const plat::SourcePlace& where = plat::SourcePlace::here());
   static plat::Ref<plat::GameObject> loadInstance(std::string_view path, const plat::Vector3& position,
                                                   const plat::Quaternion& rotation,
                                                   const plat::Ref<plat::GameObject>& parent,
-                                                  const std::source_location& where = std::source_location::current());
+                                                  const plat::SourcePlace& where = plat::SourcePlace::here());
 
   // What loadPanel made: the copy, or null; refused is true when the template was there
   // but not whole, which was warned about once already.
@@ -149,7 +149,7 @@ class ResourcesLoader {
   // binds its model, all find their paths. A template that is not whole gives one warning
   // naming it and the fault, and leaves no copy behind.
   static PanelLoad loadPanel(std::string_view path, const plat::Ref<plat::GameObject>& parent,
-                             const std::source_location& where = std::source_location::current());
+                             const plat::SourcePlace& where = plat::SourcePlace::here());
   // Whether loadPanel refuses a template that is not whole. The client with every feature
   // installed turns it on; until then (a rig holding a few features, whose templates name
   // the others' components) a panel is made as loadInstance makes it.

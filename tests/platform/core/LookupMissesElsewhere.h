@@ -1,5 +1,5 @@
 #pragma once
 // A source location in a file of its own, for the tally's tests of who asked.
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 
-inline std::source_location LookupMissesElsewhere() { return std::source_location::current(); }
+inline plat::SourcePlace LookupMissesElsewhere() { return plat::SourcePlace::here(); }

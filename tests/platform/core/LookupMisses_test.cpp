@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
+#include "platform/core/SourcePlace.h"
 #include <string>
 #include <vector>
 
@@ -85,10 +85,10 @@ TEST(LookupMisses, AnAskerScopeNamesTheTemplatesOnlyAndTheOutermostWins) {
   testing_support::Harness h;
   TallyOn on;
   plat::GameObject& panel = h.engine().CreateObject("Panel");
-  const std::source_location elsewhere = LookupMissesElsewhere();
+  const plat::SourcePlace elsewhere = LookupMissesElsewhere();
   {
     const plat::lookups::Asker outer(elsewhere);
-    const plat::lookups::Asker inner(std::source_location::current());
+    const plat::lookups::Asker inner(plat::SourcePlace::here());
     plat::lookups::Record(Kind::Template, "POP_Missing", "-");
     EXPECT_EQ(panel.FindChild("Awake/Child"), nullptr);
   }
