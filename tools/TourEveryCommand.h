@@ -78,8 +78,12 @@ class CommandWalk {
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
   // A countdown a press starts that is waited for, as what it runs is the press's effect
-  // (a longer one, a mask lifted after seconds, is not).
+  // (a longer one, a mask lifted after seconds, is not: the next press waits for it).
   static constexpr float kShortCountdownSeconds = 1.0f;
+  // A countdown a press starts whose end the next press waits for, as what it runs (a
+  // list rebuilt after a claim, a mask lifted) is still that press's: else the next press
+  // would count it among its changes, or not, by a few frames either way.
+  static constexpr float kDelayedEffectSeconds = 3.0f;
   // How long a panel is watched as it opens for what changes by itself.
   static constexpr double kWatchSeconds = 1.1;
   // How long a tap on a station building is given to reach the building's own screen.
@@ -380,7 +384,7 @@ class CommandWalk {
         fail(tag, listed.name() + ": gone when the panel opens again");
         return true;
       }
-      if (!prior.empty() && !givePrior(tag, *root, prior, listed.name())) {
+      if (!prior.empty() && !givePrior(tag, *root, prior, listed.name(), restless)) {
         asOpened = false;
         return true;
       }
@@ -624,11 +628,12 @@ class CommandWalk {
     fadesAtPress_ = plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>();
   }
 
-  // A short countdown the press started (a slide before a panel is entered) or a screen
-  // fade it started (the fade before the colonize ship is entered) still runs.
-  bool shortCountdownRunning() const {
+  // A short countdown (of longest seconds at most) the last press started (a slide before a
+  // panel is entered) or a screen fade it started (the fade before the colonize ship is
+  // entered) still runs.
+  bool shortCountdownRunning(float longest = kShortCountdownSeconds) const {
     for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
-      if (event->endTime - event->startTime > kShortCountdownSeconds) continue;
+      if (event->endTime - event->startTime > longest) continue;
       if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
     }
     for (const Corvane::Effect::CameraFade* fade : plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>()) {
@@ -641,14 +646,19 @@ class CommandWalk {
   // on the answers: rounds of Runner::settle, the server's answers and kSettleSeconds
   // until a round sends no request, changes nothing and leaves no short countdown of the
   // press's running. What still moves after the last round (a countdown, a marker that
-  // follows the camera) is left out of the changes, so two runs print the same.
-  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, std::set<std::string>& moving,
-                   const std::function<std::size_t()>& sent) {
+  // follows the camera) is left out of the changes, so two runs print the same. What the
+  // panel changes by itself (restless: a countdown's text, whose ticks fall where the
+  // login's real time put them) keeps no round going: else how long a press is waited for,
+  // and so whether a later effect of it (a list rebuilt seconds after a claim) falls within
+  // the wait, would hang on where the ticks fall.
+  Snapshot settled(const plat::Ref<plat::GameObject>& root, Snapshot last, const std::set<std::string>& restless,
+                   std::set<std::string>& moving, const std::function<std::size_t()>& sent) {
     std::set<std::string> moved;
     std::size_t sentBefore = sent();
     const bool quiet = run_.settle(kSettleSeconds, [&](bool) {
       Snapshot now = snapshot(root);
       moved = differences(last, now);
+      for (const std::string& path : restless) moved.erase(path);
       const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel &&
                         now.views == last.views && !shortCountdownRunning();
       last = std::move(now);
@@ -688,7 +698,8 @@ class CommandWalk {
 
   // Taps the panel's button of the command, as the state another press needs, and waits
   // for its answers; false (said, and a failure) when the panel has no such button to tap.
-  bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {
+  bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
+                 const std::set<std::string>& restless) {
     std::optional<Press> first;
     for (Press& now : presses(tag, root)) {
       if (now.command == command && !first) first = std::move(now);
@@ -706,7 +717,7 @@ class CommandWalk {
     const plat::Ref<plat::GameObject> held(root);
     std::set<std::string> unused;
     std::size_t sent = 0;
-    settled(held, snapshot(held), unused, [&] { return sent += requests_.take().size(); });
+    settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
     return true;
   }
 
@@ -735,6 +746,8 @@ class CommandWalk {
       run_.runFor(kWatchSeconds);
       for (const std::string& changed : differences(gave, snapshot(root))) still.insert(changed);
     }
+    // The last press's delayed effects run out first (its countdowns, listed since it came).
+    run_.runUntil(kDelayedEffectSeconds, [&] { return !shortCountdownRunning(kDelayedEffectSeconds); });
     const Snapshot before = snapshot(root);
     logs_.take();
     requests_.take();
@@ -760,7 +773,7 @@ class CommandWalk {
     run_.limitPhase(kFollowSeconds);
     while (run_.timeLeft() && !followed()) run_.frame();
     std::set<std::string> moving;  // what still moves once the answers are in
-    const Snapshot after = settled(root, snapshot(root), moving, [&] {
+    const Snapshot after = settled(root, snapshot(root), still, moving, [&] {
       followed();
       return requests.size();
     });
