@@ -17,7 +17,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,15 +31,6 @@ constexpr const char* kHelp =
     "unbound (tests/data/package_bindings.txt): every model member of a shown panel bound or\n"
     "in the table, every table entry true, every registered component type made or in the\n"
     "table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
-
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return !in.bad();
-}
 
 // The libraries a model's class may live in: the source's top folders of game code.
 const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
@@ -104,14 +94,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string text;
-  if (!readFile(tablePath, text)) {
+  if (!tool_help::ReadFile(tablePath, text)) {
     std::fprintf(stderr, "package_bindings: cannot read the table \"%s\"\n", tablePath.c_str());
     return 2;
   }
   const binding_check::Table table = binding_check::ReadTable(text);
   binding_check::Census census;
   for (const std::string& path : censusPaths) {
-    if (!readFile(path, text)) {
+    if (!tool_help::ReadFile(path, text)) {
       std::fprintf(stderr, "package_bindings: cannot read the census \"%s\"\n", path.c_str());
       return 2;
     }

@@ -8,9 +8,7 @@
 // Prints the misses by kind and the table's size, then every failure. Exit 0 when none, 1
 // on failures, 2 on bad arguments or unreadable files.
 #include <cstdio>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,15 +22,6 @@ constexpr const char* kHelp =
     "Checks the lookups that found nothing in the runs of tour_client --lookups against the\n"
     "table of known misses (tests/data/package_lookups.txt): every miss in the table, every\n"
     "table entry met. Exit 1 on failures. See docs/tools.md.\n";
-
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return !in.bad();
-}
 
 }  // namespace
 
@@ -56,14 +45,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string text;
-  if (!readFile(tablePath, text)) {
+  if (!tool_help::ReadFile(tablePath, text)) {
     std::fprintf(stderr, "package_lookups: cannot read the table \"%s\"\n", tablePath.c_str());
     return 2;
   }
   lookup_check::Table table = lookup_check::ReadTable(text);
   std::set<lookup_check::Miss> misses;
   for (const std::string& run : runs) {
-    if (!readFile(run, text)) {
+    if (!tool_help::ReadFile(run, text)) {
       std::fprintf(stderr, "package_lookups: cannot read the run \"%s\"\n", run.c_str());
       return 2;
     }
