@@ -23,6 +23,7 @@ Tally& tally() {
 
 thread_local const plat::SourcePlace* innermost = nullptr;
 
+// This checkout's path, which the build gives.
 #ifdef CORVANE_SOURCE_ROOT
 constexpr std::string_view kSourceRoot = CORVANE_SOURCE_ROOT;
 #else
@@ -41,16 +42,6 @@ bool IsTopFolder(std::string_view name) {
   return false;
 }
 
-// The length of this tree's path before "platform/": cut from every asker in the tree.
-std::string_view sourceRoot() {
-  static const std::string root = [] {
-    const std::string self = plat::SourcePlace::here().file_name();
-    const std::size_t at = self.rfind("platform/core/LookupMisses.cpp");
-    return at == std::string::npos ? std::string() : self.substr(0, at);
-  }();
-  return root;
-}
-
 }  // namespace
 
 std::string_view KindName(Kind kind) {
@@ -65,12 +56,7 @@ std::string_view KindName(Kind kind) {
 std::string AskerOf(const plat::SourcePlace& where) { return AskerOfFile(where.file_name()); }
 
 std::string AskerOfFile(std::string_view file) {
-  for (const std::string_view root : {sourceRoot(), std::string_view(kSourceRoot)}) {
-    if (!root.empty() && file.starts_with(root)) {
-      file.remove_prefix(root.size());
-      return std::string(file);
-    }
-  }
+  if (!kSourceRoot.empty() && file.starts_with(kSourceRoot)) return std::string(file.substr(kSourceRoot.size()));
   // A file named from the build folder ("../ui/x.h").
   while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
   // An absolute name from another checkout of the tree (a unit reused from a compiler
