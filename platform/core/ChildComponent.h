@@ -1,12 +1,12 @@
 #pragma once
 // A component found by child path, for views that wire their widgets in Awake.
-#include "platform/core/SourcePlace.h"
 #include <string_view>
 #include <typeinfo>
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LookupMisses.h"
+#include "platform/core/SourcePlace.h"
 
 namespace plat {
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include "platform/core/SourcePlace.h"
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +16,7 @@
 #include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SourcePlace.h"
 #include "platform/core/Transform.h"
 
 namespace plat {

@@ -1,10 +1,10 @@
 #include "platform/core/LookupMisses.h"
 
-#include "platform/core/LookupAsker.h"
-
 #include <map>
 #include <mutex>
 #include <tuple>
+
+#include "platform/core/LookupAsker.h"
 
 namespace plat::lookups {
 namespace {

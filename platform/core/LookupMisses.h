@@ -9,10 +9,11 @@
 // and the client turn it on and print what it holds at their end. Any thread.
 #include <atomic>
 #include <cstddef>
-#include "platform/core/SourcePlace.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/SourcePlace.h"
 
 namespace plat::lookups {
 

@@ -1,16 +1,15 @@
 #include "platform/core/LookupMisses.h"
 
-#include "platform/core/LookupAsker.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/core/SourcePlace.h"
 #include <string>
 #include <vector>
 
-#include "platform/core/ChildComponent.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LookupAsker.h"
+#include "platform/core/SourcePlace.h"
 #include "tests/platform/core/LookupMissesElsewhere.h"
 #include "tests/support/Harness.h"
 
