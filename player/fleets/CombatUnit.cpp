@@ -36,8 +36,12 @@ void CombatUnit::exchange(CombatUnit& a, CombatUnit& b) { std::swap(a.shipType_,
 void CombatUnit::bytesWrite(ByteBuffer& buffer) const { buffer.writeByte(shipType_); }
 
 void CombatUnit::bytesRead(ByteBuffer& buffer) {
-  ShipType(buffer.readByte());
-  curLifeRate = buffer.readFloat() / 100.0f;
+  const std::int8_t type = buffer.readByte();
+  const std::optional<float> percent = buffer.readFiniteFloat();
+  // A life that is no number would give the ship a life it never loses in battle.
+  if (!percent) throw Corvane::Net::BufferFormatError(fmt::format("formation cell of ship type {}: the life is not a number", type));
+  ShipType(type);
+  curLifeRate = *percent / 100.0f;
 }
 
 bool CombatUnit::defendBytesRead(ByteBuffer& buffer) {

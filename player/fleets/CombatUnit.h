@@ -45,7 +45,8 @@ class CombatUnit {
 
   // Formation cell: ship type (int8).
   void bytesWrite(Corvane::Net::ByteBuffer& buffer) const;
-  // Formation cell: ship type (int8, through ShipType), life percent (float).
+  // Formation cell: ship type (int8, through ShipType), life percent (float). Throws
+  // BufferFormatError, the cell unchanged, when the percent is not finite.
   void bytesRead(Corvane::Net::ByteBuffer& buffer);
   // Defence unit: uid (int32), position (3 floats), ship type (int8, no callback).
   // False, logged and with the unit unchanged, when the position is not finite.

@@ -35,6 +35,23 @@ TEST(CombatUnit, FormationCellRoundTrip) {
   EXPECT_EQ(written.byteArry(), std::vector<std::uint8_t>{3});
 }
 
+TEST(CombatUnit, AFormationCellWithALifeThatIsNoNumberIsRefused) {
+  for (float percent : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    int changes = 0;
+    CombatUnit cell;
+    cell.ShipType(2);
+    cell.curLifeRate = 0.5f;
+    cell.sidChange = [&] { ++changes; };
+    ByteBuffer out;
+    writeFormationCell(out, 3, percent);
+    ByteBuffer in = reading(out);
+    EXPECT_THROW(cell.bytesRead(in), Corvane::Net::BufferFormatError) << percent;
+    EXPECT_EQ(cell.ShipType(), 2);
+    EXPECT_FLOAT_EQ(cell.curLifeRate, 0.5f);
+    EXPECT_EQ(changes, 0);
+  }
+}
+
 TEST(CombatUnit, DefenceUnitsKeepTheirLifeRateUnlessSentOne) {
   CombatUnit unit;
   unit.curLifeRate = 0.4f;
