@@ -80,8 +80,9 @@ class UIManager : public MonoSingleton<UIManager> {
   std::map<std::type_index, plat::Ref<UIInterface>> cachePopView;
   // Pop-ups opened by LoadOtherViewNamed, one per template name.
   std::map<std::string, plat::Ref<UIInterface>, std::less<>> cachePopViewNamed;
-  // The text field being edited; the host's hide-keyboard callback deselects it.
-  plat::Ref<plat::ui::TextInput> currentInput;
+  // The text field being edited, as the toolkit records its selection; the
+  // host's hide-keyboard callback deselects it.
+  static plat::ui::TextInput* currentInput() { return plat::ui::TextInput::selection(); }
   // Filled at start-up by the panel preloader.
   AtlasList AllAtlasDic;
   // The back history; back() is the top, where Back goes.
