@@ -32,7 +32,7 @@ void WireClientUiHooks(Net::UiHooks& hooks) {
   hooks.hideInputKey = [] {
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
-    if (plat::ui::TextInput* input = manager->currentInput.get()) input->setSelected(false);
+    if (plat::ui::TextInput* input = manager->currentInput()) input->setSelected(false);
   };
   hooks.clearAllBattleSrc = [] { ResourcesLoader::ClearAllBattleSrc(); };
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -80,8 +81,9 @@ class UIManager : public MonoSingleton<UIManager> {
   std::map<std::type_index, plat::Ref<UIInterface>> cachePopView;
   // Pop-ups opened by LoadOtherViewNamed, one per template name.
   std::map<std::string, plat::Ref<UIInterface>, std::less<>> cachePopViewNamed;
-  // The text field being edited; the host's hide-keyboard callback deselects it.
-  plat::Ref<plat::ui::TextInput> currentInput;
+  // The text field being edited, as the toolkit records its selection; the
+  // host's hide-keyboard callback deselects it.
+  static plat::ui::TextInput* currentInput() { return plat::ui::TextInput::selection(); }
   // Filled at start-up by the panel preloader.
   AtlasList AllAtlasDic;
   // The back history; back() is the top, where Back goes.
@@ -135,10 +137,16 @@ class UIManager : public MonoSingleton<UIManager> {
   // Opens a pop-up template beside the panels (under the manager's parent),
   // one per view type: the cached one while it is active in the hierarchy,
   // else a new copy. Shows it with args and returns it; null (with a warning)
-  // when the template is missing or has no T.
+  // when the template is missing or has no T. The base view type names no
+  // pop-up, so pop-ups asked for as UIInterface are kept one per template name:
+  // a hidden one left active must not answer for another template.
   template <class T>
   T* LoadOtherView(std::string_view path, const UIArgs& args = {}) {
-    return loadBesidePanels<T>(cachePopView[std::type_index(typeid(T))], path, args);
+    if constexpr (std::is_same_v<T, UIInterface>) {
+      return LoadOtherViewNamed(path, args);
+    } else {
+      return loadBesidePanels<T>(cachePopView[std::type_index(typeid(T))], path, args);
+    }
   }
   // The same for a pop-up whose view class its opener cannot name: one per
   // template name, so two such pop-ups open at once stay apart.

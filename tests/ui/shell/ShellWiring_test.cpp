@@ -4,6 +4,7 @@
 
 #include "core/GeneralManager.h"
 #include "net/pump/ClientHooks.h"
+#include "platform/ui/TextInput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/shell/ShellRig.h"
 #include "ui/shell/Banner_View.h"
@@ -47,6 +48,22 @@ TEST(ShellWiring, ThePumpsUiHooksReachTheOverlayAndThePanelManager) {
   rig.addPanel("MainScreen");
   rig.startManager();
   EXPECT_TRUE(hooks.releasePanels());
+}
+
+TEST(ShellWiring, TheHostsHideKeyboardDeselectsTheFieldBeingEdited) {
+  shell_testing::ShellRig rig;
+  Corvane::Net::UiHooks hooks;
+  Corvane::UI::WireClientUiHooks(hooks);
+  auto& input = rig.h.engine().CreateObject("Input").AddComponent<plat::ui::TextInput>();
+  input.setSelected(true);
+  hooks.hideInputKey();
+  EXPECT_TRUE(input.isSelected()) << "no panel manager in this scene";
+
+  rig.addPanel("MainScreen");
+  rig.startManager();
+  hooks.hideInputKey();
+  EXPECT_FALSE(input.isSelected());
+  EXPECT_EQ(plat::ui::TextInput::selection(), nullptr);
 }
 
 }  // namespace

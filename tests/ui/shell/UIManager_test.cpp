@@ -411,6 +411,20 @@ TEST_F(UIManagerTest, LoadOtherViewReusesTheActivePopUpAndRebuildsAnInactiveOne)
   EXPECT_EQ(manager.LoadOtherView<Popup>("POP_Missing"), nullptr);
 }
 
+TEST_F(UIManagerTest, PopUpsAskedForByTheBaseViewStayApartByTemplate) {
+  rig.addProbePanel("POP_First", "ProbePanel_View");
+  rig.addProbePanel("POP_Second", "ProbePanel_View");
+  UIManager& manager = started();
+  Corvane::UI::UIInterface* first = manager.LoadOtherView<Corvane::UI::UIInterface>("POP_First");
+  ASSERT_NE(first, nullptr);
+  first->hide();  // hidden, its object left active
+  Corvane::UI::UIInterface* second = manager.LoadOtherView<Corvane::UI::UIInterface>("POP_Second");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->gameObject().name().starts_with("POP_Second"));
+  EXPECT_EQ(manager.LoadOtherView<Corvane::UI::UIInterface>("POP_First"), first);
+}
+
 struct GuideProbe : ProbePanel_View, Corvane::UI::GuidePagePopup {
   void setPage(std::int32_t page) override { pages.push_back(page); }
   std::vector<std::int32_t> pages;
