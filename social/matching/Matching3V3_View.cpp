@@ -176,7 +176,7 @@ void Matching3V3_Model::InvitationToJoin() {
 }
 
 void Matching3V3_Model::Rank() {
-  fleet_screen::ShowStatusBar(true);
+  fleet_screen::ShowMainStatusBar();
   enter(UiTag::Rank, {std::int32_t{7}});
 }
 

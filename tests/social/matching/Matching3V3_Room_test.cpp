@@ -15,6 +15,7 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Markup.h"
+#include "fleet/screen/PanelParts.h"
 #include "player/corps/CorpsManager.h"
 #include "player/missions/MissionManager.h"
 #include "social/matching/InvatationPanel.h"
@@ -219,6 +220,21 @@ TEST_F(RoomScreenTest, MapEntryKickAndExitLeaveTheScreen) {
   Messenger::Broadcast(EGameEvent::E_INTO_SLG);
   rig.frame();
   EXPECT_EQ(rig.shows(UiTag::SLG), slgShows);
+}
+
+TEST_F(RoomScreenTest, RankShowsTheStatusBarInItsMainModeAndOpensTheSoloTab) {
+  std::vector<std::string> bar;
+  fleet_screen::statusBar.show = [&](bool shown) { bar.push_back(shown ? "show" : "hide"); };
+  fleet_screen::statusBar.showMain = [&] { bar.push_back("main"); };
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
+  Matching3V3_Model& m = *enter()->m_model;
+  bar.clear();
+  m.Invoke("Rank");
+  rig.frame();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Rank);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_EQ(bar.front(), "main");
+  fleet_screen::statusBar = {};
 }
 
 TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {
