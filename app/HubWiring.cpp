@@ -302,12 +302,13 @@ void wireHubScreens() {
       bar->hide();
     }
   };
-  Expedition_Model::hooks.showMainStatusBar = [] {
+  fleet_screen::statusBar.showMain = [] {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) {
       bar->switchStatusMode(StatusBar_View::MAIN);
       bar->show({});
     }
   };
+  Expedition_Model::hooks.showMainStatusBar = fleet_screen::statusBar.showMain;
   fleet_screen::statusBar.showEnergy = [](bool shown) {
     if (StatusBar_View* bar = StatusBar_View::statusBar.get()) bar->ShowEnergy(shown);
   };

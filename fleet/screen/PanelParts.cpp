@@ -68,6 +68,11 @@ void ShowStatusBar(bool shown) {
   if (statusBar.show) statusBar.show(shown);
 }
 
+void ShowMainStatusBar() {
+  if (statusBar.showMain) statusBar.showMain();
+}
+
 }  // namespace fleet_screen
 
-CORVANE_HOOK_TABLE(fleet_screen::StatusBarHooks, "fleet_screen::statusBar", fleet_screen::statusBar, show, showEnergy, topPosition);
+CORVANE_HOOK_TABLE(fleet_screen::StatusBarHooks, "fleet_screen::statusBar", fleet_screen::statusBar, show, showEnergy, showMain,
+                   topPosition);

@@ -43,6 +43,8 @@ void FillShareTargets(plat::bind::ObservableList<ShareButton>& list);
 struct StatusBarHooks {
   std::function<void(bool shown)> show;
   std::function<void(bool shown)> showEnergy;
+  // Switches the bar to its main mode and shows it.
+  std::function<void()> showMain;
   // The world position of the bar's top background; none without a bar.
   std::function<std::optional<plat::Vector3>()> topPosition;
 };
@@ -50,5 +52,7 @@ inline StatusBarHooks statusBar;
 
 // Shows or hides the status bar, when there is one.
 void ShowStatusBar(bool shown);
+// Shows the status bar in its main mode, when there is one.
+void ShowMainStatusBar();
 
 }  // namespace fleet_screen

@@ -176,7 +176,7 @@ void Matching3V3_Model::InvitationToJoin() {
 }
 
 void Matching3V3_Model::Rank() {
-  fleet_screen::ShowStatusBar(true);
+  fleet_screen::ShowMainStatusBar();
   enter(UiTag::Rank, {std::int32_t{7}});
 }
 
@@ -241,6 +241,12 @@ void Matching3V3_Model::AddListener() {
       }));
   add(EGameEvent::E_INTO_SLG, Listener<>(this, "3v3 into map", [] { enter(UiTag::SLG); }));
   add(EGameEvent::E_Refresh_MatchSeasonInfo, Listener<>(this, "3v3 season", [this] { RefreshRightInfo(); }));
+  add(EGameEvent::E_MISSION_GET_AWARD_RSP,
+      Listener<bool, std::int16_t>(this, "3v3 mission award", [this](bool, std::int16_t) {
+        // The list first: a claimed mission leaves it only when it is rebuilt.
+        MissionManager::SortMissionList(false);
+        RefreshMissionAlert();
+      }));
 }
 
 void Matching3V3_Model::RemoveListener() { subscriptions_.clear(); }

@@ -15,7 +15,9 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Markup.h"
+#include "fleet/screen/PanelParts.h"
 #include "player/corps/CorpsManager.h"
+#include "player/missions/MissionManager.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3_View.h"
 #include "social/matching/Pop_Invatation_View.h"
@@ -88,6 +90,26 @@ TEST_F(RoomScreenTest, ShowReadsTheRoomAndAsksForItsStateWhenIdleOrMatching) {
     rig.manager->Enter(UiTag::MainScreen);
     rig.frame();
   }
+}
+
+TEST_F(RoomScreenTest, AClaimedDailyMissionRebuildsTheListBeforeTheAlert) {
+  auto finished = std::make_shared<Mission>();
+  finished->sid = 701;
+  finished->subType = 1;
+  finished->needValue = finished->value = 10;
+  auto missions = std::make_shared<Player::MissionMap>();
+  (*missions)[701] = finished;
+  Player::player->Missions(missions);
+  MissionManager::SortMissionList(false);
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
+  const Matching3V3_Model& m = *enter()->m_model;
+  ASSERT_TRUE(m.MissionsAlert.get());
+  // The claim's answer: the rewarded mission has left the player's missions.
+  Player::player->Missions(std::make_shared<Player::MissionMap>());
+  Messenger::Broadcast(EGameEvent::E_MISSION_GET_AWARD_RSP, true, std::int16_t{701});
+  EXPECT_TRUE(MissionManager::dailyMissionList.empty());
+  EXPECT_FALSE(m.MissionsAlert.get());
+  MissionManager::dailyMissionList.clear();
 }
 
 TEST_F(RoomScreenTest, SeatsShowTheOwnEntryAndTheFirstTwoOthers) {
@@ -198,6 +220,21 @@ TEST_F(RoomScreenTest, MapEntryKickAndExitLeaveTheScreen) {
   Messenger::Broadcast(EGameEvent::E_INTO_SLG);
   rig.frame();
   EXPECT_EQ(rig.shows(UiTag::SLG), slgShows);
+}
+
+TEST_F(RoomScreenTest, RankShowsTheStatusBarInItsMainModeAndOpensTheSoloTab) {
+  std::vector<std::string> bar;
+  fleet_screen::statusBar.show = [&](bool shown) { bar.push_back(shown ? "show" : "hide"); };
+  fleet_screen::statusBar.showMain = [&] { bar.push_back("main"); };
+  rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
+  Matching3V3_Model& m = *enter()->m_model;
+  bar.clear();
+  m.Invoke("Rank");
+  rig.frame();
+  EXPECT_EQ(rig.manager->currentTag, UiTag::Rank);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_EQ(bar.front(), "main");
+  fleet_screen::statusBar = {};
 }
 
 TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {

@@ -13,6 +13,9 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/MapRows.h"
 #include "core/tools/DateTexts.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "tests/support/FixtureRows.h"
@@ -152,6 +155,35 @@ TEST(Match3v3Result, ThePageShowsTheOwnFiguresAndEachPlayerEscaped) {
   ASSERT_EQ(m.AwardList.size(), 1u);
   EXPECT_EQ(m.AwardList.at(0)->IconProperty.get(), "icon_0");
   EXPECT_EQ(m.AwardList.at(0)->QualityProperty.get(), "00a0e9");
+}
+
+TEST(Match3v3Result, TheTemplateShowsEachRowsHeadTheOwnMarkAndTheAwardsQuality) {
+  ResultRig rig;
+  rig.enter(warSettlement(ResultModel::Result_Win, 10, 2), false);
+  plat::GameObject& page = rig.view()->gameObject();
+  const auto row = [&](const char* list, std::size_t index) -> plat::GameObject* {
+    plat::GameObject* grid = page.FindChild(std::string("Layout/") + list);
+    return grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(index) : nullptr;
+  };
+  const auto shown = [](plat::GameObject* cell, const char* path) {
+    plat::GameObject* object = cell ? cell->FindChild(path) : nullptr;
+    const auto* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget && widget->isVisible() ? object : nullptr;
+  };
+  struct Row {
+    const char* list;
+    std::size_t index;
+    bool me;
+  } rows[] = {{"OurPlayerList", 0, true}, {"OurPlayerList", 1, false}, {"OtherPlayerList", 0, false}};
+  for (const Row& r : rows) {
+    plat::GameObject* cell = row(r.list, r.index);
+    ASSERT_NE(cell, nullptr) << r.list << r.index;
+    plat::GameObject* head = shown(cell, "HeadIcon");
+    ASSERT_NE(head, nullptr) << r.list << r.index;
+    EXPECT_EQ(head->GetComponent<plat::ui::Sprite>()->spriteName(), "Head_2") << r.list << r.index;
+    EXPECT_EQ(shown(cell, "Me") != nullptr, r.me) << r.list << r.index;
+  }
+  EXPECT_NE(shown(row("Awards", 0), "Quality"), nullptr) << "an award of quality 2 shows its mark";
 }
 
 TEST(Match3v3Result, TheScoreChangeIsGreenWithItsPlusOrRedWithItsMinus) {
