@@ -39,6 +39,8 @@ void takeCell(std::int32_t x, std::int32_t y) {
   if (view) view->RemoveAllBuilding(*cell);
   cell->data->set_corps_id(slg.selfCorpsID);
   cell->data->set_type(3);
+  // Only a cell that changed hands loses its mark; a lost or held fight keeps it.
+  if (SlgManager* map = SlgManager::Find()) map->CancelMark(x, y);
   if (view) view->RefreshMap({key});
 }
 
@@ -69,10 +71,5 @@ void WireMapWarModel(MapWarServices& s) {
     };
   }
   if (!s.addPersonalReport) s.addPersonalReport = appendPersonalReport;
-  if (!s.cancelMark) {
-    s.cancelMark = [](std::int32_t x, std::int32_t y) {
-      if (SlgManager* map = SlgManager::Find()) map->CancelMark(x, y);
-    };
-  }
   if (!s.takeGrid) s.takeGrid = takeCell;
 }

@@ -49,7 +49,7 @@ CORVANE_HOOK_TABLE(MapWarServices, "mapWarServices()", mapWarServices(), encodeR
                    readFleetBlock, readStationBlock, hasStation, setFormationType, setCorps, setRoleName, setRankSid,
                    setStakes, inSlg, inSoloWar, corpsNameInWar, enemyCorpsID, enemyName, BytesReadAmmos, setEnergy,
                    clearAmmos, addAmmo, showStatusBar, battleReady, onBattleReady, onBattleEnd, addPersonalReport,
-                   cancelMark, takeGrid);
+                   takeGrid);
 
 std::span<const std::uint8_t> MapWarBattles::ReadSizedPart(ByteBuffer& body, std::vector<std::uint8_t>& storage) {
   const std::int32_t at = body.position();
@@ -227,7 +227,6 @@ void MapWarBattles::SLG_BATTLE_END(ByteBuffer& body) {
   if (!s.decodeEnd) throw Corvane::Net::BufferFormatError("map battle end: no decoder installed");
   if (!s.decodeEnd(part, end)) throw Corvane::Net::BufferFormatError("map battle end: not a message");
   call(s.addPersonalReport, part);
-  call(s.cancelMark, end.battleReport.x, end.battleReport.y);
   std::shared_ptr<BattleReport> report = EndReport(end.battleReport);
   if (end.grid_Attribution_change) call(s.takeGrid, end.grid_Attribution_change->x, end.grid_Attribution_change->y);
   BattleManager::colonizeState = ColonizeAttackState::None;

@@ -127,8 +127,6 @@ struct MapWarServices {
   // The map model keeps the report (in Slg's PersonalPeport); the cell changes hands
   // (the cell of GetGridInfo, its mark cancelled by SlgManager's CancelMark, redrawn).
   std::function<void(std::span<const std::uint8_t> reportMessage)> addPersonalReport;
-  // The fought cell's mark is cancelled (a request only when the model holds one).
-  std::function<void(std::int32_t x, std::int32_t y)> cancelMark;
   std::function<void(std::int32_t x, std::int32_t y)> takeGrid;
 };
 

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/mapwar/MapWarReplies.h"
+#include "core/GeneralManager.h"
+#include "net/ByteBuffer.h"
+#include "player/GameRequests.h"
 #include "player/map/Slg.h"
+#include "player/map/SlgManager.h"
 #include "proto/SlgClient.pb.h"
+#include "tests/support/BytesBuffer.h"
 #include "tests/support/MapViewStub.h"
 
 namespace {
@@ -67,6 +72,44 @@ TEST(MapWarModel, AWonCellPassesToTheOwnSideAndTheReportIsKept) {
   rig.s.addPersonalReport(junk);
   ASSERT_EQ(slg.PersonalPeport->battle_report_size(), 1);
   EXPECT_EQ(slg.PersonalPeport->battle_report(0).enemy_name(), "Rival");
+}
+
+// A fight ends with 4011: the cell's mark goes only with the cell itself.
+TEST(MapWarModel, OnlyACellThatChangedHandsLosesItsMark) {
+  ModelRig rig;
+  InstallSlgManager();
+  GeneralManager::InitManager();
+  std::vector<std::int16_t> sentMains;
+  SetGameRequestSender([&](Corvane::Net::ByteBuffer&, std::int16_t main, std::int32_t) { sentMains.push_back(main); });
+  Slg& slg = Slg::instance();
+  auto record = std::make_shared<Proto::SlgGrid>();
+  record->set_x(3);
+  record->set_y(4);
+  slg.SlgAllGrid.insert_or_assign(304, std::make_shared<SlgGridInfo>(record));
+  slg.slgMark.insert_or_assign(304, std::make_shared<SlgMark>());
+  slg.slgMark.insert_or_assign(506, std::make_shared<SlgMark>());
+
+  mapWarServices() = {};
+  InstallMapWarReplies();
+  WireMapWarModel(mapWarServices());
+  mapWarServices().decodeEnd = [](std::span<const std::uint8_t> bytes, MapBattleEnd& end) {
+    end.battleReport.x = 5;
+    end.battleReport.y = 6;
+    if (bytes.size() == 2) end.grid_Attribution_change = MapBattleEnd::Cell{3, 4};
+    return true;
+  };
+  const auto deliver = [](const testing_support::Bytes& report) {
+    Corvane::Net::ByteBuffer reply = testing_support::over(report);
+    GeneralManager::FindHandler(4011)(4011, reply);
+  };
+  deliver(testing_support::Bytes().i32(1).u8(1));
+  EXPECT_TRUE(sentMains.empty()) << "a fight that left the cell's owner keeps the player's mark";
+  deliver(testing_support::Bytes().i32(2).u8(1).u8(2));
+  EXPECT_EQ(sentMains, (std::vector<std::int16_t>{5502})) << "the taken cell's mark is cancelled";
+
+  mapWarServices() = {};
+  SetGameRequestSender({});
+  GeneralManager::ResetForTests();
 }
 
 }  // namespace
