@@ -9,6 +9,7 @@
 #include "battle/buffs/OnHitDebuffs.h"
 #include "battle/buffs/SelfDestruction.h"
 #include "battle/buffs/ShotBoundDebuffs.h"
+#include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/units/UnitSeparation.h"
@@ -206,6 +207,10 @@ void ShipBehaviour::C_Destroy() {
   Messenger::RemoveListener(shipsChange_.handle);
   shipsChange_.handle = {};
   ArmerBehavior::C_Destroy();
+  // A ship gone under the battle camera hands the camera to the attacking side.
+  BattleSceneBehaviour* battle = BattleSceneBehaviour::current.get();
+  BattleOrbitCamera* camera = BattleOrbitCamera::main();
+  if (battle && camera && BattleManager::InBattle() && camera->Target() == &gameObject()) battle->lookatAttacker();
 }
 
 void ShipBehaviour::RemapReferences(const plat::CloneMap& map) {

@@ -2,6 +2,7 @@
 
 #include "battle/buffs/ControlBuffs.h"
 #include "battle/factories/ShipBehaviorFactory.h"
+#include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "battle/session/UnitActions.h"
 #include "battle/session/mapwar/MapWarFleets.h"
@@ -17,6 +18,7 @@
 #include "player/fleets/Formation.h"
 #include "player/map/Slg.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/support/FakeOrbitCamera.h"
 #include "tests/support/SentFightLog.h"
 
 namespace {
@@ -282,6 +284,37 @@ TEST(ShipDeath, TheDestroyHandlerEndsBuffsAndFreesTheTargetsClaim) {
   EXPECT_FALSE(ship.HasBuff<HidingBuff>());
   EXPECT_TRUE(enemy.CanBeSelected(nullptr));
   EXPECT_EQ(*enemy.beSelectedDic.find(ship.ship()->type), nullptr);
+}
+
+TEST(ShipDeath, AShipGoneUnderTheBattleCameraHandsItToTheAttackingSide) {
+  struct Case {
+    const char* label;
+    bool inBattle;
+    bool cameraOnShip;
+    bool toAttacker;
+  };
+  for (const Case& c : {Case{"followed, in battle", true, true, true},
+                        Case{"another followed", true, false, false},
+                        Case{"followed, battle over", false, true, false}}) {
+    SCOPED_TRACE(c.label);
+    DeathStage stage;
+    ShipBehaviour& attacker = stage.Ship(BattleCamp::Attacker);
+    ShipBehaviour& defender = stage.Ship(BattleCamp::Defender);
+    auto& elsewhere = stage.rig.harness().engine().CreateObject("elsewhere");
+    auto camera = std::make_shared<testing_support::FakeOrbitCamera>();
+    BattleOrbitCamera::Install(camera);
+    plat::GameObject* start = c.cameraOnShip ? &defender.gameObject() : &elsewhere;
+    camera->target = start;
+    if (!c.inBattle) BattleManager::sceneState = BattleState::BATTLE_END;
+    plat::Destroy(defender.gameObject());
+    stage.rig.harness().frames(1);
+    BattleOrbitCamera::Install(nullptr);
+    if (c.toAttacker) {
+      EXPECT_EQ(camera->target, &attacker.gameObject());
+    } else {
+      EXPECT_EQ(camera->target, start);
+    }
+  }
 }
 
 }  // namespace
