@@ -61,7 +61,6 @@
 #include "tests/support/BaseFeatures.h"
 #include "tests/support/ColonizeScript.h"
 #include "tests/support/ColonizeUniverse.h"
-#include "tests/support/DredgerTemplate.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/PlayerSampleTables.h"
 #include "tests/support/TableRows.h"
@@ -96,8 +95,6 @@ struct ScreensRig : testing_support::UiRig {
     if (!plat::ui::TemplateRegistry::Has("MainScreen_View")) {
       plat::ui::TemplateRegistry::Register<MainScreen_View>("MainScreen_View");
     }
-    // The package holds no dredger model: the refineries' dredgers are built from one in code.
-    addTemplate(DredgerBehaviour::kTemplate, testing_support::DredgerTemplate());
     auto tables = testing_support::playerSampleTables();
     ColonizeUniverse::AddRows(*tables);
     for (const auto& [sid, type] :

@@ -50,6 +50,9 @@ void RegisterUnitComponents() {
     bool gravity = false;
     if (fields.has("useGravity")) fields.read("useGravity", gravity);
     body.setUseGravity(gravity);
+    float drag = body.drag();
+    if (fields.has("drag")) fields.read("drag", drag);
+    body.setDrag(drag);
   });
   TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider", [](plat::phys::BoxCollider& box, FieldReader& fields) {
     plat::Vector3 size{1.0f, 1.0f, 1.0f};

@@ -122,6 +122,9 @@ void registerPhysics() {
       float mass = r.mass();
       f.read("mass", mass);
       r.setMass(mass);
+      float drag = r.drag();
+      f.read("drag", drag);
+      r.setDrag(drag);
     });
   }
   if (!TemplateRegistry::Has("BoxCollider")) TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");

@@ -4,7 +4,7 @@
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
 #include "scene/scripts/DebrisBehaviour.h"
-#include "tests/support/DredgerTemplate.h"
+#include "tests/support/PackageTemplates.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -12,15 +12,6 @@
 #include "ui/services/ResourcesLoader.h"
 
 namespace testing_support {
-
-namespace {
-
-std::shared_ptr<const plat::ui::Template> dredgerTemplate() {
-  static auto built = DredgerTemplate().build(DredgerBehaviour::kTemplate);
-  return built;
-}
-
-}  // namespace
 
 DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(uptime)) {
   RegisterRefineryComponents();
@@ -30,11 +21,15 @@ DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(upt
           bool gravity = true;
           fields.read("useGravity", gravity);
           body.setUseGravity(gravity);
+          float drag = body.drag();
+          fields.read("drag", drag);
+          body.setDrag(drag);
         });
   }
   ResourcesLoader::Hooks hooks;
   hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
-    return path == DredgerBehaviour::kTemplate ? dredgerTemplate() : nullptr;
+    static const auto dredger = PackageTemplateOrNone(DredgerBehaviour::kTemplate);
+    return path == DredgerBehaviour::kTemplate ? dredger : nullptr;
   };
   hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
   ResourcesLoader::SetHooks(hooks);
@@ -77,7 +72,6 @@ DredgerBehaviour& DredgerStage::Dredger(const std::string& name) {
   if (!dredger) throw std::runtime_error("no dredger");
   dredger->gameObject().setName(name);
   dredger->transform().setPosition(home_->transform().position());
-  dredger->gameObject().GetComponent<plat::phys::Rigidbody>()->setDrag(2.0f);
   return *dredger;
 }
 

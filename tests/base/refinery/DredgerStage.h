@@ -1,6 +1,6 @@
 #pragma once
 // A stage for dredger and refinery-object tests: the battle rig's engine and units, the
-// dredger template "s_ship_01" served to the pools, a home point, asteroids, hulks and
+// package's dredger template "s_ship_01" served to the pools, a home point, asteroids, hulks and
 // the dredger hooks, all put back when the stage goes.
 #include <memory>
 #include <string>
