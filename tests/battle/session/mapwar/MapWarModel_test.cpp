@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleManager.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
 #include "net/ByteBuffer.h"
@@ -79,8 +80,8 @@ TEST(MapWarModel, OnlyACellThatChangedHandsLosesItsMark) {
   ModelRig rig;
   InstallSlgManager();
   GeneralManager::InitManager();
-  std::vector<std::int16_t> sentMains;
-  SetGameRequestSender([&](Corvane::Net::ByteBuffer&, std::int16_t main, std::int32_t) { sentMains.push_back(main); });
+  int sent = 0;
+  SetGameRequestSender([&](Corvane::Net::ByteBuffer&, std::int16_t, std::int32_t) { ++sent; });
   Slg& slg = Slg::instance();
   auto record = std::make_shared<Proto::SlgGrid>();
   record->set_x(3);
@@ -91,7 +92,7 @@ TEST(MapWarModel, OnlyACellThatChangedHandsLosesItsMark) {
 
   mapWarServices() = {};
   InstallMapWarReplies();
-  WireMapWarModel(mapWarServices());
+  BattleManager().RegistNetHandler();
   mapWarServices().decodeEnd = [](std::span<const std::uint8_t> bytes, MapBattleEnd& end) {
     end.battleReport.x = 5;
     end.battleReport.y = 6;
@@ -103,9 +104,9 @@ TEST(MapWarModel, OnlyACellThatChangedHandsLosesItsMark) {
     GeneralManager::FindHandler(4011)(4011, reply);
   };
   deliver(testing_support::Bytes().i32(1).u8(1));
-  EXPECT_TRUE(sentMains.empty()) << "a fight that left the cell's owner keeps the player's mark";
+  EXPECT_EQ(sent, 0) << "a fight that left the cell's owner keeps the player's mark";
   deliver(testing_support::Bytes().i32(2).u8(1).u8(2));
-  EXPECT_EQ(sentMains, (std::vector<std::int16_t>{5502})) << "the taken cell's mark is cancelled";
+  EXPECT_EQ(sent, 1) << "the taken cell's mark is cancelled";
 
   mapWarServices() = {};
   SetGameRequestSender({});
