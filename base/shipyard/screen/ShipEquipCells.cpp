@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "player/Player.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -172,8 +173,9 @@ void ShipEquipButton::Refresh(std::shared_ptr<Equipment> equipment, std::shared_
     const std::int32_t needed = e.GetMaterialNum(next->needGoods);
     const std::int32_t held = Player::player ? Player::player->GetPropNum(material->sid) : 0;
     const bool lacking = held < needed;
-    const std::string text = lacking ? "[C74242]X" + std::to_string(needed) + "/" + std::to_string(held) + "[-]"
-                                     : "[DCDCDC]X" + std::to_string(needed) + "[-]/" + std::to_string(held);
+    const std::string need = plat::text::Format("{0:N0}", needed);
+    const std::string text = lacking ? "[C74242]X" + need + "/" + std::to_string(held) + "[-]"
+                                     : "[DCDCDC]X" + need + "[-]/" + std::to_string(held);
     ShowGetMaterialProperty.set(lacking);
     UpgradeColorProperty.set(lacking ? "#383838" : "#2f7938");
     MaterialList.at(0)->Refresh(material->path, ShipyardText(material->name), text, true,
@@ -215,10 +217,27 @@ void ShipEquipButton::Upgrade() {
   if (can) {
     if (upgradeCallback) upgradeCallback(shared_from_this());
     EquipManager::SendEquipmentUp(static_cast<std::uint8_t>(m_holder->type), m_equip->uniqueType);
+    PlayUpgradeEffects(*next);
     return;
   }
   const bool crystalHeld = Player::player && Player::player->Crystal() >= next->needCrystal;
   if (!materialsHeld && crystalHeld) GetMaterial();
+}
+
+void ShipEquipButton::PlayUpgradeEffects(const Equipment& next) {
+  plat::GameObject* cell = itemObject.get();
+  if (!cell || !cell->activeInHierarchy()) return;
+  if (pos == plat::Vector3{}) {
+    if (const plat::GameObject* equip = cell->FindChild("Equip")) pos = equip->transform().position();
+  }
+  UIEffectManager* effects = UIEffectManager::Instance();
+  if (!effects || next.quality != m_equip->quality) return;
+  effects->ShowTemporaryEffect("Eff_shipEquip_LV_up", pos);
+  if (const plat::GameObject* value = cell->FindChild("NotMax/Next/value")) {
+    plat::Vector3 at = value->transform().position();
+    at.x += 0.2f;
+    effects->ShowTemporaryEffect("Eff_Equip_Up-Access", at);
+  }
 }
 
 void ShipEquipButton::GetMaterial() {

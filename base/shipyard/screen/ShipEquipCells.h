@@ -11,6 +11,7 @@
 
 #include "platform/bind/Collection.h"
 #include "platform/bind/Property.h"
+#include "platform/math/Vector3.h"
 #include "platform/ui/binding/ItemContext.h"
 
 class Equipment;
@@ -62,6 +63,9 @@ class ShipEquipButton : public plat::ui::ItemContext, public std::enable_shared_
   std::shared_ptr<Equipment> m_equip;
   std::shared_ptr<Ship> m_holder;
   UpgradeCallback upgradeCallback;
+  // The world position of the cell's child "Equip", taken the first time an upgrade
+  // effect needs it (zero until then).
+  plat::Vector3 pos{};
 
   plat::bind::Property<std::string> LevelProperty, IconProperty, QualityProperty, EquipNameProperty, AtrIconProperty,
       AtrValueProperty, AtrAddProperty, CostProperty, TipProperty, UpgradeColorProperty;
@@ -76,4 +80,8 @@ class ShipEquipButton : public plat::ui::ItemContext, public std::enable_shared_
   // Commands.
   void Upgrade();
   void GetMaterial();
+
+ private:
+  // The level-up effects of a sent upgrade, while the cell has its object on screen.
+  void PlayUpgradeEffects(const Equipment& next);
 };

@@ -10,6 +10,7 @@
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ TEST_F(ShipEquipCellsTest, TheNextLevelsGainCostAndMaterialAreShown) {
   cell.OnMetalChange(200);
   EXPECT_EQ(cell.CostProperty.get(), "120");
   EXPECT_EQ(cell.GetAtrIcon(14), "");
+  // A need in thousands is grouped.
+  equipment(8004, 2, 0)->needGoods = "901,1500";
+  equipment(8003, 1, 8004);
+  ShipEquipButton many(rig.tables->equipmentSample.getInstance(8003), holder, {});
+  EXPECT_EQ(many.MaterialList.at(0)->MaterialNeedProperty.get(), "[C74242]X1,500/3[-]");
 }
 
 TEST_F(ShipEquipCellsTest, AnUpgradeThatCanGoIsSentAndRemembered) {
@@ -94,6 +100,35 @@ TEST_F(ShipEquipCellsTest, AnUpgradeThatCanGoIsSentAndRemembered) {
   ASSERT_EQ(rig.count(3026, 5), 1u);
   const auto* sent = rig.last(3026, 5);
   EXPECT_EQ(testing_support::hexOf(std::string(sent->body.begin(), sent->body.end())), "04 07 00");
+}
+
+TEST_F(ShipEquipCellsTest, ASentUpgradeOnScreenPlaysTheLevelUpEffectsWithinOneQuality) {
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  plat::Engine& engine = rig.h.engine();
+  plat::GameObject& object = engine.CreateObject("Cell");
+  engine.CreateObject("Equip", &object).transform().setPosition({1.0f, 2.0f, 0.0f});
+  plat::GameObject& next = engine.CreateObject("Next", &engine.CreateObject("NotMax", &object));
+  engine.CreateObject("value", &next).transform().setPosition({3.0f, 4.0f, 0.0f});
+  rig.player().ModifyProps(901, 10);
+  equipment(8203, 3, 0)->quality = 2;
+  equipment(8202, 2, 8203);
+  equipment(8201, 1, 8202);
+  // Off screen: sent, no effects.
+  auto cell = std::make_shared<ShipEquipButton>(rig.tables->equipmentSample.getInstance(8201), holder, nullptr);
+  cell->Upgrade();
+  EXPECT_EQ(rig.count(3026, 5), 1u);
+  EXPECT_TRUE(effects.temporaryEffects.empty());
+  cell->ItemObjectInit(object);
+  cell->Upgrade();
+  ASSERT_EQ(effects.temporaryEffects.size(), 2u);
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "Eff_shipEquip_LV_up");
+  EXPECT_EQ(cell->pos, (plat::Vector3{1.0f, 2.0f, 0.0f}));
+  EXPECT_EQ(effects.temporaryEffects[1]->name, "Eff_Equip_Up-Access");
+  // The next level changes quality: sent without effects.
+  cell->Refresh(rig.tables->equipmentSample.getInstance(8202), holder);
+  cell->Upgrade();
+  EXPECT_EQ(rig.count(3026, 5), 3u);
+  EXPECT_EQ(effects.temporaryEffects.size(), 2u);
 }
 
 TEST_F(ShipEquipCellsTest, AttributeLinesShowFractionsAsPercentages) {
