@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -117,8 +118,8 @@ class BindingCensus {
       return false;
     }
     std::fputs("# The client's census for package_bindings: member PANEL KIND MEMBER CLASS bound|unbound,\n"
-               "# empty PANEL LIST (a bound list shown without items), items PANEL LIST (one shown with\n"
-               "# items), type NAME made|unmade,\n"
+               "# empty PANEL LIST (a bound list whose items went unchecked), items PANEL LIST (one whose\n"
+               "# items were checked, shown or by a sample item), type NAME made|unmade,\n"
                "# view PANEL (a panel with a view).\n",
                out);
     for (const auto& [panel, members] : panels_) {
@@ -162,8 +163,11 @@ class BindingCensus {
     std::set<const plat::GameObject*> skipped;
     std::map<const plat::bind::Context*, Seen> contexts;
     std::set<std::tuple<const plat::bind::Context*, Kind, std::string>> bound;
+    // The bound lists whose items went unchecked (empty, and no item could be made), and
+    // those whose items were checked (shown with rows, or by a sample item).
     std::set<std::string> emptyLists;
     std::set<std::string> shownLists;
+    std::vector<std::shared_ptr<plat::bind::Context>> samples;
   };
 
   static void note(Scan& scan, const plat::bind::Context& context, std::string qualifier) {
@@ -210,14 +214,30 @@ class BindingCensus {
   }
 
   // The items of a list its binding shows: one of each item class, walked in a row made
-  // for it when there is one, else in the item pattern as a row would stand.
+  // for it when there is one, else in the item pattern as a row would stand; for an empty
+  // list, a sample item of its type in the pattern.
   void items(Scan& scan, const plat::ui::ItemsSourceBinding& binding, const plat::bind::Context& owner,
              std::string_view name, const std::vector<plat::bind::Context*>& chain) {
     const plat::bind::CollectionBase* list = owner.FindCollection(name);
     if (!list) return;
     const std::string listName = qualifierOf(scan, owner) + std::string(name);
+    const plat::GameObject* pattern = binding.itemTemplate.get();
+    const plat::GameObject* container = binding.container.get();
+    // A container of its own stands elsewhere in the tree: its chain is the tree's.
+    const std::vector<plat::bind::Context*> containerChain =
+        container && container != &binding.gameObject() ? plat::ui::ContextChain(*container) : chain;
     if (list->empty()) {
-      scan.emptyLists.insert(listName);
+      // One item made by the item type's default constructor stands in for the rows no
+      // run showed; the scan keeps it until its members are read.
+      std::shared_ptr<plat::bind::Context> sample = pattern ? list->MakeSampleItem() : nullptr;
+      if (!sample) {
+        scan.emptyLists.insert(listName);
+        return;
+      }
+      scan.shownLists.insert(listName);
+      scan.samples.push_back(sample);
+      note(scan, *sample, listName + "[].");
+      walk(scan, *pattern, containerChain, sample.get());
       return;
     }
     scan.shownLists.insert(listName);
@@ -230,11 +250,6 @@ class BindingCensus {
       const plat::GameObject* container = row->parent();
       walk(scan, *row, container ? plat::ui::ContextChain(*container) : std::vector<plat::bind::Context*>{}, nullptr);
     }
-    const plat::GameObject* pattern = binding.itemTemplate.get();
-    const plat::GameObject* container = binding.container.get();
-    // A container of its own stands elsewhere in the tree: its chain is the tree's.
-    const std::vector<plat::bind::Context*> containerChain =
-        container && container != &binding.gameObject() ? plat::ui::ContextChain(*container) : chain;
     for (std::size_t i = 0; i < list->size(); ++i) {
       plat::bind::Context* shown = list->contextPtrAt(i);
       if (!shown || !classes.insert(ContextClass(*shown)).second) continue;

@@ -80,6 +80,7 @@ class CommandWalk {
   // A countdown a press starts that is waited for, as what it runs is the press's effect
   // (a longer one, a mask lifted after seconds, is not: the next press waits for it).
   static constexpr float kShortCountdownSeconds = 1.0f;
+  static constexpr float kClockRounding = 0.01f;
   // A countdown a press starts whose end the next press waits for, as what it runs (a
   // list rebuilt after a claim, a mask lifted) is still that press's: else the next press
   // would count it among its changes, or not, by a few frames either way.
@@ -633,7 +634,9 @@ class CommandWalk {
   // entered) still runs.
   bool shortCountdownRunning(float longest = kShortCountdownSeconds) const {
     for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
-      if (event->endTime - event->startTime > longest) continue;
+      // The clock's float seconds make a second's countdown end a little after a second
+      // later, the more the later it starts.
+      if (event->endTime - event->startTime > longest + kClockRounding) continue;
       if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
     }
     for (const Corvane::Effect::CameraFade* fade : plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>()) {

@@ -80,6 +80,11 @@ class CollectionBase {
 
   Handle<CollectionBase> handle() const { return lifeline_.handle(); }
 
+  // A new item of the list's item type as its default constructor makes it, outside the
+  // list; null when the type has none (it needs arguments, or the list holds any context).
+  // For checks that compare an item's members with the item template of an empty list.
+  virtual std::shared_ptr<Context> MakeSampleItem() const { return nullptr; }
+
  protected:
   CollectionBase() : lifeline_(this) {}
   void retire() { lifeline_.end(); }
@@ -162,6 +167,15 @@ class ObservableList final : public CollectionBase {
 
   ItemPtr selectedItem() const { return std::static_pointer_cast<Item>(selectedContext()); }
   void setSelectedItem(const Item* item) { selectContext(item); }
+
+  std::shared_ptr<Context> MakeSampleItem() const override {
+    if constexpr (std::is_default_constructible_v<Item> && !std::is_abstract_v<Item> &&
+                  !std::is_same_v<Item, Context>) {
+      return std::make_shared<Item>();
+    } else {
+      return nullptr;
+    }
+  }
 };
 
 }  // namespace plat::bind

@@ -245,3 +245,28 @@ TEST(BindCollection, AListenerMayDestroyTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+class Located : public plat::bind::Context {
+ public:
+  explicit Located(int place) : place(place) {}
+  int place;
+};
+
+}  // namespace
+
+TEST(BindCollection, ASampleItemIsMadeOnlyForATypeWithADefaultConstructor) {
+  // Made outside the list, with the members an item registers.
+  const List people;
+  const std::shared_ptr<plat::bind::Context> sample = people.MakeSampleItem();
+  ASSERT_NE(sample, nullptr);
+  EXPECT_NE(dynamic_cast<Person*>(sample.get()), nullptr);
+  EXPECT_EQ(sample->RegisteredMembers().commands, std::vector<std::string>{"Greet"});
+  EXPECT_TRUE(people.empty());
+
+  const ObservableList<Located> placed;
+  const ObservableList<plat::bind::Context> any;
+  EXPECT_EQ(placed.MakeSampleItem(), nullptr);
+  EXPECT_EQ(any.MakeSampleItem(), nullptr);
+}
