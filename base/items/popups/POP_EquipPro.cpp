@@ -22,6 +22,8 @@ std::shared_ptr<Equipment> freshCopy(std::int16_t sid) {
 EquipPro_Model::EquipPro_Model(plat::Ref<POP_EquipPro> view) : m_view(std::move(view)) {
   registerCollection("ProduceEquipList", ProduceEquipList);
   registerProperty("isMax", isMaxProperty);
+  // A tapped cell selects through the list; the toggles and needs follow the selection.
+  selection_ = ProduceEquipList.onSelectionChanged([this] { OnSelected(); });
   InitProduceList();
 }
 
@@ -52,8 +54,14 @@ void EquipPro_Model::InitProduceList() {
 
 void EquipPro_Model::Select(std::size_t index) {
   if (index >= ProduceEquipList.size()) return;
+  ProduceEquipList.SelectItem(static_cast<int>(index));
+}
+
+void EquipPro_Model::OnSelected() {
+  const int index = ProduceEquipList.selectedIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= ProduceEquipList.size()) return;
   if (_lastProduceSelected) _lastProduceSelected->Toggle(false);
-  _lastProduceSelected = ProduceEquipList.at(index);
+  _lastProduceSelected = ProduceEquipList.at(static_cast<std::size_t>(index));
   _lastProduceSelected->Toggle(true);
   RefreshSelected();
 }

@@ -30,10 +30,14 @@ class EquipPro_Model : public EquipMakeModel {
   std::shared_ptr<EquipStorageButton> _lastProduceSelected;
   plat::bind::ObservableList<EquipStorageButton> ProduceEquipList;
   plat::bind::Property<bool> isMaxProperty{false};
+  plat::bind::Subscription selection_;
 
   // Builds or rebinds the cells, then selects cell 0.
   void InitProduceList();
+  // Selects the cell as a tap does.
   void Select(std::size_t index);
+  // The selected cell's toggle set, the previous one's cleared, its needs shown.
+  void OnSelected();
   void RefreshSelected() override;
   // The guide for the first material of the selected row's own needs.
   void GetMaterial() override;

@@ -65,6 +65,32 @@ TEST(EquipProPopup, AShortSecondMaterialSendsNothingARefusalKeepsItAndTheMakeRep
   EXPECT_NE(rig.player().GetEquipment(900), nullptr);
 }
 
+TEST(EquipProPopup, ATappedLineIsShownAndMade) {
+  EquipRig rig;
+  for (const auto& [sid, crystal] : {std::pair<std::int16_t, std::int32_t>{32, 10}, {41, 20}}) {
+    auto row = rig.addRow(sid, "1");
+    row->needCrystal = crystal;
+    row->needGoods = "3001,1";
+  }
+  rig.tables->propsSample.Add(testing_support::row<Props>(3001));
+  rig.player().ModifyProps(3001, 1);
+  rig.player().Crystal(100);
+  EquipManager::CreatePOP_EquipPro({});
+  auto* view = rig.popup<POP_EquipPro>("POP_EquipPro");
+  ASSERT_NE(view, nullptr);
+  EquipPro_Model& model = *view->m_model;
+  ASSERT_EQ(model.ProduceEquipList.size(), 2u);
+  const std::string firstCost = model.CrystalValueProperty.get();
+  // A tap on the second line selects it through the list, as the list's binding does.
+  model.ProduceEquipList.SelectItem(1);
+  EXPECT_FALSE(model.ProduceEquipList.at(0)->Toggle());
+  EXPECT_TRUE(model.ProduceEquipList.at(1)->Toggle());
+  EXPECT_NE(model.CrystalValueProperty.get(), firstCost);
+  model.ProduceEquip();
+  ASSERT_EQ(rig.count(3026, 1), 1u);
+  EXPECT_EQ(rig.lastHex(3026, 1), "29 00");
+}
+
 struct UpFixture {
   EquipRig rig;
   std::shared_ptr<Equipment> item;
