@@ -9,9 +9,11 @@
 #include "core/Messenger.h"
 #include "core/WiringInventory.h"
 #include "core/scene/SceneReference.h"
+#include "core/tools/HostTools.h"
 #include "player/missions/MissionManager.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -30,6 +32,7 @@
 #include "base/colonize/ColonizeStageBehaviour.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/shell/UIManager.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 
 using Corvane::UI::ArgAt;
 using Corvane::UI::ArgText;
@@ -123,6 +126,15 @@ float TurretDeploy_View::ViewportX(int width, int height) {
 void TurretDeploy_View::Awake() {
   model = std::make_shared<TurretDeploy_Model>(plat::Ref<TurretDeploy_View>(*this));
   initContext(model);
+  SetAnchors();
+}
+
+void TurretDeploy_View::SetAnchors() {
+  // The left list keeps its column between the panel's left side + 667 and + 767, top to bottom.
+  static constexpr LayoutAnchors kListAnchors{{0.0f, 667}, {0.0f, 767}, {0.0f, 0}, {1.0f, 0}};
+  if (!HostTools::JudgeNeedSetAnchor()) return;
+  AnchorToLayout(plat::FindChildComponent<plat::ui::Widget>(gameObject(), "Layout"),
+                 plat::Ref<plat::GameObject>(gameObject()), kListAnchors);
 }
 
 void TurretDeploy_View::OnDestroy() {

@@ -38,6 +38,8 @@ class TurretDeploy_View : public Corvane::UI::UIInterface {
   std::shared_ptr<TurretDeploy_Model> model;
 
   void Awake() override;
+  // Where the device asks for it, holds the panel's parts to their places on the layout.
+  void SetAnchors();
   void OnDestroy() override;
   void Update() override;
   void show(const Corvane::UI::UIArgs& args) override;

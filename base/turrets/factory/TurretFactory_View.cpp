@@ -8,6 +8,7 @@
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/factory/FactoryStage.h"
 #include "core/scene/SceneReference.h"
+#include "core/tools/HostTools.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerGuard.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/Tweener.h"
 #include "ui/services/anchored/DUIManager.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -69,6 +71,13 @@ void TurretFactory_View::Awake() {
   tipsLable = plat::FindChildComponent<plat::ui::Label>(root, "Layout/Tips");
   m_model = std::make_shared<TurretFactory_Model>(plat::Ref<TurretFactory_View>(*this));
   initContext(m_model);
+  SetAnchors();
+}
+
+void TurretFactory_View::SetAnchors() {
+  static constexpr LayoutAnchors kTipsAnchors{{0.0f, 67}, {0.0f, 571}, {0.5f, -46}, {1.0f, -158}};
+  if (!HostTools::JudgeNeedSetAnchor() || !tipsLable) return;
+  AnchorToLayout(tipsLable.get(), layout, kTipsAnchors);
 }
 
 void TurretFactory_View::setScene(bool showHome) {

@@ -39,6 +39,8 @@ class TurretFactory_View : public Corvane::UI::UIInterface {
   int lightType = 0;
 
   void Awake() override;
+  // Where the device asks for it, holds the panel's parts to their places on the layout.
+  void SetAnchors();
   void show(const Corvane::UI::UIArgs& args) override;
   void back() override;
   void hide() override;

@@ -193,6 +193,7 @@ void RegisterTurretStage() {
   TemplateRegistry::Register<StageBehaviour>("StageBehaviour", [](StageBehaviour& s, plat::ui::FieldReader& f) {
     f.read("layerIndex", s.layerIndex);
     f.read("isRotate", s.isRotate);
+    if (f.has("rotationSpeed")) f.read("rotationSpeed", s.rotationSpeed);
     if (f.has("objectAchor")) f.read("objectAchor", s.objectAchor);
   });
 }

@@ -16,6 +16,7 @@
 #include "base/turrets/deploy/TurretDeploy_View.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
+#include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
 #include "player/SnapshotSections.h"
 #include "platform/render/Camera.h"
@@ -52,7 +53,9 @@ class BattleProbe_View : public testing_support::Probe_View {
 
 class DeployRig : public screens_testing::ScreensRig {
  public:
-  DeployRig() {
+  // needAnchors: the host asks for the anchors to be set anew.
+  explicit DeployRig(bool needAnchors = false) {
+    if (needAnchors) processServices().needSetAnchor = [] { return true; };
     GeneralManager::ResetForTests();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     (*player().Buildings())[Building::BLD_TURRETFACTORY] = tables->buildingSample.getInstance(7201);
@@ -71,6 +74,7 @@ class DeployRig : public screens_testing::ScreensRig {
   }
   ~DeployRig() {
     stop();
+    processServices().needSetAnchor = nullptr;
     ColonizeShipBehaviour::current = {};
     defenceNotices() = defaultDefenceNotices();
     SCVManager::ResetForTests();

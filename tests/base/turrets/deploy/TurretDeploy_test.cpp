@@ -5,13 +5,16 @@
 #include "base/storage/StorageButton.h"
 #include "battle/session/BattleManager.h"
 #include "core/Messenger.h"
+#include "platform/core/ChildComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/map/Slg.h"
 #include "tests/base/turrets/deploy/DeployRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "ui/services/widgets/Animations.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -496,6 +499,21 @@ TEST(ColonizeStationName, IsTheCustomNameVerbatimOrTheTypeNameWithTheUid) {
     EXPECT_EQ(s.GetName(), c.shown) << int(c.type) << " " << c.custom;
   }
   plat::ui::Localization::Reset();
+}
+
+TEST(TurretDeployAnchors, TheListKeepsItsColumnOnlyWhereTheDeviceAsks) {
+  for (const bool asks : {true, false}) {
+    SCOPED_TRACE(asks ? "asked" : "not asked");
+    DeployRig rig(asks);
+    const TurretDeploy_View& view = rig.open({std::int32_t{11}});
+    const auto* list = plat::FindChildComponent<plat::ui::Widget>(view.gameObject(), "Layout");
+    ASSERT_NE(list, nullptr);
+    if (asks) {
+      testing_support::ExpectAnchoredTo(*list, &view.gameObject(), {{0.0f, 667}, {0.0f, 767}, {0.0f, 0}, {1.0f, 0}});
+    } else {
+      EXPECT_EQ(list->leftAnchor.target.get(), nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "base/turrets/factory/TurretFactory_View.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
+#include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
@@ -46,7 +47,9 @@ inline constexpr const char* kPanel = "UIRoot/UIManager/TurretFactory";
 class FactoryRig : public testing_support::UiRig {
  public:
   testing_support::PlayerViewStub playerScreens;
-  FactoryRig() : UiRig(&FactoryRig::resetAll) {
+  // needAnchors: the host asks for the anchors to be set anew.
+  explicit FactoryRig(bool needAnchors = false) : UiRig(&FactoryRig::resetAll) {
+    if (needAnchors) processServices().needSetAnchor = [] { return true; };
     auto t = testing_support::playerSampleTables();
     testing_support::addDefenceTables(*t);
     tables = t;
@@ -82,7 +85,10 @@ class FactoryRig : public testing_support::UiRig {
     start();
     startManager();
   }
-  ~FactoryRig() { stop(); }
+  ~FactoryRig() {
+    stop();
+    processServices().needSetAnchor = nullptr;
+  }
 
   Player& p() { return *Player::player; }
   TurretManager& turrets() { return *TurretManager::Find(); }

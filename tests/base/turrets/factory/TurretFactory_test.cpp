@@ -4,6 +4,7 @@
 
 #include "base/buildings/BuildingRules.h"
 #include "tests/base/turrets/factory/FactoryRig.h"
+#include "tests/support/AnchorEdges.h"
 
 namespace {
 
@@ -249,6 +250,22 @@ TEST_F(TurretFactoryTest, HidingDropsTheListenersAndThePoll) {
   EXPECT_EQ(rig.staged.back(), "bg on");
   FactoryRig::produced(TurretManager::TURRET_BUILD_RSP, 3001, 77, 100, 100);
   EXPECT_TRUE(rig.model().turrets.producingList.empty()) << "not heard while hidden";
+}
+
+TEST(TurretFactoryAnchors, TheTipsLabelIsHeldToTheLayoutOnlyWhereTheDeviceAsks) {
+  for (const bool asks : {true, false}) {
+    SCOPED_TRACE(asks ? "asked" : "not asked");
+    FactoryRig rig(asks);
+    rig.open();
+    const TurretFactory_View& view = rig.view();
+    ASSERT_TRUE(view.tipsLable);
+    if (asks) {
+      testing_support::ExpectAnchoredTo(*view.tipsLable, view.layout.get(),
+                                        {{0.0f, 67}, {0.0f, 571}, {0.5f, -46}, {1.0f, -158}});
+    } else {
+      EXPECT_EQ(view.tipsLable->leftAnchor.target.get(), nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -180,4 +180,32 @@ TEST_F(TurretStageTest, TheKeyFramesDriveTheSwapAndAHiddenStageCannotWedge) {
   EXPECT_EQ(shown(), "turret_b");
 }
 
+// A plain stage set with the scene with its own turn, and one without.
+class PlainStageRig : public testing_support::UiRig {
+ public:
+  PlainStageRig() {
+    RegisterTurretStage();
+    addTemplate("turning", TemplateBuilder("turning").component(
+                               "StageBehaviour", {{"isRotate", true}, {"rotationSpeed", {0.0f, 30.0f, 0.0f}}}));
+    addTemplate("plain", TemplateBuilder("plain").component("StageBehaviour"));
+    start();
+  }
+};
+
+TEST(PlainStage, TheSceneSetsItsTurnAndADefaultOneStandsWithoutIt) {
+  PlainStageRig rig;
+  const struct {
+    const char* name;
+    plat::Vector3 speed;
+  } cases[] = {{"turning", {0.0f, 30.0f, 0.0f}}, {"plain", {0.0f, 1.0f, 0.0f}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const plat::Ref<plat::GameObject> made = ResourcesLoader::loadInstance(c.name);
+    ASSERT_TRUE(made);
+    const auto* stage = made->GetComponent<StageBehaviour>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->rotationSpeed.y, c.speed.y);
+  }
+}
+
 }  // namespace
