@@ -25,16 +25,6 @@ bool showsAttackFormation() {
          BattleManager::sceneState == BattleState::BATTLE_READY;
 }
 
-// The session's selected fleet slot, or -1 while the session keeps none.
-template <class Manager = BattleManager>
-int selectedFleet() {
-  if constexpr (requires { Manager::SelectFleetIndex; }) {
-    return int(Manager::SelectFleetIndex);
-  } else {
-    return -1;
-  }
-}
-
 }  // namespace
 
 void BattleSceneBehaviour::lookatAttacker() {
@@ -91,7 +81,7 @@ void BattleSceneBehaviour::OnPinch(const plat::Gesture& /*gesture*/) {
     float angle = CommonSetting::Tuning().摄像机角度;
     camera->PitchLimits(-angle, angle);
     Messenger::Broadcast(EGameEvent::E_IsViewModel);
-  } else if (selectedFleet() >= 0) {
+  } else if (BattleManager::SelectFleetIndex() >= 0) {
     camera->PitchLimits(JUMP_PITCH, JUMP_PITCH);
     camera->IdealPitch(JUMP_PITCH);
   }

@@ -90,7 +90,8 @@ void REFRESH_BATTLEDATA(ByteBuffer& body) {
   const std::int32_t a = body.readByte_();
   const float b = body.readFloat();
   const std::int32_t c = body.readByte_();
-  const double hundredths = std::floor(double(b) * 100.0);
+  // In the float the server sent: 0.29 shows 29, where the product in double is 28.99...
+  const float hundredths = std::floor(b * 100.0f);
   const std::int32_t scaled = std::isfinite(hundredths) && std::fabs(hundredths) < 2.0e9
                                   ? static_cast<std::int32_t>(hundredths)
                                   : 0;

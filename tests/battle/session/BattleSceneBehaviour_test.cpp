@@ -297,6 +297,26 @@ TEST_F(BattleSceneBehaviourTest, TheJumpAndWeaponViewsAimAtTheDriverOutsideStati
   BattleOrbitCamera::Install(nullptr);
 }
 
+TEST_F(BattleSceneBehaviourTest, APinchOutOfViewModeLocksThePitchOnlyWithAFleetSelected) {
+  auto camera = std::make_shared<FakeCamera>();
+  BattleOrbitCamera::Install(camera);
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  for (const std::int32_t selected : {-1, 0}) {
+    SCOPED_TRACE(selected);
+    *camera = FakeCamera{};
+    camera->minPitch = camera->maxPitch = -7.0f;
+    camera->distance = BattleSceneBehaviour::JUMP_DISTANCE + 1.0f;
+    BattleManager::SelectFleetIndex(selected);
+    driver().OnPinch({});
+    EXPECT_FALSE(BattleSceneBehaviour::ViewModel);
+    const float locked = selected >= 0 ? BattleSceneBehaviour::JUMP_PITCH : -7.0f;
+    EXPECT_FLOAT_EQ(camera->minPitch, locked);
+    EXPECT_FLOAT_EQ(camera->maxPitch, locked);
+  }
+  BattleManager::SelectFleetIndex(-1);
+  BattleOrbitCamera::Install(nullptr);
+}
+
 TEST_F(BattleSceneBehaviourTest, TheAttackerLookDrawsTheVisualGeneratorWithOrWithoutACamera) {
   auto& ship = rig.Ship("ship", BattleCamp::Attacker);
   ship.gameObject().setTag("0");

@@ -104,8 +104,11 @@ TEST(BattleTimers, SmallRepliesThroughTheReplyTable) {
       Listener<std::int32_t, std::int32_t, std::int32_t>(&data, "data", [&](std::int32_t a, std::int32_t b, std::int32_t c) {
         data = {a, b, c};
       })));
-  run(1237, Bytes().u8(3).f32(0.257f).u8(1));
-  EXPECT_EQ(data, (std::vector<std::int32_t>{15, 25, 1}));
+  // The percentage is the sent float times 100 rounded down, in that float.
+  for (const auto& [sent, shown] : {std::pair{0.257f, 25}, {0.29f, 29}, {0.57f, 57}, {1.0f, 100}, {0.0f, 0}}) {
+    run(1237, Bytes().u8(3).f32(sent).u8(1));
+    EXPECT_EQ(data, (std::vector<std::int32_t>{15, shown, 1})) << sent;
+  }
 
   BattleManager::pvpLockedTips = "before";
   run(1346, Bytes().b(true));
