@@ -190,7 +190,10 @@ void EquipStorage_View::back() {
 }
 
 void EquipStorage_View::ChooseIndex(const Corvane::UI::UIArgs& args) {
-  if (args.empty()) return;
+  if (args.empty()) {
+    model->ChooseShip();
+    return;
+  }
   const std::optional<std::int32_t> tab = UidArgument(args, 0);
   if (!tab) return;
   if (*tab == EquipStorage_Model::TAB_TURRET) model->ChooseTurretByUid(args);

@@ -229,8 +229,9 @@ void BuffPanel::Awake() {
   UnitTabView::Awake();
   m_model->m_view = plat::Ref<BuffPanel>(*this);
   plat::GameObject& root = gameObject();
-  BuffBuyBtn = plat::Ref<plat::GameObject>(root.FindChild("Info/Buff/Buy"));
-  timeHourglassBtn = plat::Ref<plat::GameObject>(root.FindChild("Info/TimeHourglass/Buy"));
+  // The info area stands in the tab's content, which shows with the tab.
+  BuffBuyBtn = plat::Ref<plat::GameObject>(root.FindChild("Content/Info/Buff/Buy"));
+  timeHourglassBtn = plat::Ref<plat::GameObject>(root.FindChild("Content/Info/TimeHourglass/Buy"));
 }
 
 void BuffPanel_Model::Sort() {

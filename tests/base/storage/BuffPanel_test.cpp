@@ -105,6 +105,10 @@ TEST(BuffPanelTest, ShortOfCoinTheDialogShowsAndNothingIsSent) {
   Player::player->Coin(100);
   rig.open({std::int32_t{5}});
   BuffPanel_Model& m = rig.buffTab();
+  // The buy buttons of both kinds, where a purchase plays its finish effect.
+  ASSERT_TRUE(m.m_view);
+  EXPECT_TRUE(m.m_view->BuffBuyBtn);
+  EXPECT_TRUE(m.m_view->timeHourglassBtn);
   m.grid.List.SelectItem(0);  // 910, 1500 coin
   ASSERT_EQ(m.selectedCell()->sid(), 910);
   EXPECT_EQ(m.BuffCostProperty.get(), "[C74242]X1,500[-]");

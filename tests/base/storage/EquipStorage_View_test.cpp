@@ -69,6 +69,14 @@ TEST(EquipStorageViewTest, ElementZeroChoosesTheTabAndTheRestGoesWhereItBelongs)
   }
 }
 
+TEST(EquipStorageViewTest, OpenedWithoutArgumentsItShowsTheShipTab) {
+  StorageRig rig;
+  EquipStorage_View& v = rig.open({});
+  EXPECT_EQ(v.model->TabIndexProperty.get(), 1);
+  EXPECT_TRUE(v.shipPanel->m_model->UIState());
+  EXPECT_FALSE(v.equipPanel->m_model->UIState());
+}
+
 TEST(EquipStorageViewTest, TheShopOpenedWithAMaterialSelectsItsGoodsAndAsksForTheList) {
   StorageRig rig;
   EquipStorage_View& v = rig.open({std::int32_t{4}, std::int32_t{1}, std::int16_t{3001}});
