@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleManager.h"
+#include "battle/session/mapwar/MapWarBlood.h"
 #include "battle/session/mapwar/MapWarReplies.h"
 #include "core/GeneralManager.h"
 #include "net/ByteBuffer.h"
@@ -109,6 +110,7 @@ TEST(MapWarModel, OnlyACellThatChangedHandsLosesItsMark) {
   EXPECT_EQ(sent, 1) << "the taken cell's mark is cancelled";
 
   mapWarServices() = {};
+  MapWarBlood::encode = {};
   SetGameRequestSender({});
   GeneralManager::ResetForTests();
 }
