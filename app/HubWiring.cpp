@@ -143,33 +143,22 @@ void registerComponents() {
   // Light groups and sky materials (by name) by preset, in the order of SkyBoxBehaviour::LightType.
   TemplateRegistry::Register<SkyBoxBehaviour>("SkyBoxBehaviour", [](SkyBoxBehaviour& s, plat::ui::FieldReader& f) {
     f.read("lights", s.lights);
-    const auto it = f.json().find("materials");
-    if (it == f.json().end()) return;
-    if (!it->is_array()) {
-      f.mismatch("materials", "a list of material names");
-      return;
-    }
-    for (const auto& name : *it) {
-      if (!name.is_string()) {
-        f.mismatch("materials", "a list of material names");
-        continue;
-      }
+    f.readList("materials", "a material name", [&s](const nlohmann::json& name) {
+      if (!name.is_string()) return false;
       s.materials.push_back(std::make_shared<plat::Material>(name.get<std::string>()));
-    }
+      return true;
+    });
   });
-  // The curve is a list of [seconds, offset] keys in time order.
+  // The curve is a list of [seconds, offset] keys in time order, taken whole or not at all.
   TemplateRegistry::Register<LightingControl>("LightingControl", [](LightingControl& l, plat::ui::FieldReader& f) {
     if (f.has("baseValue")) f.read("baseValue", l.baseValue);
-    const auto it = f.json().find("curve");
-    if (it == f.json().end()) return;
     std::vector<plat::Vector2> keys;
-    for (const auto& key : it->is_array() ? *it : nlohmann::json::array()) {
-      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
-        keys.clear();
-        break;
-      }
+    const bool whole = f.readList("curve", "a [seconds, offset] key", [&keys](const nlohmann::json& key) {
+      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) return false;
       keys.push_back({key[0].get<float>(), key[1].get<float>()});
-    }
+      return true;
+    });
+    if (!whole) return;
     if (keys.empty()) {
       f.mismatch("curve", "a list of [seconds, offset] keys");
       return;

@@ -36,8 +36,8 @@
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
-// corps list and its joining, the chat, a 3v3 room with two members beside the player (and
-// their kick and the room's exit answered), the store and the chapter mission and achievement claims;
+// corps list and its joining, the chat, a 3v3 room with two members beside the player (its
+// invitation lists, their kick and the room's exit answered), the store and the chapter mission and achievement claims;
 // the corps boss raid of the player's corps (one boss, engaged, its map, monster list and
 // contribution ranking); the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their

@@ -11,19 +11,11 @@
 
 void ColonizeShipBehaviour::ReadTemplate(ColonizeShipBehaviour& model, plat::ui::FieldReader& fields) {
   fields.read("defendRange", model.defendRange);
-  const auto it = fields.json().find("rangeSteps");
-  if (it == fields.json().end()) return;
-  if (!it->is_array()) {
-    fields.mismatch("rangeSteps", "a list of camera distances");
-    return;
-  }
-  for (const auto& step : *it) {
-    if (!step.is_number()) {
-      fields.mismatch("rangeSteps", "numbers");
-      continue;
-    }
+  fields.readList("rangeSteps", "a camera distance", [&model](const nlohmann::json& step) {
+    if (!step.is_number()) return false;
     model.rangeSteps.push_back(step.get<float>());
-  }
+    return true;
+  });
 }
 
 void ColonizeShipBehaviour::DefendMode(bool on) {

@@ -25,21 +25,13 @@ void RegisterFormationScreen() {
   // The camera points are paths below the camera's parent, the stage.
   TemplateRegistry::Register<CameraFollowPoints>("CameraFollowPoints", [](CameraFollowPoints& c, FieldReader& f) {
     f.read("followSpeed", c.followSpeed);
-    const auto it = f.json().find("followPoints");
-    if (it == f.json().end()) return;
     plat::Transform* stage = f.object().transform().parent();
-    if (!it->is_array() || !stage) {
-      f.mismatch("followPoints", "a list of object paths below the stage");
-      return;
-    }
-    for (const auto& path : *it) {
-      plat::GameObject* point = path.is_string() ? stage->gameObject().FindChild(path.get<std::string>()) : nullptr;
-      if (!point) {
-        f.mismatch("followPoints", "paths of objects below the stage");
-        continue;
-      }
-      c.followPoints.emplace_back(point);
-    }
+    f.readList("followPoints", "a path of an object below the stage", [&c, stage](const nlohmann::json& path) {
+      plat::GameObject* point =
+          path.is_string() && stage ? stage->gameObject().FindChild(path.get<std::string>()) : nullptr;
+      if (point) c.followPoints.emplace_back(point);
+      return point != nullptr;
+    });
   });
 }
 

@@ -34,11 +34,27 @@ std::vector<std::uint8_t> roomMadeFor(const std::string& userId) {
   return succeeded(3901, m);
 }
 
+// A room request's message, after its main and sub ids.
+template <class M>
+M roomRequest(const ServerRequest& request) {
+  return decodeRelation<M>(std::vector<std::uint8_t>(
+      request.payload.begin() + std::min<std::size_t>(3, request.payload.size()), request.payload.end()));
+}
+
+// 3903: the list of the kind asked for, that kind echoed: the player's own row and one
+// other ("f1" among the friends, "f2" among the corps members).
+std::vector<Frame> friendsAnswered(const ServerRequest& request, const std::string& userId) {
+  const auto asked = roomRequest<Proto::CLIENT_LOGIC_GET_FRIENDS>(request);
+  Proto::LOGIC_CLIENT_GET_FRIENDS m;
+  m.set_status(asked.status());
+  addPlayers(m.mutable_friends(), matchPlayer(userId),
+             matchPlayer(asked.status() == 2 ? Match3v3Script::kInviter : Match3v3Script::kFriend));
+  return {framedPayload(succeeded(3903, m))};
+}
+
 // 3908 and the push 3909: the member the kick names leaves; the player stays host.
 std::vector<Frame> kickAnswered(const ServerRequest& request, const std::string& host) {
-  const auto kick = decodeRelation<Proto::CLIENT_LOGIC_KICK_OUT_ROOM_MEMBER>(
-      std::vector<std::uint8_t>(request.payload.begin() + std::min<std::size_t>(3, request.payload.size()),
-                                request.payload.end()));
+  const auto kick = roomRequest<Proto::CLIENT_LOGIC_KICK_OUT_ROOM_MEMBER>(request);
   Proto::LOGIC_CLIENT_RECV_ROOM_MEMBER_EXIT left;
   left.set_target_user_name(kick.target_user_name());
   left.set_host_user_name(host);
@@ -177,6 +193,7 @@ void Match3v3Script::install(ScriptedServer& server) {
 void Match3v3Script::installSeatedRoom(ScriptedServer& server, const std::string& userId) {
   server.onFrames(3055, 1, {framedPayload(roomMadeFor(userId)), framedPayload(memberJoined(kFriend)),
                             framedPayload(memberJoined(kInviter))});
+  server.on(3055, 4, [userId](const ServerRequest& request) { return friendsAnswered(request, userId); });
   server.on(3055, 7, [userId](const ServerRequest& request) { return kickAnswered(request, userId); });
   server.onFrames(3055, 8, {framedPayload(roomLeft())});
 }

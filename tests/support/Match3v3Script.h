@@ -9,7 +9,8 @@
 // Beside the road: the invitation of "f2" into the room "r9" (the push 3905, sent when
 // the test asks) and its acceptance 3055/6 answered by 3906 (the room of "f2" and "me").
 // The tour's room (installSeatedRoom) is another: made for the given player with "f1" and
-// "f2" joining it at once, so that both seats beside the player are taken. The same bytes
+// "f2" joining it at once, so that both seats beside the player are taken, and its
+// invitation lists holding the player's own row beside another. The same bytes
 // on every run.
 #include <cstdint>
 #include <memory>
@@ -54,8 +55,10 @@ class Match3v3Script {
   static void install(ScriptedServer& server);
 
   // The tour's room, for the player with the user id: the state 3055/1 answered by 3901
-  // (the player hosting) and the pushes 3907 of "f1" and "f2"; a kick 3055/7 by 3908 and
-  // the push 3909 of the named member leaving; the exit 3055/8 by 3911.
+  // (the player hosting) and the pushes 3907 of "f1" and "f2"; the list 3055/4 of either
+  // kind by 3903 of that kind (the player's own row, then "f1" among the friends or "f2"
+  // among the corps members); a kick 3055/7 by 3908 and the push 3909 of the named member
+  // leaving; the exit 3055/8 by 3911.
   static void installSeatedRoom(ScriptedServer& server, const std::string& userId);
 };
 

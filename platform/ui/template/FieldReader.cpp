@@ -122,6 +122,23 @@ void FieldReader::read(std::string_view key, Color& out) {
   if (readNumbers(key, v, 4, 3)) out = {v[0], v[1], v[2], v[3]};
 }
 
+bool FieldReader::readList(std::string_view key, std::string_view expected,
+                           const std::function<bool(const nlohmann::json&)>& take) {
+  const nlohmann::json* value = find(key);
+  if (!value) return false;
+  if (!value->is_array()) {
+    mismatch(key, fmt::format("a list, each entry {}", expected));
+    return false;
+  }
+  bool whole = true;
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    if (take((*value)[i])) continue;
+    whole = false;
+    log::warning(fmt::format("Template {}: field '{}' entry {} is not {}; it is left out", where_, key, i, expected));
+  }
+  return whole;
+}
+
 std::optional<FieldReader> FieldReader::nested(std::string_view key) {
   const nlohmann::json* value = find(key);
   if (!value) return std::nullopt;

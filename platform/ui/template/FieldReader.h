@@ -7,8 +7,10 @@
 // 3 or 4 numbers; colours as "RRGGBB", "RRGGBBAA" (optionally with "#") or [r, g, b, a];
 // enumerations by name; references as a path to an object of the template: relative
 // to the component's own object ("Bg/Icon", "." for itself), or from the template's root
-// when it starts with "/"; lists of references as arrays of such paths.
+// when it starts with "/"; lists of references as arrays of such paths; other lists
+// element by element through readList.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -83,6 +85,12 @@ class FieldReader {
   // A list of paths, one reference each; an entry leading nowhere is reported and left
   // empty in its place (the list's order may carry meaning). No list: reported, out kept.
   void read(std::string_view key, std::vector<Ref<GameObject>>& out);
+  // A list field, each element handed to take in order; take returns false for an element
+  // it cannot use, which is reported (with its place) and skipped. A field that is no list
+  // is reported and nothing is taken. expected names what an element must be. True when
+  // the field is a list and take used every element; false when it is absent, no list, or
+  // held a bad element (for a caller that takes the list whole or not at all).
+  bool readList(std::string_view key, std::string_view expected, const std::function<bool(const nlohmann::json&)>& take);
   // A reader of a field that holds an object of fields itself (same object and root);
   // null when the field is absent or no object (reported).
   std::optional<FieldReader> nested(std::string_view key);

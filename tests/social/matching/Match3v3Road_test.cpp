@@ -5,7 +5,8 @@
 // join, the war's entry into the map panel and its loadout, a ship upgraded, the war's
 // end on the result screen, its back asking the state, answered by the history, which
 // the history screen shows. Beside it, an invitation accepted on its pop-up, and the
-// tour's room, whose two members a kick and the exit answer as a server does.
+// tour's room, whose invitation lists, two members, a kick and the exit answer as a
+// server does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -144,6 +145,21 @@ TEST_F(Match3v3Road, TheTourRoomSeatsTwoMembersWhomAKickRemovesByName) {
   expectStep({"3055/1"}, {3901, 3907, 3907}, UiTag::Matching3V3_View, "room");
   EXPECT_EQ(rig.members(), (Strings{"me*", "f1", "f2"}));
   EXPECT_TRUE(rig.room()->RightHasPeople.get());
+
+  // Both invitation lists come back of the kind asked, the player's own row marked.
+  rig.room()->Invoke("InvitationToJoin");
+  expectStep({"3055/4"}, {3903}, UiTag::Matching3V3_View, "friends");
+  ASSERT_NE(rig.invitations(), nullptr);
+  rig.invitations()->Invoke("TapCorpsFriends");
+  expectStep({"3055/4"}, {3903}, UiTag::Matching3V3_View, "corps members");
+  const auto rows = [](const auto& list) {
+    Strings out;
+    for (const auto& row : list.items()) out.push_back(row->m_data->user_name() + (row->IsMe.get() ? "*" : ""));
+    return out;
+  };
+  EXPECT_EQ(rows(rig.invitations()->FriendsList), (Strings{"me*", "f1"}));
+  EXPECT_EQ(rows(rig.invitations()->CorpsFriendsList), (Strings{"me*", "f2"}));
+  rig.invitations()->Invoke("ExitPage");
 
   rig.room()->Invoke("OutRightPlayer");
   expectStep({"3055/7"}, {3908, 3909}, UiTag::Matching3V3_View, "kick");

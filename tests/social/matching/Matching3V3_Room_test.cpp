@@ -15,6 +15,8 @@
 #include "core/boot/ProcessServices.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "fleet/screen/PanelParts.h"
 #include "player/corps/CorpsManager.h"
 #include "player/missions/MissionManager.h"
@@ -261,13 +263,24 @@ TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {
   Messenger::Broadcast(EGameEvent::E_MAT3V3_GET_FRIENDS_RSP, std::int32_t{1}, held({"f1", "f2", "f3", "f4", "f5"}));
   const auto first = p.FriendsList.at(0);
   Messenger::Broadcast(EGameEvent::E_MAT3V3_GET_FRIENDS_RSP, std::int32_t{1}, held({"g1", "me", "g3"}));
-  Messenger::Broadcast(EGameEvent::E_MAT3V3_GET_FRIENDS_RSP, std::int32_t{2}, held({"c1", "c2"}));
+  Messenger::Broadcast(EGameEvent::E_MAT3V3_GET_FRIENDS_RSP, std::int32_t{2}, held({"c1", "c2", "me"}));
   Messenger::Broadcast(EGameEvent::E_MAT3V3_GET_FRIENDS_RSP, std::int32_t{7}, held({"x"}));
   ASSERT_EQ(p.FriendsList.size(), 3u);
   EXPECT_EQ(p.FriendsList.at(0), first) << "refilled, not rebuilt";
   EXPECT_EQ(first->PlayerName.get(), "name-g1");
   EXPECT_TRUE(p.FriendsList.at(1)->IsMe.get());
-  ASSERT_EQ(p.CorpsFriendsList.size(), 2u);
+  ASSERT_EQ(p.CorpsFriendsList.size(), 3u);
+  // The page shown marks the player's own row only.
+  const auto marksMe = [&](const char* list, std::size_t index) {
+    plat::GameObject* grid = panel->gameObject().FindChild(list);
+    plat::GameObject* row = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(index) : nullptr;
+    plat::GameObject* mark = row ? row->FindChild("Me") : nullptr;
+    EXPECT_NE(mark, nullptr) << list << index;
+    const auto* widget = mark ? mark->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget && widget->isVisible();
+  };
+  EXPECT_EQ((std::vector<bool>{marksMe("CorpsFriendsList", 0), marksMe("CorpsFriendsList", 2)}),
+            (std::vector<bool>{false, true}));
 
   // Pressing invite sends; only the server's answer marks.
   rig.sent.clear();
@@ -275,6 +288,7 @@ TEST_F(RoomScreenTest, InvitationPanelAsksOnlyOnAPageChange) {
   EXPECT_EQ(roomRequests(), std::vector<int>{5});
   EXPECT_TRUE(p.CorpsFriendsList.at(1)->CanInvatation.get());
   p.Invoke("TapFriends");
+  EXPECT_EQ((std::vector<bool>{marksMe("FriendsList", 0), marksMe("FriendsList", 1)}), (std::vector<bool>{false, true}));
   Messenger::Broadcast(EGameEvent::E_MAT3V3_INVATATE_RSP, std::int32_t{2}, std::string("c2"));
   Messenger::Broadcast(EGameEvent::E_MAT3V3_INVATATE_RSP, std::int32_t{1}, std::string("nobody"));
   EXPECT_FALSE(p.CorpsFriendsList.at(1)->CanInvatation.get()) << "the corps item, on the friends page";

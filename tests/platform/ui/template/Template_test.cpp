@@ -12,6 +12,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/template/FieldReader.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/Harness.h"
@@ -102,6 +103,40 @@ TEST_F(TemplateTest, AListOfPathsKeepsEachEntryInItsPlace) {
   auto notAList = TemplateBuilder("Root").component("WakeProbe", {{"marks", "Body"}}).build();
   EXPECT_TRUE(notAList->Instantiate(h.engine()).GetComponent<WakeProbe>()->marks.empty());
   EXPECT_EQ(log.count(plat::LogLevel::Warning, "a list of paths"), 1);
+}
+
+// A list field hands its elements to the caller in order; a field that is no list, or an
+// element the caller cannot use, is reported as other fields are, and only that element
+// is left out.
+TEST_F(TemplateTest, AListFieldHandsOverTheElementsItsCallerCanUse) {
+  GameObject& holder = h.engine().CreateObject("Holder");
+  const nlohmann::json fields = {{"good", {1, 2, 3}}, {"mixed", {1, "two", 3}}, {"word", "one"}};
+  plat::ui::FieldReader reader(fields, "Holder", holder, holder);
+  struct Case {
+    std::string key;
+    std::vector<int> taken;
+    bool whole;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"absent", {}, false, ""},
+      {"word", {}, false, "field 'word' is not a list, each entry a whole number"},
+      {"mixed", {1, 3}, false, "field 'mixed' entry 1 is not a whole number; it is left out"},
+      {"good", {1, 2, 3}, true, ""},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    std::vector<int> taken;
+    const bool whole = reader.readList(c.key, "a whole number", [&taken](const nlohmann::json& element) {
+      if (!element.is_number_integer()) return false;
+      taken.push_back(element.get<int>());
+      return true;
+    });
+    EXPECT_EQ(taken, c.taken) << c.key;
+    EXPECT_EQ(whole, c.whole) << c.key;
+    EXPECT_EQ(log.count(plat::LogLevel::Warning), c.warning.empty() ? 0 : 1) << c.key;
+    if (!c.warning.empty()) EXPECT_TRUE(log.contains("Template Holder: " + c.warning)) << c.key;
+  }
 }
 
 TEST_F(TemplateTest, LoadsFromThePackageByPath) {
