@@ -13,6 +13,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
+#include "ui/shell/UiTagField.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ void DetailAmmoUpPanel_Model::Close() {
 }
 
 void DetailAmmoUpPanel_View::Register() {
-  plat::ui::TemplateRegistry::Register<DetailAmmoUpPanel_View>("DetailAmmoUpPanel_View");
+  plat::ui::TemplateRegistry::Register<DetailAmmoUpPanel_View>(
+      "DetailAmmoUpPanel_View",
+      [](DetailAmmoUpPanel_View& view, plat::ui::FieldReader& f) { Corvane::UI::ReadUiTag(f, "pre", view.pre); });
 }
 
 void DetailAmmoUpPanel_View::Awake() {

@@ -19,6 +19,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
+#include "ui/services/ResourcesLoader.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -68,6 +69,8 @@ void ShipFactory_View::Awake() {
   yardTabAnchors = YardObjectAt(root, "Layout/YardTabAnchors");
   model = std::make_shared<ShipFactory_Model>(plat::Ref<ShipFactory_View>(*this));
   initContext(model);
+  // The stage's ship models are the templates the loader rents by the model's name.
+  stage_->rentable = [](const std::string& name) { return ResourcesLoader::load(name) != nullptr; };
 }
 
 void ShipFactory_View::Start() {

@@ -70,7 +70,8 @@ class ShipYardStageBehaviour {
   int curLAchor = -1, curRAchor = -1;
   std::optional<Model> LSModel, RSModel;
   bool active = false;
-  // Whether a model template can be rented; none: every one can.
+  // Whether a model template can be rented (the shipyard view asks the template cache);
+  // none: every one can.
   std::function<bool(const std::string&)> rentable;
 
   void InitShipCameraView(plat::Vector2 leftTopLeft, plat::Vector2 leftBottomRight, plat::Vector2 rightTopLeft,

@@ -4,6 +4,7 @@
 // and a weapon factory (level 4, capacity 20), the package's AmmosFactory template,
 // the factory stage, settings with a 0.2 s hold interval and a 0.5 s first delay,
 // 0.125 s frames; requests and coin offers recorded, a probe panel for the warehouse.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,11 @@ class WeaponFactoryRig : public testing_support::UiRig {
   testing_support::PlayerViewStub playerScreens;
   static constexpr float kFrame = 0.125f;
 
-  // needAnchors: the host asks for the anchors to be set anew.
-  explicit WeaponFactoryRig(bool needAnchors = false) : UiRig(&WeaponFactoryRig::resetAll) {
+  // needAnchors: the host asks for the anchors to be set anew. editPanel, when given,
+  // edits the package's AmmosFactory template before the panel manager builds it.
+  explicit WeaponFactoryRig(bool needAnchors = false, const std::function<void(nlohmann::json&)>& editPanel = {})
+      : UiRig(&WeaponFactoryRig::resetAll) {
+    if (editPanel) addPackageVariant("AmmosFactory", editPanel);
     if (needAnchors) processServices().needSetAnchor = [] { return true; };
     h.setFrameSeconds(kFrame);
     SampleFactoryComponent::setTables(ammo_testing::ammoTables());

@@ -4,6 +4,8 @@
 
 #include "base/weaponfactory/AmmoTechPanel.h"
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/tween/Tweener.h"
 #include "tests/base/weaponfactory/WeaponFactoryRig.h"
@@ -172,6 +174,47 @@ TEST_F(WeaponFactoryScreenTest, TheTechListColoursShortCostsAndOffersTheMissingR
 }  // namespace
 
 namespace {
+
+// The upgrade panel's tag "pre" comes with its template; hiding the panel sends the
+// station's building toggle only when that tag is the main screen.
+TEST(WeaponFactoryDetailOriginTest, HidingTheUpgradePanelTogglesTheStationOnlyFromTheMainScreen) {
+  struct Case {
+    const char* pre;  // null: the package's template as it stands
+    Corvane::UI::UiTag read;
+    int toggles;
+  };
+  const Case cases[] = {
+      {nullptr, Corvane::UI::UiTag::None, 0},
+      {"MainScreen", Corvane::UI::UiTag::MainScreen, 1},
+      {"AmmosFactory", Corvane::UI::UiTag::AmmosFactory, 0},
+      {"NoSuchPanel", Corvane::UI::UiTag::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pre ? c.pre : "as packaged");
+    std::function<void(nlohmann::json&)> edit;
+    if (c.pre) {
+      edit = [&c](nlohmann::json& tree) {
+        for (nlohmann::json& component :
+             testing_support::TemplateNodeAt(tree, "Layout/AmmoProducePanel/DetailPanel")["components"]) {
+          if (component["type"] == "DetailAmmoUpPanel_View") component["pre"] = c.pre;
+        }
+      };
+    }
+    WeaponFactoryRig rig(false, edit);
+    WeaponFactoryRig::own({{101, 1, false, 0}, {102, 2, false, 0}, {103, 0, false, 0}});
+    WeaponFactoryRig::techs({202, 211});
+    int toggles = 0;
+    Messenger::Subscription s(
+        Messenger::AddListener(EGameEvent::E_ShowBuilding_Toggle, Listener<>(&toggles, "toggle", [&] { ++toggles; })));
+    rig.open({std::int32_t{1}, std::int32_t{3}, true});
+    DetailAmmoUpPanel_View& detail = *rig.produce().detial_panel;
+    ASSERT_TRUE(detail.shown());
+    EXPECT_EQ(detail.pre, c.read);
+    EXPECT_EQ(rig.log.contains("field 'pre' is not"), c.pre && c.read == Corvane::UI::UiTag::None);
+    detail.HideMySelf();
+    EXPECT_EQ(toggles, c.toggles);
+  }
+}
 
 TEST(WeaponFactoryAnchorsTest, TheCountAndInfoBlocksHoldToTheLayoutAndTheScreenOpensWithItsTween) {
   WeaponFactoryRig rig(true);

@@ -5,10 +5,15 @@
 
 #include "base/shipyard/screen/ShipEquipCells.h"
 #include "core/tables/rows/ItemServices.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/VisibilityBinding.h"
 #include "core/tables/rows/Items.h"
 #include "core/tables/rows/Units.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiEffects.h"
 
@@ -50,6 +55,27 @@ class ShipEquipCellsTest : public ::testing::Test {
   screens_testing::ScreensRig rig;
   std::shared_ptr<Ship> holder;
 };
+
+// The shipyard screen's equipment list as the package lays it out, on a model holding
+// only the cells.
+struct EquipListHolder : plat::bind::Context {
+  EquipListHolder() { registerCollection("EquipList", EquipList); }
+  plat::bind::ObservableList<ShipEquipButton> EquipList;
+};
+
+std::string LabelAt(plat::GameObject& row, const char* path) {
+  plat::GameObject* object = row.FindChild(path);
+  const auto* label = object ? object->GetComponent<plat::ui::Label>() : nullptr;
+  return label ? label->text : "<no label at " + std::string(path) + ">";
+}
+
+// What the visibility binding on the object at the path says.
+bool ShownAt(plat::GameObject& row, const char* path) {
+  plat::GameObject* object = row.FindChild(path);
+  const auto* visibility = object ? object->GetComponent<plat::ui::VisibilityBinding>() : nullptr;
+  EXPECT_TRUE(visibility) << path;
+  return visibility && visibility->ObjectVisible();
+}
 
 TEST_F(ShipEquipCellsTest, ProgressRunsWithinEachTenLevels) {
   const std::pair<std::int32_t, float> cases[] = {{0, 0.0f}, {9, 0.9f}, {10, 1.0f}, {11, 0.1f}, {15, 0.5f}, {20, 1.0f}};
@@ -129,6 +155,66 @@ TEST_F(ShipEquipCellsTest, ASentUpgradeOnScreenPlaysTheLevelUpEffectsWithinOneQu
   cell->Upgrade();
   EXPECT_EQ(rig.count(3026, 5), 3u);
   EXPECT_EQ(effects.temporaryEffects.size(), 2u);
+}
+
+TEST_F(ShipEquipCellsTest, ThePackagesCellShowsTheCellAndRunsItsCommands) {
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  rig.addProbePanel("GetMaterialWays", "Probe_View");
+  auto next = equipment(8302, 2, 0);
+  next->addValue = 12.0f;
+  next->quality = 2;
+  auto shown = equipment(8301, 1, 8302);
+  shown->path = "IC_engine";
+  shown->quality = 2;
+  rig.player().ModifyProps(901, 3);
+  EquipListHolder screen;
+  plat::GameObject& root = rig.h.engine().CreateObject("Screen", &rig.ui.root());
+  root.setLayer(8);
+  root.AddComponent<plat::ui::DataContext>().SetContext(&screen);
+  testing_support::PackageSubTemplate("Shipyard", "Equipment/BaseEquipment/EquipList")->Instantiate(rig.h.engine(), &root);
+  auto cell = std::make_shared<ShipEquipButton>(shown, holder, nullptr);
+  screen.EquipList.add(cell);
+  rig.frame();
+  ASSERT_TRUE(cell->itemObject);
+  plat::GameObject& row = *cell->itemObject;
+  for (const char* child : {"Equip", "Max", "NotMax/Next/value", "NotMax/GetMaterial", "NotMax/Upgrade"}) {
+    ASSERT_TRUE(row.FindChild(child)) << child;
+  }
+  EXPECT_EQ(LabelAt(row, "Level"), "LV-1");
+  EXPECT_EQ(row.FindChild("Equip")->GetComponent<plat::ui::Sprite>()->spriteName(), "IC_engine");
+  EXPECT_EQ(LabelAt(row, "NotMax/Next/value"), "+12");
+  EXPECT_FALSE(ShownAt(row, "Max"));
+  ASSERT_EQ(cell->MaterialList.size(), 1u);
+  plat::GameObject* material = cell->MaterialList.at(0)->itemObject.get();
+  ASSERT_TRUE(material) << "the material line has its row";
+  EXPECT_EQ(material->parent(), row.FindChild("NotMax/MaterialList"));
+  EXPECT_EQ(LabelAt(*material, "Need"), "[C74242]X5/3[-]");
+  EXPECT_EQ(LabelAt(*material, "Name"), "alloy");
+  // Lacking the material: the guide to it opens from the cell.
+  ASSERT_TRUE(rig.ui.click(*row.FindChild("NotMax/GetMaterial")));
+  plat::GameObject* guide = rig.overlayRoot->FindChild("GetMaterialWays(Clone)");
+  ASSERT_TRUE(guide);
+  const auto* ways = guide->GetComponent<testing_support::Probe_View>();
+  ASSERT_TRUE(ways);
+  ASSERT_EQ(ways->lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::int16_t>(ways->lastArgs[1]), 901);
+  // Held: the upgrade goes out with its effects at the cell's equipment and next value.
+  rig.player().ModifyProps(901, 5);
+  rig.player().Metal(500);
+  cell->Refresh();
+  rig.frame();
+  EXPECT_FALSE(ShownAt(row, "NotMax/GetMaterial"));
+  ASSERT_TRUE(rig.ui.click(*row.FindChild("NotMax/Upgrade")));
+  EXPECT_EQ(rig.count(3026, 5), 1u);
+  EXPECT_EQ(cell->pos, row.FindChild("Equip")->transform().position());
+  ASSERT_EQ(effects.temporaryEffects.size(), 2u);
+  EXPECT_EQ(effects.temporaryEffects[1]->name, "Eff_Equip_Up-Access");
+  // At the top level the next level's part of the cell goes.
+  cell->Refresh(next, holder);
+  rig.frame();
+  EXPECT_TRUE(ShownAt(row, "Max"));
+  EXPECT_FALSE(ShownAt(row, "NotMax"));
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 TEST_F(ShipEquipCellsTest, AttributeLinesShowFractionsAsPercentages) {

@@ -5,7 +5,8 @@
 // 3201 (type 4, small, 40 s, pop 2, metal 20), 3301 (type 5, heavy, 60 s, pop 3,
 // metal 30) owned with 2 ships each, 3401 (type 7, heavy, level 9) never owned and so
 // locked; metal 500; a settings object with the hold's first delay 0.5 s and interval
-// 0.2 s. Requests are recorded; the screen is opened through the panel manager.
+// 0.2 s. The yard's stage finds a model template for each of these ships at every
+// stage (1 to 6). Requests are recorded; the screen is opened through the panel manager.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ class ShipyardScreenRig {
     ship(3201, 4, 1, 0, 40, 2, 20);
     ship(3301, 5, 2, 0, 60, 3, 30);
     ship(3401, 7, 2, 1, 80, 4, 40)->needLevel = 9;
+    for (int type : {3, 4, 5, 7}) {
+      for (int stage = 1; stage <= 6; ++stage) {
+        const std::string model = "m_ship_0" + std::to_string(type) + "_0" + std::to_string(stage);
+        rig.addTemplate(model, plat::ui::TemplateBuilder(model));
+      }
+    }
     yard(201, ShipFactoryManager::kSmallYard);
     yard(301, ShipFactoryManager::kHeavyYard);
     InstallShipFactoryManager();

@@ -62,6 +62,19 @@ TEST_F(ShipyardScreenTest, OpeningShowsTheSmallYardAndTheTabsSwitchYards) {
   EXPECT_TRUE(rig.sent(Yards::SHIP_BUY_REQ, 10).empty());
 }
 
+TEST_F(ShipyardScreenTest, AShipWhoseModelTheLoaderLacksLeavesTheStageAsItWas) {
+  rig.open();
+  ShipYardStageBehaviour& stage = rig.view().stage();
+  Ship unmodelled(*rig.rig.tables->shipSample.getInstance(3201));
+  unmodelled.shipYardShowPath = "hull_without_model";
+  rig.view().ShowShipModel(unmodelled);
+  stage.OnShipFinish();
+  EXPECT_TRUE(rig.rig.log.contains("load instance null hull_without_model_01"));
+  EXPECT_EQ(stage.shownName(), "m_ship_04_01");
+  EXPECT_EQ(stage.incomingName(), "");
+  EXPECT_TRUE(stage.changeFinshed);
+}
+
 TEST_F(ShipyardScreenTest, TheOpeningTweenIsThePanelRootsAndThePagesHaveTheirs) {
   rig.open();
   ShipFactory_View& view = rig.view();
