@@ -74,6 +74,8 @@ const RowTexts kRowTexts[] = {
     {"mission", "Mission", {"name", "info"}},
     {"monthcard", "MonthCard", {"name"}},
     {"props", "Props", {"name"}},
+    {"refinebuilding", "RefineBuilding", {"name", "bldInfo"}},
+    {"refineship", "RefineShip", {"name"}},
     {"ship", "Ship", {"name"}},
     {"tipInfo", "TipInfo", {"name", "tip"}},
 };
@@ -196,6 +198,7 @@ TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
       {"techbuilding", "TechBuilding", {"path"}},
       {"tacticsweaponbuilding", "TacticsWeaponBuilding", {"path"}},
       {"ammunitionbuilding", "AmmunitionBuilding", {"path"}},
+      {"refinebuilding", "RefineBuilding", {"path"}},  // the refinery's model on its station
       {"fort", "Fort", {"path"}},            // the turret factory's model
       {"corpsship", "CorpsShip", {"path"}},  // the corps ship stage's model
   };
