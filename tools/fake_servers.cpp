@@ -49,7 +49,8 @@
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
 // notice, the feedback by the rating page and the compensation claim by the award display;
-// a battle against a boss-map target is readied as the outpost station's attack.
+// a battle against a boss-map target is readied as the outpost station's attack; the home
+// station holds a crystal and a metal refinery, whose collects are answered.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -83,6 +84,7 @@
 #include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/TourRefineries.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -354,6 +356,8 @@ int main(int argc, char** argv) {
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
+      // Its crystal and metal refineries, with their dredgers.
+      testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);
       // An item to wear and strengthen, and a colonize factory with a production running.
@@ -368,6 +372,7 @@ int main(int argc, char** argv) {
       // The player joins the corps as its assistant.
       testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
+      testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::ChatScript::install(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
