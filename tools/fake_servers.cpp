@@ -49,7 +49,9 @@
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
 // notice, the feedback by the rating page and the compensation claim by the award display;
-// a battle against a boss-map target is readied as the outpost station's attack.
+// a battle against a boss-map target is readied as the outpost station's attack; the home
+// station holds a crystal and a metal refinery, whose collects are answered, and a guard
+// satellite.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -83,6 +85,7 @@
 #include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/TourRefineries.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -105,6 +108,9 @@ constexpr double kTourBattleSeconds = 6.0;
 constexpr std::int16_t kTourCommandCentre = 101;
 constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
+// The guard satellite placed at the home station: the sample package's guard row.
+constexpr std::int16_t kTourGuard = 7401;
+constexpr std::int32_t kTourGuardUid = 701;
 // The tour player's station buildings beside the centre, the sample package's rows of
 // level 1, each kind unlocking the next: the crystal storage, the metal storage, the two
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
@@ -354,6 +360,9 @@ int main(int argc, char** argv) {
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
+      // Its crystal and metal refineries, with their dredgers, and a guard satellite.
+      testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
+      snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);
       // An item to wear and strengthen, and a colonize factory with a production running.
@@ -368,6 +377,7 @@ int main(int argc, char** argv) {
       // The player joins the corps as its assistant.
       testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
+      testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::ChatScript::install(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);

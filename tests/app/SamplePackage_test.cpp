@@ -69,11 +69,14 @@ const RowTexts kRowTexts[] = {
     {"corpstech", "CorpsTech", {"name"}},
     {"fort", "Fort", {"name", "tips"}},
     {"goods", "Goods", {"name", "tip2"}},
+    {"guardSatellite", "GuardSatellite", {"name", "skillTip1"}},
     {"luckybox", "LuckyBox", {"name"}},
     {"militaryrank", "MilitaryRank", {"name"}},
     {"mission", "Mission", {"name", "info"}},
     {"monthcard", "MonthCard", {"name"}},
     {"props", "Props", {"name"}},
+    {"refinebuilding", "RefineBuilding", {"name", "bldInfo"}},
+    {"refineship", "RefineShip", {"name"}},
     {"ship", "Ship", {"name"}},
     {"tipInfo", "TipInfo", {"name", "tip"}},
 };
@@ -196,7 +199,9 @@ TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
       {"techbuilding", "TechBuilding", {"path"}},
       {"tacticsweaponbuilding", "TacticsWeaponBuilding", {"path"}},
       {"ammunitionbuilding", "AmmunitionBuilding", {"path"}},
+      {"refinebuilding", "RefineBuilding", {"path"}},  // the refinery's model on its station
       {"fort", "Fort", {"path"}},            // the turret factory's model
+      {"guardSatellite", "GuardSatellite", {"path"}},  // the guard's model (its kind is not 1)
       {"corpsship", "CorpsShip", {"path"}},  // the corps ship stage's model
   };
   const std::size_t checked = forEachRowValue(named, [](const std::string& where, const std::string& name) {

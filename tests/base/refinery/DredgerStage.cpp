@@ -3,6 +3,7 @@
 #include "base/refinery/RefineryComponents.h"
 #include "battle/session/BattleManager.h"
 #include "core/boot/CommonSetting.h"
+#include "scene/camera/CameraComponents.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "tests/support/PackageTemplates.h"
 #include "platform/phys/Collider.h"
@@ -15,6 +16,11 @@ namespace testing_support {
 
 DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(uptime)) {
   RegisterRefineryComponents();
+  // The models' orbit adapters and the refinery's box, as the client registers them.
+  RegisterCameraComponents();
+  if (!plat::ui::TemplateRegistry::Has("BoxCollider")) {
+    plat::ui::TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
+  }
   if (!plat::ui::TemplateRegistry::Has("Rigidbody")) {
     plat::ui::TemplateRegistry::Register<plat::phys::Rigidbody>(
         "Rigidbody", [](plat::phys::Rigidbody& body, plat::ui::FieldReader& fields) {
@@ -29,7 +35,9 @@ DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(upt
   ResourcesLoader::Hooks hooks;
   hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
     static const auto dredger = PackageTemplateOrNone(DredgerBehaviour::kTemplate);
-    return path == DredgerBehaviour::kTemplate ? dredger : nullptr;
+    static const auto refinery = PackageTemplateOrNone(kRefineryTemplate);
+    if (path == DredgerBehaviour::kTemplate) return dredger;
+    return path == kRefineryTemplate ? refinery : nullptr;
   };
   hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
   ResourcesLoader::SetHooks(hooks);

@@ -1,9 +1,11 @@
 #pragma once
 // A stage for dredger and refinery-object tests: the battle rig's engine and units, the
-// package's dredger template "s_ship_01" served to the pools, a home point, asteroids, hulks and
-// the dredger hooks, all put back when the stage goes.
+// package's dredger template "s_ship_01" and refinery model "bld_refinery" served to the
+// pools, a home point, asteroids, hulks and the dredger hooks, all put back when the stage
+// goes.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/refinery/DredgerBehaviour.h"
@@ -18,6 +20,9 @@ namespace testing_support {
 
 class DredgerStage {
  public:
+  // The refinery model the package's refinery rows name.
+  static constexpr std::string_view kRefineryTemplate = "bld_refinery";
+
   explicit DredgerStage(double uptime = 0.0);
   ~DredgerStage();
 

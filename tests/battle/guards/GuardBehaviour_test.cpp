@@ -20,7 +20,9 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/FixtureRows.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/RequestRecorder.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -40,7 +42,11 @@ plat::ui::TemplateBuilder guardModel(const std::string& name, bool withBehaviour
   return model;
 }
 
+// The package's guard model; the guards written here for the rest.
+constexpr std::string_view kPackageGuard = "guard_01";
+
 std::shared_ptr<const plat::ui::Template> guardTemplates(std::string_view path) {
+  if (path == kPackageGuard) return testing_support::PackageTemplateOrNone(path);
   std::string name(path);
   if (path == "guard" || path == "satellite_03") return guardModel(name).build(name);
   if (path == "hollow") return guardModel(name, false).build(name);
@@ -113,6 +119,29 @@ TEST_F(GuardTest, TemplatePathsAndMissingTemplates) {
   EXPECT_TRUE(log.contains("guard Obj is null=missing"));
   EXPECT_EQ(GuardBehaviorFactory::CreateGuard(row("hollow"), nullptr, {}, true, 0.0f), nullptr);
   EXPECT_TRUE(log.contains("---->>>> guard no GuardBehaviour guard.path=hollow"));
+}
+
+// The package's guard row as a station places it: its model carries the effect object,
+// the engine trail, the body and the box a placed guard freezes and turns into a trigger.
+TEST_F(GuardTest, ThePackagesGuardRowPlacesItsModelWithItsParts) {
+  const auto rows = testing_support::readFixtureRows<GuardSatellite>("sample.guardSatellite.xml", "package");
+  auto placed = rows.getInstance(7401);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->path, kPackageGuard);
+  EXPECT_NE(placed->kind, 1) << "the model is the path itself";
+  placed->uid = 701;
+  auto station = plat::Ref<plat::GameObject>(rig.harness().engine().CreateObject("station"));
+  GuardBehaviour* guard = GuardBehaviorFactory::CreateDeployGuard(placed, station, {0, 0, -3}, true);
+  ASSERT_NE(guard, nullptr);
+  EXPECT_EQ(guard->gameObject().name(), kPackageGuard);
+  EXPECT_EQ(guard->uid, 701);
+  EXPECT_TRUE(guard->m_guardEffect) << GuardBehaviour::kGuardEffect;
+  ASSERT_TRUE(guard->m_rig && guard->m_colider);
+  EXPECT_TRUE(guard->m_colider->isTrigger());
+  EXPECT_FALSE(guard->renders.empty());
+  guard->InitEngine();
+  EXPECT_FALSE(guard->engines.empty()) << "the engine trail";
+  EXPECT_FLOAT_EQ(guard->guardAlertMark->GetComponent<LocationMark>()->Radius(), placed->alert);
 }
 
 TEST_F(GuardTest, AnAttackingGuardIsMirroredThroughItsColonizeShip) {

@@ -1,6 +1,6 @@
-// The stand-in server's colonize script against the colonize and skin managers,
-// request by request, without sockets: each answer is read by the client's own
-// reply handlers over the colonize universe.
+// The stand-in server's colonize script, and the tour's refinery collects, against the
+// colonize and skin managers, request by request, without sockets: each answer is read
+// by the client's own reply handlers over the colonize universe.
 #include "tests/support/ColonizeScript.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "tests/support/ColonizeUniverse.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/SizedMessage.h"
+#include "tests/support/TourRefineries.h"
 
 namespace colonize_script_tests {
 namespace {
@@ -61,9 +62,10 @@ class ColonizeScriptTest : public ::testing::Test {
   }
 
   // The ids of the frames answering the request, each delivered to its handler.
-  std::vector<std::int16_t> serve(const ServerRequest& asked) {
+  std::vector<std::int16_t> serve(const ServerRequest& asked) { return deliver(script.answer(asked)); }
+  std::vector<std::int16_t> deliver(const std::vector<Frame>& frames) {
     std::vector<std::int16_t> ids;
-    for (const Frame& frame : script.answer(asked)) {
+    for (const Frame& frame : frames) {
       if (frame.size() < 6) {
         ADD_FAILURE() << "a frame without its reply id";
         continue;
@@ -158,6 +160,39 @@ TEST_F(ColonizeScriptTest, EachScriptedRequestIsAnsweredAndReadByTheClient) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(serve(c.asked), c.replies);
     c.check();
+  }
+}
+
+// The tour's home station: each collect of one of its two refineries brings that
+// refinery's stock into the player's crystal or metal; anything else goes unanswered.
+TEST_F(ColonizeScriptTest, TheToursRefineryCollectsAreAnsweredIntoCrystalOrMetal) {
+  using Tour = TourRefineries;
+  constexpr std::int32_t kStation = 1;
+  SnapshotValues snapshot;
+  snapshot.crystal = 500;
+  snapshot.metal = 300;
+  const ScriptedServer::Reply collect = Tour::collectReply(snapshot, kStation);
+  const auto asked = [](std::int32_t uid, std::int8_t type) { return request(3010, 12, Bytes().i32(uid).i8(type)); };
+  struct Case {
+    const char* what;
+    ServerRequest asked;
+    std::vector<std::int16_t> replies;
+    std::int32_t crystal, metal;
+  };
+  const Case cases[] = {
+      {"crystal", asked(kStation, Tour::kCrystalType), {1101}, 500 + Tour::kStock, 300},
+      {"crystal again", asked(kStation, Tour::kCrystalType), {1101}, 500 + 2 * Tour::kStock, 300},
+      {"metal", asked(kStation, Tour::kMetalType), {1101}, 500 + 2 * Tour::kStock, 300 + Tour::kStock},
+      {"another station", asked(ColonizeUniverse::kDefender, Tour::kCrystalType), {}, 500 + 2 * Tour::kStock,
+       300 + Tour::kStock},
+      {"no such refinery", asked(kStation, 5), {}, 500 + 2 * Tour::kStock, 300 + Tour::kStock},
+      {"cut short", request(3010, 12, Bytes().i32(kStation)), {}, 500 + 2 * Tour::kStock, 300 + Tour::kStock},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(deliver(collect(c.asked)), c.replies);
+    EXPECT_EQ(p().Crystal(), c.crystal);
+    EXPECT_EQ(p().Metal(), c.metal);
   }
 }
 
