@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/storage/ships/ShipPanel.h"
 #include "base/workers/SCVManager.h"
 #include "core/timer/TimeEventManager.h"
 #include "hub/scene/SpaceStationBehaviour.h"
@@ -103,16 +104,25 @@ class ButtonWalk {
   ButtonWalk(Runner& run, plat::Engine& engine) : run_(run), engine_(engine) {}
 
   // The buttons whose command does nothing in the player's present state (`before`: the
-  // shown values before the press, "path=value"): a chat channel button selects its
-  // channel, nothing when it is selected already; the buff list opens only over a buff or
-  // a busy worker;
+  // shown values before the press, "path=value"): a chat channel or warehouse tab button
+  // selects its channel or tab, nothing when it is selected already; the warehouse's ship
+  // tab turns a page only when its ships fill more than one; the buff list opens only over
+  // a buff or a busy worker;
   // the way to the home planet, with no colonize station defending home, only sends the
   // station's free colonize ship, if it has one.
   static bool AsksNothing(const std::string& command, const std::vector<std::string>& before) {
-    static constexpr std::pair<std::string_view, std::string_view> kChannels[] = {
-        {"SwitchToGlobal", "ChatIndex=0"}, {"SwitchToCorps", "ChatIndex=1"}, {"SwitchToNotice", "ChatIndex=2"}};
-    for (const auto& [channelCommand, selected] : kChannels) {
-      if (command == channelCommand) return std::find(before.begin(), before.end(), selected) != before.end();
+    static constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
+        {"SwitchToGlobal", "ChatIndex=0"},
+        {"SwitchToCorps", "ChatIndex=1"},
+        {"SwitchToNotice", "ChatIndex=2"},
+        {"ChooseShip", "TabIndex=1"}};
+    for (const auto& [selector, selected] : kSelectors) {
+      if (command == selector) return std::find(before.begin(), before.end(), selected) != before.end();
+    }
+    if (command == "NextPage") {
+      for (const ShipPanel* tab : plat::Engine::current().FindObjectsOfType<ShipPanel>()) {
+        if (tab->m_model && tab->m_model->UIState() && tab->m_model->totalShipPage() <= 1) return true;
+      }
     }
     if (command == "Menu") {
       const SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
