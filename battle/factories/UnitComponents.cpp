@@ -4,8 +4,8 @@
 #include "battle/units/StarShip.h"
 #include "battle/units/TurretBehaviour.h"
 #include "platform/phys/Collider.h"
-#include "platform/render/Material.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/EngineFields.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/TurretBaseBehaviour.h"
 
@@ -14,16 +14,10 @@ namespace {
 // The side and hidden materials of a ship model, by material name.
 template <class T>
 void readShipLooks(T& ship, plat::ui::FieldReader& fields) {
-  auto material = [&fields](std::string_view key, std::shared_ptr<plat::Material>& out) {
-    if (!fields.has(key)) return;
-    std::string name;
-    fields.read(key, name);
-    out = plat::MaterialLibrary::Load(name);
-  };
-  material("blueMaterial", ship.blueMaterial);
-  material("redMaterial", ship.redMaterial);
-  material("hideMaterial", ship.hideMaterial);
-  material("track_red", ship.track_red);
+  plat::ui::ReadMaterialField(fields, "blueMaterial", ship.blueMaterial);
+  plat::ui::ReadMaterialField(fields, "redMaterial", ship.redMaterial);
+  plat::ui::ReadMaterialField(fields, "hideMaterial", ship.hideMaterial);
+  plat::ui::ReadMaterialField(fields, "track_red", ship.track_red);
 }
 
 }  // namespace
