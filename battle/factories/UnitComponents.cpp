@@ -1,5 +1,6 @@
 #include "battle/factories/UnitComponents.h"
 
+#include "battle/ai/Airway.h"
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/units/StarShip.h"
 #include "battle/units/TurretBehaviour.h"
@@ -35,6 +36,18 @@ void RegisterUnitComponents() {
   });
   TemplateRegistry::Register<TurretBaseBehaviour>("TurretBaseBehaviour", [](TurretBaseBehaviour& mount, FieldReader& fields) {
     if (fields.has("index")) fields.read("index", mount.index);
+  });
+  TemplateRegistry::Register<Airway>("Airway", [](Airway& airway, FieldReader& fields) {
+    if (fields.has("target")) {
+      plat::Ref<plat::GameObject> target;
+      fields.read("target", target);
+      airway.Target(target.get());
+    }
+    for (auto [key, value] : {std::pair{"range", &airway.range}, std::pair{"scanDistance", &airway.scanDistance},
+                              std::pair{"speed", &airway.speed}, std::pair{"angleSpeed", &airway.angleSpeed},
+                              std::pair{"angleStep", &airway.angleStep}}) {
+      if (fields.has(key)) fields.read(key, *value);
+    }
   });
   TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
   TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& body, FieldReader& fields) {
