@@ -50,17 +50,7 @@ void RegisterUnitComponents() {
     }
   });
   TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
-  TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& body, FieldReader& fields) {
-    float mass = 1.0f;
-    if (fields.has("mass")) fields.read("mass", mass);
-    body.setMass(mass);
-    bool gravity = false;
-    if (fields.has("useGravity")) fields.read("useGravity", gravity);
-    body.setUseGravity(gravity);
-    float drag = body.drag();
-    if (fields.has("drag")) fields.read("drag", drag);
-    body.setDrag(drag);
-  });
+  TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", plat::ui::ReadRigidbodyFields);
   TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider", [](plat::phys::BoxCollider& box, FieldReader& fields) {
     plat::Vector3 size{1.0f, 1.0f, 1.0f};
     if (fields.has("size")) fields.read("size", size);

@@ -108,17 +108,7 @@ void registerVisualScripts() {
 
 void registerPhysics() {
   if (!TemplateRegistry::Has("Rigidbody")) {
-    TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& r, FieldReader& f) {
-      bool gravity = r.useGravity();
-      f.read("useGravity", gravity);
-      r.setUseGravity(gravity);
-      float mass = r.mass();
-      f.read("mass", mass);
-      r.setMass(mass);
-      float drag = r.drag();
-      f.read("drag", drag);
-      r.setDrag(drag);
-    });
+    TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", plat::ui::ReadRigidbodyFields);
   }
   if (!TemplateRegistry::Has("BoxCollider")) TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
   if (!TemplateRegistry::Has("SphereCollider")) TemplateRegistry::Register<plat::phys::SphereCollider>("SphereCollider");
