@@ -7,6 +7,7 @@
 
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/factories/UnitComponents.h"
+#include "battle/units/FightBehavior.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/StarShip.h"
 #include "core/boot/ProcessServices.h"
@@ -81,6 +82,20 @@ TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {
   pilot->Engine(false);
   for (const auto& kit : pilot->thrusters) EXPECT_FALSE(kit->enabled());
   EXPECT_FALSE(star->InFlyMode()) << "no model starts in fly mode";
+}
+
+TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
+  for (const char* name : {"scenario_hull_01", "scenario_turret", "scenario_guard"}) {
+    SCOPED_TRACE(name);
+    plat::GameObject& model = load(name);
+    auto* unit = model.GetComponent<FightBehavior>();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(unit->hpTag) << "the HP bar's copy";
+    EXPECT_TRUE(unit->hpBar && unit->hpProgress);
+    EXPECT_FALSE(unit->hpBarVisible()) << "hidden until the unit is hit";
+    ASSERT_TRUE(unit->unitInfo) << "the name panel's copy";
+    EXPECT_TRUE(unit->nameLabel && unit->level);
+  }
 }
 
 }  // namespace
