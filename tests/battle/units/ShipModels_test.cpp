@@ -10,6 +10,7 @@
 #include "battle/units/FightBehavior.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/StarShip.h"
+#include "battle/units/TurretBehaviour.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Rigidbody.h"
@@ -96,6 +97,17 @@ TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
     ASSERT_TRUE(unit->unitInfo) << "the name panel's copy";
     EXPECT_TRUE(unit->nameLabel && unit->level);
   }
+}
+
+TEST_F(ShipModelsTest, TheTurretModelAimsByItsPivotYawAndBarrel) {
+  plat::GameObject& model = load("scenario_turret");
+  auto* turret = model.GetComponent<TurretBehaviour>();
+  ASSERT_NE(turret, nullptr);
+  ASSERT_TRUE(turret->pivot && turret->yaw && turret->pitch);
+  EXPECT_EQ(turret->yaw->transform().parent(), &turret->pivot->transform());
+  EXPECT_EQ(turret->pitch->transform().parent(), &turret->yaw->transform());
+  EXPECT_NEAR(turret->Elevation(model.transform().position() + plat::Vector3{0, 10, 10}), 45.0f, 0.01f)
+      << "elevations are measured from the pivot's up";
 }
 
 }  // namespace
