@@ -165,7 +165,7 @@ void RefineBehaviour::BindRefinebar(DUIAdapter& adapter) {
 }
 
 bool RefineBehaviour::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
-  if (method != "BindRefinebar") return false;
+  if (method != "BindRefinebar") return FightBehavior::OnDUIBind(method, adapter);
   BindRefinebar(adapter);
   return true;
 }

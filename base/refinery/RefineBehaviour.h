@@ -28,7 +28,7 @@
 #include "battle/units/ShipState.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
-class RefineBehaviour : public FightBehavior, public DUIBindTarget, public ColonizeRefinery {
+class RefineBehaviour : public FightBehavior, public ColonizeRefinery {
  public:
   static constexpr const char* kStartPoint = "main/circle-big/StartPoint";
   static constexpr float kCollectEffectSeconds = 1.0f;

@@ -4,6 +4,7 @@
 #include "battle/effects/LocationMark.h"
 #include "battle/units/GuardBehaviour.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/template/EngineFields.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 void RegisterBattleComponents() {
@@ -21,5 +22,7 @@ void RegisterBattleComponents() {
   plat::ui::TemplateRegistry::Register<LocationMark>("LocationMark", [](LocationMark& mark, plat::ui::FieldReader& fields) {
     if (fields.has("theta")) fields.read("theta", mark.m_Theta);
   });
-  plat::ui::TemplateRegistry::Register<GuardBehaviour>("GuardBehaviour");
+  plat::ui::TemplateRegistry::Register<GuardBehaviour>("GuardBehaviour", [](GuardBehaviour& guard, plat::ui::FieldReader& fields) {
+    plat::ui::ReadMaterialField(fields, "hideMaterial", guard.hideMaterial);
+  });
 }

@@ -1,11 +1,12 @@
 #include "battle/factories/UnitComponents.h"
 
+#include "battle/ai/Airway.h"
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/units/StarShip.h"
 #include "battle/units/TurretBehaviour.h"
 #include "platform/phys/Collider.h"
-#include "platform/render/Material.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/template/EngineFields.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "battle/units/TurretBaseBehaviour.h"
 
@@ -14,16 +15,10 @@ namespace {
 // The side and hidden materials of a ship model, by material name.
 template <class T>
 void readShipLooks(T& ship, plat::ui::FieldReader& fields) {
-  auto material = [&fields](std::string_view key, std::shared_ptr<plat::Material>& out) {
-    if (!fields.has(key)) return;
-    std::string name;
-    fields.read(key, name);
-    out = plat::MaterialLibrary::Load(name);
-  };
-  material("blueMaterial", ship.blueMaterial);
-  material("redMaterial", ship.redMaterial);
-  material("hideMaterial", ship.hideMaterial);
-  material("track_red", ship.track_red);
+  plat::ui::ReadMaterialField(fields, "blueMaterial", ship.blueMaterial);
+  plat::ui::ReadMaterialField(fields, "redMaterial", ship.redMaterial);
+  plat::ui::ReadMaterialField(fields, "hideMaterial", ship.hideMaterial);
+  plat::ui::ReadMaterialField(fields, "track_red", ship.track_red);
 }
 
 }  // namespace
@@ -42,18 +37,20 @@ void RegisterUnitComponents() {
   TemplateRegistry::Register<TurretBaseBehaviour>("TurretBaseBehaviour", [](TurretBaseBehaviour& mount, FieldReader& fields) {
     if (fields.has("index")) fields.read("index", mount.index);
   });
-  TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
-  TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& body, FieldReader& fields) {
-    float mass = 1.0f;
-    if (fields.has("mass")) fields.read("mass", mass);
-    body.setMass(mass);
-    bool gravity = false;
-    if (fields.has("useGravity")) fields.read("useGravity", gravity);
-    body.setUseGravity(gravity);
-    float drag = body.drag();
-    if (fields.has("drag")) fields.read("drag", drag);
-    body.setDrag(drag);
+  TemplateRegistry::Register<Airway>("Airway", [](Airway& airway, FieldReader& fields) {
+    if (fields.has("target")) {
+      plat::Ref<plat::GameObject> target;
+      fields.read("target", target);
+      airway.Target(target.get());
+    }
+    for (auto [key, value] : {std::pair{"range", &airway.range}, std::pair{"scanDistance", &airway.scanDistance},
+                              std::pair{"speed", &airway.speed}, std::pair{"angleSpeed", &airway.angleSpeed},
+                              std::pair{"angleStep", &airway.angleStep}}) {
+      if (fields.has(key)) fields.read(key, *value);
+    }
   });
+  TemplateRegistry::Register<plat::phys::Thruster>("Thruster");
+  TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", plat::ui::ReadRigidbodyFields);
   TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider", [](plat::phys::BoxCollider& box, FieldReader& fields) {
     plat::Vector3 size{1.0f, 1.0f, 1.0f};
     if (fields.has("size")) fields.read("size", size);

@@ -325,7 +325,8 @@ bool GuardBehaviour::CanBeFind() const {
 
 void GuardBehaviour::ReplaceMaterial(bool show) {
   ArmerBehavior::ReplaceMaterial(show);
-  if (!canHide()) return;
+  // A template without a hiding material never swaps: the renderers keep their own.
+  if (!canHide() || !hideMaterial) return;
   std::shared_ptr<plat::Material> chosen = show ? originMaterial : hideMaterial;
   std::optional<std::string> originTexture = originMaterial ? originMaterial->GetTexture("_MainTex") : std::nullopt;
   for (const auto& entry : renders) {

@@ -331,6 +331,17 @@ void FightBehavior::BindUnitInfo(const plat::Ref<plat::GameObject>& widget) {
   if (level) level->text = fmt::format("{0}{1}", plat::ui::Localization::Get("LV"), unit->level);
 }
 
+bool FightBehavior::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
+  if (method == "bindHpbar") {
+    bindHpbar(adapter.uiObj);
+  } else if (method == "BindUnitInfo") {
+    BindUnitInfo(adapter.uiObj);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void FightBehavior::SetFightInfo(bool show, bool attackFormation) {
   bool evp = BattleManager::battleMode == BattleType::EVP;
   if (plat::GameObject* info = unitInfo.get()) {

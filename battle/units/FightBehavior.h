@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "ui/services/anchored/DUIAdapter.h"
 
 class HitEvent;
 class WeaponBehaviour;
@@ -46,7 +47,7 @@ class UnitLock {
   std::recursive_mutex mutex_;
 };
 
-class FightBehavior : public plat::Behaviour, public FightInterface {
+class FightBehavior : public plat::Behaviour, public FightInterface, public DUIBindTarget {
  public:
   // Unit kinds in kill reports.
   static constexpr std::int32_t kKindNone = 0;
@@ -168,6 +169,9 @@ class FightBehavior : public plat::Behaviour, public FightInterface {
   // The widget becomes the HP bar (hidden): its child "hp" the sprite, its progress bar the progress.
   void bindHpbar(const plat::Ref<plat::GameObject>& widget);
   virtual void BindUnitInfo(const plat::Ref<plat::GameObject>& widget);
+  // An anchored widget of the unit's model binds its copy by its bind method:
+  // "bindHpbar" (the HP bar) or "BindUnitInfo" (the name panel).
+  bool OnDUIBind(std::string_view method, DUIAdapter& adapter) override;
   virtual void SetFightInfo(bool show, bool attackFormation);
   void SetHPColor(BattleCamp camp);
   void HideHp();

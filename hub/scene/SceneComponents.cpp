@@ -21,6 +21,7 @@
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/render/Material.h"
+#include "platform/ui/template/EngineFields.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
@@ -28,19 +29,11 @@ namespace {
 using plat::ui::FieldReader;
 using plat::ui::TemplateRegistry;
 
-// The hologram material named by the template's "holo", when it names one.
-void readHolo(FieldReader& f, std::shared_ptr<plat::Material>& holo) {
-  if (!f.has("holo")) return;
-  std::string name;
-  f.read("holo", name);
-  holo = plat::MaterialLibrary::Load(name);
-}
-
 void registerStation() {
   TemplateRegistry::Register<SpaceStationBehaviour>("SpaceStationBehaviour", [](SpaceStationBehaviour& s, FieldReader& f) {
     if (f.has("colonizePoint")) f.read("colonizePoint", s.colonizePoint);
     if (f.has("colonizeShipPort")) f.read("colonizeShipPort", s.colonizeShipPort);
-    readHolo(f, s.holo);
+    plat::ui::ReadMaterialField(f, "holo", s.holo);
   });
   TemplateRegistry::Register<PlanetBehaviour>("PlanetBehaviour", [](PlanetBehaviour& p, FieldReader& f) {
     f.read("planetRotation", p.planetRotation);
@@ -56,7 +49,7 @@ void registerStation() {
   });
   TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour", [](BuildingBehaviour& b, FieldReader& f) {
     f.read("buildingType", b.buildingType);
-    readHolo(f, b.holo);
+    plat::ui::ReadMaterialField(f, "holo", b.holo);
     if (f.has("workingEffect")) f.read("workingEffect", b.workingEffect);
     if (f.has("overEffect")) f.read("overEffect", b.overEffect);
   });
@@ -115,17 +108,7 @@ void registerVisualScripts() {
 
 void registerPhysics() {
   if (!TemplateRegistry::Has("Rigidbody")) {
-    TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", [](plat::phys::Rigidbody& r, FieldReader& f) {
-      bool gravity = r.useGravity();
-      f.read("useGravity", gravity);
-      r.setUseGravity(gravity);
-      float mass = r.mass();
-      f.read("mass", mass);
-      r.setMass(mass);
-      float drag = r.drag();
-      f.read("drag", drag);
-      r.setDrag(drag);
-    });
+    TemplateRegistry::Register<plat::phys::Rigidbody>("Rigidbody", plat::ui::ReadRigidbodyFields);
   }
   if (!TemplateRegistry::Has("BoxCollider")) TemplateRegistry::Register<plat::phys::BoxCollider>("BoxCollider");
   if (!TemplateRegistry::Has("SphereCollider")) TemplateRegistry::Register<plat::phys::SphereCollider>("SphereCollider");

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "battle/ai/Airway.h"
+#include "battle/factories/UnitComponents.h"
 #include "core/tables/rows/Units.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/template/Template.h"
+#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/StageRig.h"
 
 namespace {
@@ -122,6 +125,34 @@ TEST(AirwayTest, WithoutTargetNothingMovesAndRecordsSetTheFlightValues) {
   EXPECT_FLOAT_EQ(f.airway->angleSpeed, record.LockSpeed());
   EXPECT_NEAR(Airway::getAngleSpeed(2.0f, 4.0f, 1.0f, 2.0f), 2.0f * 26.565f / (5.0f * 2.0f * 3.14159265f * 53.13f / 360.0f / 2.0f),
               1e-2f);
+}
+
+TEST(AirwayTest, ATemplateGivesTheTargetAndTheFlightValues) {
+  StageRig stage;
+  RegisterUnitComponents();
+  nlohmann::json fields = {{"target", "goal"}, {"range", 4.0f},      {"scanDistance", 30.0f},
+                           {"speed", 6.0f},    {"angleSpeed", 20.0f}, {"angleStep", 2.0f}};
+  auto model = plat::ui::TemplateBuilder("flyer")
+                   .component("Rigidbody")
+                   .component("Airway", fields)
+                   .child(plat::ui::TemplateBuilder("goal").position({0, 0, 5}))
+                   .build();
+  auto* airway = model->Instantiate(stage.engine()).GetComponent<Airway>();
+  ASSERT_NE(airway, nullptr);
+  ASSERT_NE(airway->Target(), nullptr);
+  EXPECT_EQ(airway->Target()->name(), "goal");
+  EXPECT_FLOAT_EQ(airway->range, 4.0f);
+  EXPECT_FLOAT_EQ(airway->scanDistance, 30.0f);
+  EXPECT_FLOAT_EQ(airway->speed, 6.0f);
+  EXPECT_FLOAT_EQ(airway->angleSpeed, 20.0f);
+  EXPECT_FLOAT_EQ(airway->angleStep, 2.0f);
+
+  auto plain = plat::ui::TemplateBuilder("plain").component("Airway").build();
+  auto* defaults = plain->Instantiate(stage.engine()).GetComponent<Airway>();
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_EQ(defaults->Target(), nullptr);
+  EXPECT_FLOAT_EQ(defaults->range, 1.0f);
+  EXPECT_FLOAT_EQ(defaults->scanDistance, 20.0f);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "core/tools/ToolKit.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BattleRig.h"
@@ -33,11 +35,12 @@ using plat::ui::TemplateBuilder;
 using testing_support::BattleRig;
 using testing_support::UnitSetup;
 
-plat::ui::TemplateBuilder guardModel(const std::string& name, bool withBehaviour = true) {
+plat::ui::TemplateBuilder guardModel(const std::string& name, bool withBehaviour = true,
+                                     nlohmann::json fields = nlohmann::json::object()) {
   TemplateBuilder model(name);
   model.component("Renderer").component("BoxCollider").component("Rigidbody");
-  if (withBehaviour) model.component("GuardBehaviour");
-  model.child(TemplateBuilder(GuardBehaviour::kGuardEffect).component("Renderer"))
+  if (withBehaviour) model.component("GuardBehaviour", std::move(fields));
+  model.child(TemplateBuilder(GuardBehaviour::kGuardEffect).component("Renderer").child(TemplateBuilder("glow").component("Renderer")))
       .child(TemplateBuilder("engine").component("TrailRenderer"));
   return model;
 }
@@ -50,6 +53,7 @@ std::shared_ptr<const plat::ui::Template> guardTemplates(std::string_view path) 
   std::string name(path);
   if (path == "guard" || path == "satellite_03") return guardModel(name).build(name);
   if (path == "hollow") return guardModel(name, false).build(name);
+  if (path == "cloaked") return guardModel(name, true, {{"hideMaterial", "guard_hide"}}).build(name);
   if (path == "targetLink") return TemplateBuilder(name).component("LineRenderer").build(name);
   if (path == "ShipRangeMark" || path == "ShipAlertMark") {
     return TemplateBuilder(name).component("LineRenderer").component("LocationMark").build(name);
@@ -388,6 +392,41 @@ TEST_F(GuardTest, AKnockedBackGuardOnAUnitPartsAlongTwoDraws) {
   Vector3 v = guard.m_rig->velocity();
   EXPECT_EQ(v.y, 0.0f);
   EXPECT_GT(std::fabs(v.x) + std::fabs(v.z), 0.0f);
+}
+
+TEST_F(GuardTest, HidingSwapsTheBodysMaterialsOnlyWhenTheTemplateNamesAHidingOne) {
+  auto hide = std::make_shared<plat::Material>("guard_hide");
+  plat::MaterialLibrary::Add(hide);
+  auto hull = std::make_shared<plat::Material>("hull");
+  hull->SetTexture("_MainTex", "hull_tex");
+  auto glow = std::make_shared<plat::Material>("glow");
+  struct Case {
+    std::string path;
+    bool swaps;
+  };
+  for (const Case& c : {Case{"guard", false}, Case{"cloaked", true}}) {
+    SCOPED_TRACE(c.path);
+    GuardBehaviour* guard = GuardBehaviorFactory::CreateFightGuard(row(c.path), nullptr);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->hideMaterial, c.swaps ? hide : nullptr);
+    plat::Renderer* body = guard->gameObject().GetComponent<plat::Renderer>();
+    plat::Renderer* effect = guard->m_guardEffect->FindChild("glow")->GetComponent<plat::Renderer>();
+    ASSERT_TRUE(body && effect);
+    body->setSharedMaterial(hull);
+    effect->setSharedMaterial(glow);
+    guard->originMaterial = hull;
+
+    guard->ReplaceMaterial(false);
+    EXPECT_EQ(body->sharedMaterial(), c.swaps ? hide : hull);
+    EXPECT_EQ(effect->sharedMaterial(), glow) << "what the effect object holds keeps its own";
+    if (c.swaps) {
+      EXPECT_EQ(hide->GetTexture("_MainTex"), "hull_tex");
+    }
+    guard->ReplaceMaterial(true);
+    EXPECT_EQ(body->sharedMaterial(), hull);
+    EXPECT_EQ(effect->sharedMaterial(), glow);
+  }
+  plat::MaterialLibrary::Clear();
 }
 
 }  // namespace

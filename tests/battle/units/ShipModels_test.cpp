@@ -7,8 +7,10 @@
 
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/factories/UnitComponents.h"
+#include "battle/units/FightBehavior.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/StarShip.h"
+#include "battle/units/TurretBehaviour.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Rigidbody.h"
@@ -81,6 +83,31 @@ TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {
   pilot->Engine(false);
   for (const auto& kit : pilot->thrusters) EXPECT_FALSE(kit->enabled());
   EXPECT_FALSE(star->InFlyMode()) << "no model starts in fly mode";
+}
+
+TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
+  for (const char* name : {"scenario_hull_01", "scenario_turret", "scenario_guard"}) {
+    SCOPED_TRACE(name);
+    plat::GameObject& model = load(name);
+    auto* unit = model.GetComponent<FightBehavior>();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(unit->hpTag) << "the HP bar's copy";
+    EXPECT_TRUE(unit->hpBar && unit->hpProgress);
+    EXPECT_FALSE(unit->hpBarVisible()) << "hidden until the unit is hit";
+    ASSERT_TRUE(unit->unitInfo) << "the name panel's copy";
+    EXPECT_TRUE(unit->nameLabel && unit->level);
+  }
+}
+
+TEST_F(ShipModelsTest, TheTurretModelAimsByItsPivotYawAndBarrel) {
+  plat::GameObject& model = load("scenario_turret");
+  auto* turret = model.GetComponent<TurretBehaviour>();
+  ASSERT_NE(turret, nullptr);
+  ASSERT_TRUE(turret->pivot && turret->yaw && turret->pitch);
+  EXPECT_EQ(turret->yaw->transform().parent(), &turret->pivot->transform());
+  EXPECT_EQ(turret->pitch->transform().parent(), &turret->yaw->transform());
+  EXPECT_NEAR(turret->Elevation(model.transform().position() + plat::Vector3{0, 10, 10}), 45.0f, 0.01f)
+      << "elevations are measured from the pivot's up";
 }
 
 }  // namespace
