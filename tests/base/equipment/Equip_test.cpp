@@ -382,6 +382,31 @@ TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheMakePopup) {
   EXPECT_EQ(m.targetStation, rig.station);
 }
 
+TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheStrengthenPopupForTheSelectedSlot) {
+  EquipRig rig;
+  auto row = rig.addRow(20, "1");
+  row->nextSid = 21;
+  rig.addRow(21, "1", 2)->needGoods = "3001,1";
+  rig.tables->propsSample.Add(testing_support::row<Props>(3001));
+  rig.player().ModifyProps(3001, 1);
+  rig.hold(20, 600);  // the list's first cell, selected by every rebuild of the list
+  rig.wear(20, 500, 1);
+  Equip_Model& m = open(rig);
+  m.SelectContainer(false, 0);
+  m.Upgrade();
+  auto* up = rig.popup<POP_EquipUp>("POP_EquipUp");
+  ASSERT_NE(up, nullptr);
+  up->m_model->CloseDetail();
+  ASSERT_EQ(rig.popup<POP_EquipUp>("POP_EquipUp"), nullptr);
+  auto* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
+  view->hide();
+  view->show({});
+  up = rig.popup<POP_EquipUp>("POP_EquipUp");
+  ASSERT_NE(up, nullptr);
+  up->m_model->UpgradeEquip();
+  EXPECT_EQ(rig.lastHex(3026, 3), "02 4D 00 00 00 F4 01 00 00 01") << "kind 2, station 77, item 500, slot 1";
+}
+
 TEST(EquipScreen, AMakeReplyRedrawsTheList) {
   EquipRig rig;
   rig.addRow(20, "1");
