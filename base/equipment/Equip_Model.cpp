@@ -358,13 +358,16 @@ void Equip_Model::GoToEquip() {
   EquipManager::CreatePOP_EquipPro({});
 }
 
-void Equip_Model::Upgrade() {
-  if (view) view->isGoToStorage = false;
-  if (!nowEquipment) return;
+Corvane::UI::UIArgs Equip_Model::UpgradeArgs() const {
+  if (!nowEquipment) return {};
   const bool inSlot = lastInstalledSelected != nullptr;
-  EquipManager::CreatePOP_EquipUp({nowEquipment, std::int32_t{inSlot ? 2 : 1},
-                                   std::int32_t{inSlot ? lastInstalledSelected->myConstPos : 0},
-                                   std::int32_t{targetStation ? targetStation->uid : 0}});
+  return {nowEquipment, std::int32_t{inSlot ? 2 : 1}, std::int32_t{inSlot ? lastInstalledSelected->myConstPos : 0},
+          std::int32_t{targetStation ? targetStation->uid : 0}};
+}
+
+void Equip_Model::Upgrade(const Corvane::UI::UIArgs& args) {
+  if (view) view->isGoToStorage = false;
+  if (!args.empty()) EquipManager::CreatePOP_EquipUp(args);
 }
 
 void Equip_Model::ShipLeftClick() {

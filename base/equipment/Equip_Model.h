@@ -111,7 +111,11 @@ class Equip_Model : public Corvane::UI::UIModel {
   // Commands.
   void Operating();
   void GoToEquip();
-  void Upgrade();
+  void Upgrade() { Upgrade(UpgradeArgs()); }
+  // The strengthen pop-up's arguments for the item shown and the slot selected (none
+  // without an item), and the pop-up opened with arguments taken earlier.
+  Corvane::UI::UIArgs UpgradeArgs() const;
+  void Upgrade(const Corvane::UI::UIArgs& args);
   void ShipLeftClick();
   void ShipRightClick();
   void InitNextStation() { InitColonizeStation(nextStation); }

@@ -88,6 +88,9 @@ void Equip_View::show(const Corvane::UI::UIArgs& args) {
   } else {
     station = Player::player ? Player::player->getColonizeStationByUID(lastColonizeUid) : nullptr;
   }
+  // Taken before the rebuild below, which clears the slot selection and selects the
+  // list's first item.
+  const Corvane::UI::UIArgs upgradeArgs = reopen ? model->UpgradeArgs() : Corvane::UI::UIArgs{};
   ColonizeStageBehaviour::ShowStage(false);
   model->AddListener();
   model->InitColonizeStation(station);
@@ -103,7 +106,7 @@ void Equip_View::show(const Corvane::UI::UIArgs& args) {
     if (isGoToStorage) {
       model->GoToEquip();
     } else {
-      model->Upgrade();
+      model->Upgrade(upgradeArgs);
     }
   }
 }

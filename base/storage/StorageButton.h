@@ -3,6 +3,7 @@
 // level text, icon, quality colour and whether it shows an item. A cell of a unit
 // with a running upgrade overrides UpgradeCancel to drop that upgrade.
 #include <string>
+#include <string_view>
 
 #include "platform/bind/Property.h"
 #include "platform/ui/binding/ItemContext.h"
@@ -28,6 +29,9 @@ class StorageButton : public plat::ui::ItemContext {
   void Quality(const std::string& v) { QualityProperty.set(v); }
   bool HasItem() const { return HasItemProperty.get(); }
   void HasItem(bool v) { HasItemProperty.set(v); }
+
+  // A temporary UI effect at the cell's widget; nothing while the cell has none.
+  void PlayEffect(std::string_view name) const;
 
   // Nothing in the base.
   virtual void UpgradeCancel() {}

@@ -10,7 +10,6 @@
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
-#include "ui/services/effects/UIEffectManager.h"
 
 namespace {
 
@@ -207,10 +206,7 @@ void BuffPanel_Model::BuyBuff() {
   const auto cell = selectedCell();
   if (!cell || !cell->HasItem()) return;
   if (!Player::CheckPlayerRes(PlayerResType::Coin, cell->coinCost)) return;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && cell->itemObject) {
-    effects->ShowTemporaryEffect("Eff_Equip_Produce", cell->itemObject->transform().position());
-  }
+  cell->PlayEffect("Eff_Equip_Produce");
   BuffPanel* view = m_view.get();
   plat::Ref<plat::GameObject> anchor;
   if (cell->PageType() == BuffStorageButton::Type_Buff && cell->prop) {
@@ -241,7 +237,9 @@ void BuffPanel_Model::Sort() {
 
 void BuffPanel_Model::OnUsed() {
   const auto cell = selectedCell();
-  if (!cell || !cell->prop) return;
+  if (!cell) return;
+  cell->PlayEffect("Eff_BUF_use");
+  if (!cell->prop) return;
   if (auto held = heldGear(cell->prop->sid)) {
     cell->SetBuff(held);
     RefreshBuffInfo(cell->prop);

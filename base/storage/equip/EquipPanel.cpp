@@ -1,6 +1,7 @@
 #include "base/storage/equip/EquipPanel.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "base/items/EquipManager.h"
@@ -9,9 +10,13 @@
 #include "platform/text/Format.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
+
+// Played at the cell of a piece made or strengthened.
+constexpr std::string_view kMadeEffect = "Eff_Equip_Produce";
 
 std::shared_ptr<Equipment> heldPiece(std::int32_t uid) {
   Player* p = Player::player.get();
@@ -202,6 +207,11 @@ void EquipPanel_Model::OnMade(std::int32_t uid) {
   // Redrawn at once, so the new piece shows without waiting for another page.
   ShowEquipPage(curEquipPageIndex);
   RefreshEquipInfo(piece);
+  SoundKit::playSound("SE_Produce_Equip");
+  for (int i = 0; i < EGridNum; ++i) {
+    const auto cell = cellAt(i);
+    if (cell && cell->uid == uid) cell->PlayEffect(kMadeEffect);
+  }
 }
 
 void EquipPanel_Model::OnStrengthened(std::int32_t uid) {
@@ -212,6 +222,7 @@ void EquipPanel_Model::OnStrengthened(std::int32_t uid) {
     const auto cell = cellAt(i);
     if (!cell || !cell->myEquipment || cell->uid != uid) continue;
     cell->SetEquipment(piece);
+    cell->PlayEffect(kMadeEffect);
     if (cell == grid.last()) RefreshEquipInfo(piece);
   }
 }

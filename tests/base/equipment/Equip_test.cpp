@@ -8,6 +8,7 @@
 #include "battle/session/BattleManager.h"
 #include "platform/core/Engine.h"
 #include "tests/base/equipment/EquipRig.h"
+#include "tests/support/UiEffects.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -219,6 +220,8 @@ TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
   second->addValueStr = "0,0.1";
   rig.tables->propsSample.Add(testing_support::row<Props>(3001));
   rig.station->level = 10;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   Equip_Model& m = open(rig);
   m.SelectContainer(false, 3);
   BattleManager::isOpenColoAttack(false);
@@ -231,6 +234,19 @@ TEST(EquipScreen, SpecialSlotPreviewsTheFirstLevelOfItsTypeOnceAttacksAreOpen) {
   EXPECT_FALSE(m.MEnoughProperty.get());
   m.OnClick_UpLevel();
   EXPECT_EQ(rig.lastHex(3026, 8), "4D 00 00 00 04 00 00 00");
+  // The effects play at the strengthen page's button and at the marks of its two bonuses.
+  const plat::GameObject* page = m.view->gameObject().GetChild(0)->FindChild("ColonizeEquip/intensify");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(effects.temporaryEffects.size(), 3u);
+  const std::pair<const char*, const char*> played[] = {{"Eff_shipEquip_LV_up", "Btn"},
+                                                        {"Eff_Equip_Up-Access", "attackcurrent/Rise"},
+                                                        {"Eff_Equip_Up-Access", "bValuecurrent/Rise"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(effects.temporaryEffects[i]->name, played[i].first);
+    const plat::GameObject* at = page->FindChild(played[i].second);
+    ASSERT_NE(at, nullptr) << played[i].second;
+    EXPECT_EQ(effects.temporaryEffects[i]->obj->transform().position(), at->transform().position()) << played[i].second;
+  }
   // The level-up reply lands on the station it was sent for.
   rig.reply(EquipStorageManager::UpLevel_ShipEquip_Back,
             testing_support::Bytes().b(true).i32(0).i32(4).i32(10901).i32(50).u8(0));
@@ -380,6 +396,31 @@ TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheMakePopup) {
   view->show({});
   EXPECT_NE(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
   EXPECT_EQ(m.targetStation, rig.station);
+}
+
+TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheStrengthenPopupForTheSelectedSlot) {
+  EquipRig rig;
+  auto row = rig.addRow(20, "1");
+  row->nextSid = 21;
+  rig.addRow(21, "1", 2)->needGoods = "3001,1";
+  rig.tables->propsSample.Add(testing_support::row<Props>(3001));
+  rig.player().ModifyProps(3001, 1);
+  rig.hold(20, 600);  // the list's first cell, selected by every rebuild of the list
+  rig.wear(20, 500, 1);
+  Equip_Model& m = open(rig);
+  m.SelectContainer(false, 0);
+  m.Upgrade();
+  auto* up = rig.popup<POP_EquipUp>("POP_EquipUp");
+  ASSERT_NE(up, nullptr);
+  up->m_model->CloseDetail();
+  ASSERT_EQ(rig.popup<POP_EquipUp>("POP_EquipUp"), nullptr);
+  auto* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
+  view->hide();
+  view->show({});
+  up = rig.popup<POP_EquipUp>("POP_EquipUp");
+  ASSERT_NE(up, nullptr);
+  up->m_model->UpgradeEquip();
+  EXPECT_EQ(rig.lastHex(3026, 3), "02 4D 00 00 00 F4 01 00 00 01") << "kind 2, station 77, item 500, slot 1";
 }
 
 TEST(EquipScreen, AMakeReplyRedrawsTheList) {

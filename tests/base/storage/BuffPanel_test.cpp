@@ -3,6 +3,7 @@
 #include "core/Messenger.h"
 #include "tests/base/storage/StorageRig.h"
 #include "tests/support/PlayerViewStub.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -145,8 +146,15 @@ TEST(BuffPanelTest, TheBuyReplyRefillsTheCellOfItsRowIdAndAUseRefillsOrRebuilds)
   m.grid.List.SelectItem(1);
   m.UseBuff();
   EXPECT_EQ(rig.sent.back(), "DA 0B 01 8D 03");
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   StorageRig::reply(1218, Bytes().b(true).i16(909).i32(1));
   EXPECT_EQ(m.cellAt(1)->Number(), "1") << "one of several used: the cell's count changes";
+  ASSERT_EQ(effects.temporaryEffects.size(), 1u);
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "Eff_BUF_use");
+  ASSERT_NE(m.cellAt(1)->itemObject, nullptr);
+  EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), m.cellAt(1)->itemObject->transform().position())
+      << "at the used item's cell";
   StorageRig::reply(1218, Bytes().b(true).i16(909).i32(0));
   EXPECT_EQ(shown(m), (std::vector<std::string>{"910", "909", "h52", "h51"})) << "the last one used: rebuilt";
 }

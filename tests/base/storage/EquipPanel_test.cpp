@@ -3,6 +3,7 @@
 #include "core/Messenger.h"
 #include "platform/text/Format.h"
 #include "tests/base/storage/StorageRig.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -134,15 +135,27 @@ TEST(EquipPanelTest, DecomposingTheLastPagesOnlyPieceShowsTheLastPageLeft) {
 
 TEST(EquipPanelTest, AMakeReplyRedrawsAndAStrengthenReplyRefillsTheCellItNames) {
   StorageRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
+  GameComponent::m_isFXSoundOpen = true;
   rig.piece(1, 10701);
   rig.piece(2, 10702);
   rig.open({std::int32_t{3}});
   EquipPanel_Model& m = rig.equipTab();
   ASSERT_EQ(m.selectedCell()->uid, 2);
+  const auto playedAt = [&](const EquipStorageButton& cell) {
+    ASSERT_EQ(effects.temporaryEffects.size(), 1u);
+    EXPECT_EQ(effects.temporaryEffects[0]->name, "Eff_Equip_Produce");
+    ASSERT_NE(cell.itemObject, nullptr);
+    EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), cell.itemObject->transform().position());
+    effects.HideAllEffect();
+  };
   rig.piece(3, 10703);
   Messenger::Broadcast(EGameEvent::E_EQUIP_MAKE_RSP, std::int32_t{3});
   EXPECT_EQ(storage_testing::filledCells(m), 3);
   EXPECT_EQ(m.cellAt(0)->uid, 3);
+  EXPECT_NE(SoundKit::latest("SE_Produce_Equip"), nullptr);
+  playedAt(*m.cellAt(0));
 
   // Piece 1 is strengthened while the selection sits on another cell.
   auto next = rig.piece(1, 10702);
@@ -150,6 +163,7 @@ TEST(EquipPanelTest, AMakeReplyRedrawsAndAStrengthenReplyRefillsTheCellItNames) 
   EXPECT_EQ(m.cellAt(2)->myEquipment, next);
   EXPECT_EQ(m.cellAt(2)->LevelProperty.get(), "LV.2");
   EXPECT_NE(m.selectedCell(), m.cellAt(2));
+  playedAt(*m.cellAt(2));
 }
 
 TEST(EquipPanelTest, TheCommandsOpenTheirScreens) {

@@ -10,11 +10,11 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "player/CommonManager.h"
 #include "tests/hub/HubRig.h"
+#include "tests/support/UiEffects.h"
 #include "ui/popups/PopupOpeners.h"
 
 namespace {
@@ -87,25 +87,31 @@ TEST_F(UpgradeViewTest, CloseButtonIsBarredForASecondThenClosesAndMovesTheQueueO
   EXPECT_FALSE(rig.views().hasPop) << "the main hub's queue may show its next pop-up";
 }
 
-TEST_F(UpgradeViewTest, EveryShowFiresTheAnimatorsPlayTrigger) {
+TEST_F(UpgradeViewTest, EveryShowFiresThePackagedAnimatorAndTheEffectsPlayAtTheWing) {
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   POP_Upgrade_View* view = open({{3}});
   ASSERT_NE(view, nullptr);
-  auto controller = std::make_shared<plat::AnimatorController>();
-  controller->parameters = {{"Play", plat::AnimatorParameterType::Trigger}};
-  plat::AnimatorStateTemplate idle, shown;
-  idle.name = "Idle";
-  shown.name = "Shown";
-  shown.length = 1.0f;
-  plat::AnimatorLayerTemplate layer{"Base", {idle, shown}, "Idle", {}};
-  layer.transitions.push_back({"Idle", "Shown", {{"Play"}}});
-  controller->layers = {layer};
-  auto& animator = view->gameObject().AddComponent<plat::Animator>();
-  animator.setController(controller);
-  animator.Update(0);
-  ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  auto* animator = view->gameObject().GetComponent<plat::Animator>();
+  ASSERT_NE(animator, nullptr) << "the template's animator";
+  animator->Update(0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "fired by the first show";
+
+  const plat::GameObject* wing = view->gameObject().FindChild("Middle/SK_upgrade_wing_01");
+  ASSERT_NE(wing, nullptr);
+  ASSERT_EQ(effects.temporaryEffects.size(), 1u);
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "UI_Eff_ POP_Upgrade");
+  EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), wing->transform().position());
+  rig.advance(0.2f);
+  ASSERT_EQ(effects.permenantEffects.size(), 1u) << "the glow follows";
+  EXPECT_EQ(effects.permenantEffects[0]->name, "UI_Eff_ POP_Upgrade_clow");
+  EXPECT_EQ(effects.permenantEffects[0]->obj->transform().position(), wing->transform().position());
+
+  rig.advance(1.0f);
+  ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
   view->popup()->show();
-  animator.Update(0);
-  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Shown"));
+  animator->Update(0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "and by every later show";
 }
 
 TEST_F(UpgradeViewTest, AMissingTemplateOpensNothingAndSaysWhy) {

@@ -22,6 +22,7 @@
 #include "base/turrets/upgrade/POP_TurretOrGuardUp.h"
 #include "base/workers/SCVManager.h"
 #include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -35,6 +36,7 @@
 #include "tests/support/SnapshotWriter.h"
 #include "platform/ui/Localization.h"
 #include "tests/support/UiRig.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace tabs_testing {
 
@@ -93,6 +95,8 @@ class TabsRig : public testing_support::UiRig {
     defenceNotices() = defaultDefenceNotices();
     SCVManager::ResetForTests();
     ResetBaseScreensForTests();
+    GameComponent::m_isFXSoundOpen = false;
+    SoundKit::ResetForTests();
   }
 
   static std::shared_ptr<ColonizeStation> station(std::int32_t uid, std::int8_t type, std::int8_t state) {
