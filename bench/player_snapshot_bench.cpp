@@ -21,7 +21,7 @@ void BM_ReadLoginSnapshot(benchmark::State& state) {
     auto s = testing_support::row<Ship>(static_cast<std::int16_t>(2000 + i));
     s->type = static_cast<std::int8_t>(i);
     tables->shipSample.Add(s);
-    values.flagShips.push_back(s->sid);
+    values.flagShips.push_back({s->sid});
   }
   for (std::int16_t i = 0; i < 400; ++i) {
     tables->missionSample.Add(testing_support::row<Mission>(static_cast<std::int16_t>(3000 + i)));

@@ -49,6 +49,7 @@ class CLIENT_LOGIC_LOGIN;
 // pop-up simply reads as absent.
 struct EmailLoginHandle {
   std::function<bool()> isShown;
+  std::function<void()> show;
   std::function<void()> hide;
   // Runs the pop-up's login command again (the login-queue retry).
   std::function<void()> runLogin;

@@ -134,9 +134,15 @@ std::shared_ptr<Player::ShipMap> Player::bytesReadFlagShip(ByteBuffer& buffer) {
   for (int i = 0; i < n; ++i) {
     const std::int16_t sid = buffer.readShort();
     auto ship = loadedTables().shipSample.getInstance(sid);
-    if (!ship) unreadableEntry("read ship Erro Sid=", sid);
+    // The record's length is known: an unknown row is read past, its timer dropped.
+    Ship unknown;
     // The repair timer, when one runs, reports the repaired flagship when it ends.
-    ship->flagShipBytesRead(buffer);
+    (ship ? *ship : unknown).flagShipBytesRead(buffer);
+    if (!ship) {
+      StopTimer(unknown.repairEvent);
+      plat::log::error(fmt::format("read ship Erro Sid={}", sid));
+      continue;
+    }
     auto& slot = (*map)[ship->type];
     if (slot) StopTimer(slot->repairEvent);
     slot = ship;

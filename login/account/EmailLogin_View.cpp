@@ -194,6 +194,9 @@ void EmailLogin_View::Awake() {
     const EmailLogin_View* view = self.get();
     return view && view->m_model && view->m_model->UIState();
   };
+  handle_->show = [self] {
+    if (EmailLogin_View* view = self.get()) view->show({});
+  };
   handle_->hide = [self] {
     if (EmailLogin_View* view = self.get()) view->hide();
   };

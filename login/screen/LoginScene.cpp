@@ -143,6 +143,13 @@ LoginScreenHooks LiveLoginScreenHooks(std::shared_ptr<plat::web::HttpClient> htt
 
 void WireEmailLoginOpener(Corvane::Net::LoginHooks& hooks) {
   hooks.openEmailLogin = [] {
+    // The panel the login manager holds is shown again; a second one would
+    // leave the held one hidden in the scene.
+    LoginManager* held = FindLoginManager();
+    if (auto view = held ? held->emailLoginView.lock() : nullptr; view && view->show) {
+      view->show();
+      return;
+    }
     LoginScreen_View* screen = LoginScreen_View::ins();
     if (!screen) {
       plat::log::warning("LoginScreen: no login panel to open the e-mail login beside");

@@ -121,7 +121,6 @@ void GameSetting_Model::RefreshEntries() {
   ShowForumProperty.set(!formUrl.empty());
   ShowGiftBtnProperty.set(showGift);
   ShowQRCodeBtnProperty.set(showQRCodeBtn);
-  ChannelInfoProperty.set(channelInfo);
   const LoginManager* manager = settings_io::loginManager();
   const std::string group = manager ? manager->OfficialQQGroupNumber : std::string();
   ShowQQGroupProperty.set(!group.empty());

@@ -150,9 +150,11 @@ void SlgManager::SLG_REMOVEFLEET_RSP(ByteBuffer& reply) {
   const auto message = readReply<Proto::LOGIC_CLIENT_REMOVE_FORMATION>(reply);
   const bool addColonize = reply.readBool();
   if (!map_replies::Succeeded(message.result_info())) return;
-  RemoveFleetFromMap(message.uid(), message.formation_type() == FleetMarch::kAttack, addColonize);
+  const bool attack = message.formation_type() == FleetMarch::kAttack;
+  RemoveFleetFromMap(message.uid(), attack, addColonize);
   if (MapView* view = mapView().For("ShowFleetModel")) view->ShowFleetModel();
-  Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, message.formation_type());
+  // Any kind but an attack fleet is a colony station.
+  Messenger::Broadcast(EGameEvent::E_SLG_REMOVEFLEET_RSP, attack ? FleetMarch::kAttack : FleetMarch::kColonize);
 }
 
 void SlgManager::SLG_RefreshMineral_Rsp(ByteBuffer& reply) {

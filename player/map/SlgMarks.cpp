@@ -157,6 +157,8 @@ void SlgManager::SLG_CREATSTARGATE_RSP(ByteBuffer& reply) {
     if (MapView* view = mapView().For("RemoveStarGateView")) view->RemoveStarGateView(former);
   }
   slg.slgStargate.insert_or_assign(key, gate);
+  // Counts down from the reply's time; with none left it finishes at the next step.
+  gate->Subscribe();
   cell->data->set_type(kStarGateCell);
   playSound("SE_Finish_StarGate");
   if (MapView* view = mapView().For("RefreshCell")) view->RefreshCell(*cell);

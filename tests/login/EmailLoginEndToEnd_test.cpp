@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "core/boot/GameComponent.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/account/AccountPopupServices.h"
 #include "login/account/EmailLogin_View.h"
+#include "login/popups/POP_TouristLogin.h"
 #include "login/road/LoginRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -103,6 +105,51 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
     EXPECT_EQ(data.read(std::filesystem::relative(file, data.path()).string()).find("Secret#77"), std::string::npos)
         << file;
   }
+}
+
+// Abroad, registering from the guest pop-up brings back the e-mail login the
+// login manager holds: no second panel is made beside the hidden one.
+TEST_F(EmailLoginEndToEnd, GuestRegisterAbroadShowsTheHeldEmailLogin) {
+  TempDir data;
+  FakeGameServer game;
+  CertifyScript script;
+  script.gameServers = {game.address()};
+  FakeCertifyServer certify(script);
+  auto clock = std::make_shared<FakeClock>();
+
+  LoginRoad road(roadSettings(certify.address(), testPackage(), data.path(), clock));
+  ASSERT_TRUE(road.start());
+
+  EmailLogin_View* view = nullptr;
+  ASSERT_TRUE(runUntil(road, *clock, [&] {
+    plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
+    view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
+    return view && view->m_model && view->m_model->UIState();
+  }));
+  LoginManager* manager = FindLoginManager();
+  ASSERT_NE(manager, nullptr);
+  // The overseas channel of the Android build.
+  const AccountPlatform before = GameComponent::AccountPLATFORM_TYPE;
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;
+  struct Restore {
+    AccountPlatform value;
+    ~Restore() { GameComponent::AccountPLATFORM_TYPE = value; }
+  } restore{before};
+
+  ASSERT_TRUE(view->m_model->Invoke("TouristLogin"));
+  ASSERT_FALSE(view->m_model->UIState()) << "the e-mail login hides behind the guest pop-up";
+  auto* guest = road.engine().FindObjectOfType<POP_TouristLogin>();
+  ASSERT_TRUE(guest && guest->m_model);
+  ASSERT_TRUE(guest->m_model->Invoke("Register"));
+  road.frame();
+
+  const auto panels = road.engine().FindObjectsOfType<EmailLogin_View>(true);
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels.front(), view);
+  EXPECT_TRUE(view->m_model->UIState());
+  auto held = manager->emailLoginView.lock();
+  ASSERT_TRUE(held && held->isShown);
+  EXPECT_TRUE(held->isShown());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ SnapshotValues fullSnapshot() {
   s.mine = 8;
   s.buildings = {{101, true}, {107, false}};
   s.shipTechs = {301};
-  s.flagShips = {401};
+  s.flagShips = {{401}};
   s.flagTechs = {302};
   s.fieldStars = {501};
   s.stations = {{601, 42}};
@@ -148,7 +148,7 @@ TEST_F(SnapshotTest, FullLoginSnapshotThroughTheNetworkPath) {
 
 TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   SnapshotValues values = fullSnapshot();
-  values.flagShips = {401, 999};
+  values.fieldStars = {501, 999};
   rig.makePlayer();
   Player::player->Coin(1);
   // Through the dispatcher of the network pump, which reports and goes on.
@@ -158,11 +158,10 @@ TEST_F(SnapshotTest, UnknownRowInARecordListFailsTheReadThere) {
   Corvane::Net::MessageDispatcher dispatcher(hooks, awaited);
   ByteBuffer message(loginReply(values));
   EXPECT_NO_THROW(dispatcher.dispatch(message));
-  EXPECT_TRUE(log.contains("read ship Erro Sid=999"));
+  EXPECT_TRUE(log.contains("FieldStar sid err :999"));
   EXPECT_TRUE(log.contains("msg parser error id: 1001"));
-  EXPECT_EQ(Player::player->Coin(), 77);            // read before the flagships
-  EXPECT_EQ(Player::player->FlagShips(), nullptr);  // nothing after it applied
-  EXPECT_TRUE(Player::player->Mails().empty());
+  EXPECT_EQ(Player::player->Coin(), 77);            // read before the field stars
+  EXPECT_TRUE(Player::player->Mails().empty());     // nothing after it applied
 }
 
 TEST_F(SnapshotTest, ABuildingOfAnUnknownRowIsSkippedWithItsJob) {
@@ -189,6 +188,23 @@ TEST_F(SnapshotTest, FixedRecordsOfUnknownRowsAreSkippedAndLogged) {
   EXPECT_TRUE(log.contains("read Mission err sid:799"));
   EXPECT_TRUE(log.contains("read task err sid:899"));
   EXPECT_TRUE(log.contains("read shipTechs Erro Sid=302"));
+}
+
+TEST_F(SnapshotTest, AFlagshipOfAnUnknownRowIsSkippedWithItsRepairTimer) {
+  for (bool repairing : {false, true}) {
+    SCOPED_TRACE(repairing ? "repairing" : "idle");
+    log.clear();
+    SnapshotValues values = fullSnapshot();
+    values.flagShips = {{999, repairing}, {401}};
+    dispatch(loginReply(values));
+    EXPECT_TRUE(log.contains("read ship Erro Sid=999"));
+    ASSERT_NE(Player::player->FlagShips(), nullptr);
+    ASSERT_EQ(Player::player->FlagShips()->size(), 1u);
+    EXPECT_EQ(Player::player->FlagShips()->begin()->second->sid, 401);
+    EXPECT_EQ(Player::player->Contribute(), 66);  // the rest read from the right offsets
+    EXPECT_EQ(Player::player->Mails().size(), 2u);
+    EXPECT_EQ(TimeEventManager::Instance().count(), Player::player->heldTimers().size());
+  }
 }
 
 TEST_F(SnapshotTest, ShipyardQueuesAreReadPastWithoutTheShipyard) {

@@ -83,7 +83,10 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.i8(static_cast<std::int8_t>(s.shipTechs.size()));
   for (auto t : s.shipTechs) o.i16(t);
   o.i8(static_cast<std::int8_t>(s.flagShips.size()));
-  for (auto f : s.flagShips) o.i16(f).b(false);
+  for (const auto& f : s.flagShips) {
+    o.i16(f.sid).b(f.repairing);
+    if (f.repairing) o.i8(3).timer(100, 200);
+  }
   o.i8(static_cast<std::int8_t>(s.weapons.size()));
   for (const auto& w : s.weapons) o.i16(w.sid).i32(w.count).b(w.equipped).i8(w.slot);
   o.u8(static_cast<std::uint8_t>(s.weaponTechs.size()));

@@ -97,7 +97,11 @@ struct SnapshotValues {
   // The shipyard queue set as written bytes; empty writes no queues.
   std::vector<std::uint8_t> shipyardQueues;
   std::vector<std::int16_t> shipTechs;
-  std::vector<std::int16_t> flagShips;
+  struct FlagShipEntry {
+    std::int16_t sid;
+    bool repairing = false;
+  };
+  std::vector<FlagShipEntry> flagShips;
   // The owned tactical weapons (row id, units, chosen, battle slot) and the weapon techs.
   struct OwnedWeapon {
     std::int16_t sid;

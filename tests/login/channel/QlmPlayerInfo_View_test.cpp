@@ -7,6 +7,7 @@
 #include "login/settings/GameSetting_Model.h"
 #include "login/settings/GameSetting_View.h"
 #include "platform/host/Host.h"
+#include "platform/ui/binding/VisibilityBinding.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/login/settings/SettingsRig.h"
@@ -65,6 +66,25 @@ TEST_F(ChannelAccountTest, AccountStateFillsTheMainAndBindPagesOnly) {
 
   model().AccountChangeList.SelectItem(1);
   EXPECT_EQ(rig.hostCalls.back(), (HostLine{"changeAccount", {"google"}}));
+}
+
+// Each page of the template shows for its own State only.
+TEST_F(ChannelAccountTest, EachPageShowsForItsStateOnly) {
+  settings->model->ManageAcount();
+  plat::GameObject& content = *panel->gameObject().FindChild("Content");
+  auto shown = [&](const char* page) {
+    return content.FindChild(page)->GetComponent<plat::ui::VisibilityBinding>()->ObjectVisible();
+  };
+  struct Case {
+    int state;
+    bool main, bind, change;
+  };
+  for (const Case& c : {Case{0, true, false, false}, Case{1, false, true, false}, Case{2, false, false, true}}) {
+    model().StateProperty.set(c.state);
+    EXPECT_EQ(shown("Main"), c.main) << c.state;
+    EXPECT_EQ(shown("BindPage"), c.bind) << c.state;
+    EXPECT_EQ(shown("ChangePage"), c.change) << c.state;
+  }
 }
 
 TEST_F(ChannelAccountTest, BindPageRowsOfferBindOrUnbindAsTheirStateIs) {

@@ -32,6 +32,7 @@ class GameSettingTest : public ::testing::Test {
     GameSetting_View::HasQuitGame = false;
     GameSetting_Model::formUrl.clear();
     GameSetting_Model::showGift = false;
+    GameSetting_Model::channelInfo.clear();
   }
   GameSetting_View& open(const Corvane::UI::UIArgs& args = {}) {
     view = &rig.openView<GameSetting_View>("GameSetting", args);
@@ -100,6 +101,14 @@ TEST_F(GameSettingTest, FeedbackTravelsWithItsCategoryByte) {
     ASSERT_TRUE(rig.click("Layout/Feedback/Form/Send/Button"));
     EXPECT_EQ(rig.sent, (std::vector<Sent>{{{0xC7, 0x0B, 0x05, c.category, 0x03, 'b', 'a', 'd'}, 3015, 5}}))
         << (c.entry ? c.entry : "none");
+    // No row of the list carries a mark of its own that could name another category.
+    plat::GameObject& rows = list->gameObject();
+    for (std::size_t i = 0; i < rows.childCount(); ++i) {
+      const plat::GameObject* row = rows.GetChild(i);
+      for (std::size_t j = 0; j < row->childCount(); ++j) {
+        EXPECT_FALSE(row->GetChild(j)->activeSelf()) << row->name() << "/" << row->GetChild(j)->name();
+      }
+    }
   }
   EXPECT_EQ(model().SupportNameProperty.get(), "GameSetting_payment") << "the row's localised name";
   EXPECT_FALSE(model().IsShowTipProperty.get());
@@ -149,7 +158,9 @@ TEST_F(GameSettingTest, EntriesFollowTheServerInformationAndTheGuestState) {
   rig.manager->OfficialQQKey = "k-1";
   rig.manager->isTouristLogin = true;
   GameSetting_Model::formUrl = "https://forum.example.org";
+  GameSetting_Model::channelInfo = "group 7";
   open();
+  EXPECT_EQ(model().ChannelInfoProperty.get(), "") << "the server's group text stays off the panel";
   EXPECT_TRUE(model().ShowQQGroupProperty.get());
   EXPECT_EQ(model().OfficialQQGroupProperty.get(), "Join group 12345");
   EXPECT_TRUE(model().ShowForumProperty.get());

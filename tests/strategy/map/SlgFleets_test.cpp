@@ -164,6 +164,19 @@ TEST(SlgFleets, AWithdrawalReadsItsFlagFirstAndReturnsTheStation) {
   EXPECT_EQ(ship->slgColonize->colonieStation->state, Player::CS_FREE);
 }
 
+TEST(SlgFleets, AWithdrawalOfAnyOtherKindIsAColonyStation) {
+  for (const std::int32_t kind : {0, 3}) {
+    FleetRig rig;
+    rig.colonize(5);
+    auto removal = succeeded<Proto::LOGIC_CLIENT_REMOVE_FORMATION>();
+    removal.set_uid(5);
+    removal.set_formation_type(kind);
+    rig.deliver(mapReply(4005, removal, MapTail().flag(false).bytes()));
+    EXPECT_EQ(rig.removed, (std::vector<std::int32_t>{-5})) << kind;
+    EXPECT_EQ(rig.removedKinds, (std::vector<std::int32_t>{2})) << kind;
+  }
+}
+
 TEST(SlgFleets, AttackFleetSyncUpdatesInPlaceOrDeletes) {
   FleetRig rig;
   auto held = rig.attack(9);

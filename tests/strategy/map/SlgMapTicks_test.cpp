@@ -112,6 +112,33 @@ TEST(SlgMapTicks, GatesTickWhileTheModelHoldsThem) {
   EXPECT_EQ(r.listener->StarGateUpdate.liveCount(), 1u);
 }
 
+TEST(SlgMapTicks, AGateBuiltByItsReplyCountsDownToItsFinish) {
+  struct Case {
+    std::int32_t remain;
+    int stepsTicking;  // 0.02 s steps during which the gate still counts down
+  };
+  for (const Case c : {Case{2, 50}, Case{0, 0}}) {
+    SCOPED_TRACE(c.remain);
+    MapTickRig r;
+    MapSceneRig::holdCell(4, 4, "blue");
+    Proto::LOGIC_CLIENT_CREATE_CORPS_STARGATE built;
+    built.mutable_result_info()->set_is_success(true);
+    built.set_x(4);
+    built.set_y(4);
+    built.set_remain_time(c.remain);
+    testing_support::deliverMapReply(testing_support::mapReply(4014, built));
+    const std::shared_ptr<StarGate>* held = r.model.slgStargate.find(404);
+    ASSERT_TRUE(held && *held);
+    const std::shared_ptr<StarGate> gate = *held;
+    ASSERT_TRUE(gate->subscribed());
+    r.steps(c.stepsTicking);
+    EXPECT_TRUE(gate->subscribed()) << "not finished before its time";
+    EXPECT_NEAR(gate->time, static_cast<float>(c.remain) - 0.02f * static_cast<float>(c.stepsTicking), 1e-3f);
+    r.steps(c.remain > 0 ? 51 : 1);
+    EXPECT_FALSE(gate->subscribed()) << "finished once no time is left";
+  }
+}
+
 TEST(SlgMapTicks, ReleaseDropsTheTicksAndOpeningTheMapListsGatesAndRadarsAgain) {
   MapTickRig r;
   pushRadar(1, 3, 3, 10);
