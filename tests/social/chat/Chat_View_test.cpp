@@ -18,6 +18,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "tests/social/chat/ChatRig.h"
+#include "tests/support/WidgetShown.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -183,6 +184,41 @@ TEST(ChatPanel, TabsFollowTheCorpsAndTheRoom) {
   EXPECT_TRUE(chat.ShowRollMsg.get());
 }
 
+// Mended: no list followed the selected channel, so all three showed at once.
+TEST(ChatPanel, EachChannelShowsOnlyItsOwnList) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  MatchingManager::m_curRoomState(Matching3v3StateType::WAITPLAYERJOIN);
+  rig.worldPush(numbered(1));
+  rig.corpsPush(numbered(2));
+  rig.deliver(chat_testing::kRoomPush, testing_support::chatPush(numbered(3)));
+  using Lists = std::vector<bool>;  // world, corps, room
+  const auto shown = [&] {
+    const auto first = [](const plat::bind::ObservableList<ChatMsg>& list) {
+      return !list.empty() && testing_support::widgetShown(list.at(0)->itemObject.get());
+    };
+    return Lists{first(chat.GlobalChatList), first(chat.ChatList), first(chat.RoomChatList)};
+  };
+  struct Case {
+    const char* command;
+    void (Chat_Model::*select)();
+    Lists lists;
+  };
+  const Case cases[] = {{"SwitchToCorps", &Chat_Model::SwitchToCorps, {false, true, false}},
+                        {"SwitchToRoom", &Chat_Model::SwitchToRoom, {false, false, true}},
+                        {"SwitchToGlobal", &Chat_Model::SwitchToGlobal, {true, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    (chat.*c.select)();
+    rig.frame();
+    EXPECT_EQ(shown(), c.lists);
+  }
+  // A line pushed to a list out of sight stays out of sight.
+  chat.SwitchToRoom();
+  rig.worldPush(numbered(4));
+  EXPECT_EQ(shown(), (Lists{false, false, true}));
+}
+
 TEST(ChatPanel, LinesGoOutOnTheSelectedChannelAndTheOwnPushClearsTheInput) {
   ChatRig rig;
   Chat_Model& chat = rig.show();
@@ -302,6 +338,7 @@ TEST(ChatPanel, ARoomLinkJoinsOnlyWhenTheTouchIsOnTheLink) {
   ChatRig rig;
   Chat_Model& chat = rig.show();
   rig.corpsPush(ChatLine{"u1", "Ann", 1, 1, 0, testing_support::roomLink("r7", "host"), 0});
+  chat.SwitchToCorps();
   rig.frame();
   const auto row = chat.ChatList.at(0);
   // "join " is five characters, the link follows.
