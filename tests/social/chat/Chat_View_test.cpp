@@ -219,6 +219,25 @@ TEST(ChatPanel, EachChannelShowsOnlyItsOwnList) {
   EXPECT_EQ(shown(), (Lists{false, false, true}));
 }
 
+// Mended: nothing in the open window closed it; the strip that toggles it shows only
+// while it is closed.
+TEST(ChatPanel, TheStripOpensTheWindowAndItsCloseButtonClosesIt) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  plat::GameObject& panel = rig.view()->gameObject();
+  plat::GameObject* strip = panel.FindChild("Layout/Layout/Strip");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(rig.ui.click(*strip));
+  EXPECT_TRUE(chat.ShowChat.get());
+  EXPECT_FALSE(testing_support::widgetShown(strip));
+  plat::GameObject* close = panel.FindChild("Layout/Layout/chatAnchors/chat/Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(rig.ui.click(*close));
+  EXPECT_FALSE(chat.ShowChat.get());
+  EXPECT_FALSE(chat.IsChatShow.get());
+  EXPECT_TRUE(testing_support::widgetShown(strip));
+}
+
 TEST(ChatPanel, LinesGoOutOnTheSelectedChannelAndTheOwnPushClearsTheInput) {
   ChatRig rig;
   Chat_Model& chat = rig.show();
