@@ -15,6 +15,7 @@
 
 #include "core/Messenger.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "tests/social/chat/ChatRig.h"
@@ -236,6 +237,28 @@ TEST(ChatPanel, TheStripOpensTheWindowAndItsCloseButtonClosesIt) {
   EXPECT_FALSE(chat.ShowChat.get());
   EXPECT_FALSE(chat.IsChatShow.get());
   EXPECT_TRUE(testing_support::widgetShown(strip));
+}
+
+// Mended: the rows had no sprites for the sender's head, corps title and rank.
+TEST(ChatPanel, RowsShowTheSendersIcons) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  rig.worldPush(ChatLine{.portrait = 4, .titleSid = 1});
+  rig.corpsPush(ChatLine{.portrait = 3, .titleSid = 1, .rankSid = 1});
+  const auto sprite = [](const ChatMsg& row, const char* path) -> std::string {
+    plat::GameObject* object = row.itemObject ? row.itemObject->FindChild(path) : nullptr;
+    const auto* shown = object ? object->GetComponent<plat::ui::Sprite>() : nullptr;
+    return shown ? shown->spriteName() : "<none>";
+  };
+  const ChatMsg& world = *chat.GlobalChatList.at(0);
+  EXPECT_EQ(sprite(world, "head"), "Head_4");
+  EXPECT_FALSE(world.RankIcon.get().empty());
+  EXPECT_EQ(sprite(world, "rank"), world.RankIcon.get());
+  const ChatMsg& corps = *chat.ChatList.at(0);
+  EXPECT_EQ(sprite(corps, "head"), "Head_3");
+  EXPECT_FALSE(corps.TitleIcon.get().empty());
+  EXPECT_EQ(sprite(corps, "title"), corps.TitleIcon.get());
+  EXPECT_EQ(sprite(corps, "rank"), corps.RankIcon.get());
 }
 
 TEST(ChatPanel, LinesGoOutOnTheSelectedChannelAndTheOwnPushClearsTheInput) {
