@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tests/support/RankWire.h"
 #include "tests/social/rankings/RankScreenRig.h"
 
 namespace {
@@ -115,6 +118,32 @@ TEST(RankBannerTest, CorpsRowsShowColourLevelMembersAndTheBossName) {
   EXPECT_FALSE(banner.IsMe.get());
   EXPECT_EQ(banner.Score.get(), plat::ui::EscapeMarkup("<Warden>"));
   EXPECT_FALSE(banner.ShowThirdIcon.get());
+}
+
+// Mended: the rows' place and corps colour objects had no colour binding.
+TEST(RankBannerTest, TheTemplateColoursThePlaceAndTheCorps) {
+  RankScreenRig rig;
+  Rank_View& view = rig.open({std::any(std::int32_t{3})});
+  const auto colourOf = [&](const char* list, std::size_t index, const char* path) -> plat::Color {
+    plat::GameObject* grid = view.gameObject().FindChild(std::string("Content/") + list + "/List");
+    plat::GameObject* row = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(index) : nullptr;
+    plat::GameObject* object = row ? row->FindChild(path) : nullptr;
+    const auto* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget ? widget->color : plat::Color::clear;
+  };
+  testing_support::RankPlayerWire fifth;
+  fifth.index = 5;
+  testing_support::RankPlayerWire later;
+  later.index = 25;
+  rig.deliver(testing_support::rankPlayersReply(1092, 1, {fifth, later}, 0));
+  EXPECT_EQ(colourOf("PlayerList", 0, "Place"), *plat::ui::ParseHexColor("#f57a25"));
+  EXPECT_EQ(colourOf("PlayerList", 1, "Place"), *plat::ui::ParseHexColor("#00a0e9"));
+
+  view.model->ClickCorpsGlobal();
+  testing_support::RankCorpsWire corps;
+  corps.color = 0x3366CCFF;
+  rig.deliver(testing_support::rankCorpsReply(1, {corps}, 0));
+  EXPECT_EQ(colourOf("CorpsList", 0, "Corps/CorpsColor"), *plat::ui::ParseHexColor("3366CCFF"));
 }
 
 }  // namespace
