@@ -12,6 +12,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/support/RankWire.h"
+#include "tests/support/WidgetShown.h"
 #include "tests/social/rankings/RankScreenRig.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST(RankBannerTest, TheTemplateColoursThePlaceAndTheCorps) {
   corps.color = 0x3366CCFF;
   rig.deliver(testing_support::rankCorpsReply(1, {corps}, 0));
   EXPECT_EQ(colourOf("CorpsList", 0, "Corps/CorpsColor"), *plat::ui::ParseHexColor("3366CCFF"));
+}
+
+// Mended: the military page and the lists had no binding to the tab, so the page stayed
+// under every list and the lists' rows over the page.
+TEST(RankBannerTest, TheMilitaryPageAndTheListsTakeTurns) {
+  RankScreenRig rig;
+  Rank_View& view = rig.open();
+  rig.frame();
+  plat::GameObject& page = view.gameObject();
+  const auto firstRowShown = [&] {
+    plat::GameObject* grid = page.FindChild("Content/PlayerList/List");
+    return testing_support::widgetShown(grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(0));
+  };
+  ASSERT_EQ(view.model->RankIndex.get(), Rank_Model::TAB_P_MILITARY);
+  EXPECT_TRUE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
+  view.model->ClickPersonalGlobal();
+  rig.deliver(testing_support::rankPlayersReply(1092, 1, {testing_support::RankPlayerWire{}}, 0));
+  EXPECT_FALSE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
+  EXPECT_TRUE(firstRowShown());
+  view.model->ClickMilitary();
+  rig.frame();
+  EXPECT_TRUE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
+  EXPECT_FALSE(firstRowShown());
 }
 
 }  // namespace
