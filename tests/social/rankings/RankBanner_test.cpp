@@ -147,27 +147,47 @@ TEST(RankBannerTest, TheTemplateColoursThePlaceAndTheCorps) {
   EXPECT_EQ(colourOf("CorpsList", 0, "Corps/CorpsColor"), *plat::ui::ParseHexColor("3366CCFF"));
 }
 
-// Mended: the military page and the lists had no binding to the tab, so the page stayed
-// under every list and the lists' rows over the page.
-TEST(RankBannerTest, TheMilitaryPageAndTheListsTakeTurns) {
+// Mended: the military page and the two lists had no binding to the tab, so every page
+// showed on every tab.
+TEST(RankBannerTest, EachTabShowsItsOwnPage) {
   RankScreenRig rig;
   Rank_View& view = rig.open();
   rig.frame();
   plat::GameObject& page = view.gameObject();
-  const auto firstRowShown = [&] {
-    plat::GameObject* grid = page.FindChild("Content/PlayerList/List");
-    return testing_support::widgetShown(grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(0));
+  using Pages = std::vector<bool>;  // military, players, corps
+  const auto shown = [&] {
+    const auto firstRow = [&](const char* list) {
+      plat::GameObject* grid = page.FindChild(std::string("Content/") + list + "/List");
+      return testing_support::widgetShown(grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(0));
+    };
+    return Pages{testing_support::widgetShown(&page, "Content/Military/RankCount"), firstRow("PlayerList"),
+                 firstRow("CorpsList")};
   };
   ASSERT_EQ(view.model->RankIndex.get(), Rank_Model::TAB_P_MILITARY);
-  EXPECT_TRUE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
-  view.model->ClickPersonalGlobal();
-  rig.deliver(testing_support::rankPlayersReply(1092, 1, {testing_support::RankPlayerWire{}}, 0));
-  EXPECT_FALSE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
-  EXPECT_TRUE(firstRowShown());
-  view.model->ClickMilitary();
-  rig.frame();
-  EXPECT_TRUE(testing_support::widgetShown(&page, "Content/Military/RankCount"));
-  EXPECT_FALSE(firstRowShown());
+  EXPECT_EQ(shown()[0], true);
+  Rank_Model& model = *view.model;
+  struct Case {
+    const char* tab;
+    void (Rank_Model::*select)();
+    testing_support::Bytes reply;
+    Pages pages;
+  };
+  const Case cases[] = {
+      {"players", &Rank_Model::ClickPersonalGlobal,
+       testing_support::rankPlayersReply(1092, 1, {testing_support::RankPlayerWire{}}, 0), {false, true, false}},
+      {"corps", &Rank_Model::ClickCorpsGlobal, testing_support::rankCorpsReply(1, {testing_support::RankCorpsWire{}}, 0),
+       {false, false, true}},
+      {"solo", &Rank_Model::ClickSoloRank,
+       testing_support::rankPlayersReply(1320, 1, {testing_support::RankPlayerWire{}}, 0), {false, true, false}},
+      {"map war", &Rank_Model::ClickStarField, testing_support::Bytes(), {false, false, true}},
+      {"military", &Rank_Model::ClickMilitary, testing_support::Bytes(), {true, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    (model.*c.select)();
+    if (!c.reply.data().empty()) rig.deliver(c.reply);
+    rig.frame();
+    EXPECT_EQ(shown(), c.pages);
+  }
 }
 
 }  // namespace
