@@ -128,6 +128,8 @@ TEST_F(VisibilityBindingTest, EqualsShowsOneMarkPerStateOfAnInt) {
   EXPECT_EQ(marks(), "One OneOrTwo");
   flags.TabProperty.set(2);
   EXPECT_EQ(marks(), "NotOne OneOrTwo");
+  flags.TabProperty.set(3);
+  EXPECT_EQ(marks(), "NotOne") << "a list of texts is no flag: 3 is none of them";
 }
 
 TEST_F(VisibilityBindingTest, TheGameMayInstallItsOwnRules) {
