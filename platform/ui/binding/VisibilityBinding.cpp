@@ -1,5 +1,6 @@
 #include "platform/ui/binding/VisibilityBinding.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "platform/core/GameObject.h"
@@ -9,9 +10,11 @@ namespace plat::ui {
 
 bool VisibilityBinding::ObjectVisible() const {
   const bind::Value shown = value();
-  if (!equals) return bind::toBool(shown) != invert;
+  if (equals.empty()) return bind::toBool(shown) != invert;
   // Empty while unresolved: it equals nothing.
-  return (!std::holds_alternative<std::monostate>(shown) && bind::toText(shown) == *equals) != invert;
+  if (std::holds_alternative<std::monostate>(shown)) return invert;
+  const std::string text = bind::toText(shown);
+  return (std::find(equals.begin(), equals.end(), text) != equals.end()) != invert;
 }
 
 void VisibilityBinding::Invalidate() { Show(ObjectVisible()); }

@@ -1,9 +1,10 @@
 #pragma once
 // VisibilityBinding: shows or hides its object's subtree (Visibility.h) as a property
-// reads true or false, or, with `equals` set, as its text is that one or not (one mark
-// per state of an int: "0", "1", "2"); `invert` turns it the other way.
-#include <optional>
+// reads true or false, or, with `equals` set, as its text is one of those or not (one mark
+// per state of an int: "0", "1", "2"; a page shown on several: "2", "3", "7"); `invert`
+// turns it the other way.
 #include <string>
+#include <vector>
 
 #include "platform/ui/binding/ValueBinding.h"
 
@@ -12,7 +13,8 @@ namespace plat::ui {
 class VisibilityBinding : public ValueBinding {
  public:
   bool invert = false;
-  std::optional<std::string> equals;
+  // Empty: the property is read as a bool.
+  std::vector<std::string> equals;
 
   // What the binding says now: the property read as a bool, or compared with `equals`
   // (false while unresolved), inverted when asked.

@@ -339,9 +339,15 @@ void registerBindings() {
     path(b, f);
     f.read("invert", b.invert);
     if (f.has("equals")) {
-      std::string equals;
-      f.read("equals", equals);  // a non-text is reported there and sets nothing
-      if (f.json().at("equals").is_string()) b.equals = equals;
+      // One text, or a list of texts any of which shows the object.
+      const auto& given = f.json().at("equals");
+      if (given.is_array()) {
+        f.read("equals", b.equals);  // a list with a non-text is reported there and sets nothing
+      } else {
+        std::string equals;
+        f.read("equals", equals);  // a non-text is reported there and sets nothing
+        if (given.is_string()) b.equals = {equals};
+      }
     }
   };
   R::Register<VisibilityBinding>("VisibilityBinding", visibility);

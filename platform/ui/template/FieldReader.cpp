@@ -1,5 +1,6 @@
 #include "platform/ui/template/FieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,17 @@ void FieldReader::read(std::string_view key, float& out) {
     }
   }
   mismatch(key, "a number");
+}
+
+void FieldReader::read(std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* value = find(key);
+  if (!value) return;
+  const auto isText = [](const nlohmann::json& item) { return item.is_string(); };
+  if (!value->is_array() || !std::all_of(value->begin(), value->end(), isText)) {
+    mismatch(key, "a list of texts");
+    return;
+  }
+  out = value->get<std::vector<std::string>>();
 }
 
 void FieldReader::read(std::string_view key, std::string& out) {

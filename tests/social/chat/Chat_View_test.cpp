@@ -15,9 +15,11 @@
 
 #include "core/Messenger.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "tests/social/chat/ChatRig.h"
+#include "tests/support/WidgetShown.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -183,6 +185,82 @@ TEST(ChatPanel, TabsFollowTheCorpsAndTheRoom) {
   EXPECT_TRUE(chat.ShowRollMsg.get());
 }
 
+// Mended: no list followed the selected channel, so all three showed at once.
+TEST(ChatPanel, EachChannelShowsOnlyItsOwnList) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  MatchingManager::m_curRoomState(Matching3v3StateType::WAITPLAYERJOIN);
+  rig.worldPush(numbered(1));
+  rig.corpsPush(numbered(2));
+  rig.deliver(chat_testing::kRoomPush, testing_support::chatPush(numbered(3)));
+  using Lists = std::vector<bool>;  // world, corps, room
+  const auto shown = [&] {
+    const auto first = [](const plat::bind::ObservableList<ChatMsg>& list) {
+      return !list.empty() && testing_support::widgetShown(list.at(0)->itemObject.get());
+    };
+    return Lists{first(chat.GlobalChatList), first(chat.ChatList), first(chat.RoomChatList)};
+  };
+  struct Case {
+    const char* command;
+    void (Chat_Model::*select)();
+    Lists lists;
+  };
+  const Case cases[] = {{"SwitchToCorps", &Chat_Model::SwitchToCorps, {false, true, false}},
+                        {"SwitchToRoom", &Chat_Model::SwitchToRoom, {false, false, true}},
+                        {"SwitchToGlobal", &Chat_Model::SwitchToGlobal, {true, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    (chat.*c.select)();
+    rig.frame();
+    EXPECT_EQ(shown(), c.lists);
+  }
+  // A line pushed to a list out of sight stays out of sight.
+  chat.SwitchToRoom();
+  rig.worldPush(numbered(4));
+  EXPECT_EQ(shown(), (Lists{false, false, true}));
+}
+
+// Mended: nothing in the open window closed it; the strip that toggles it shows only
+// while it is closed.
+TEST(ChatPanel, TheStripOpensTheWindowAndItsCloseButtonClosesIt) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  plat::GameObject& panel = rig.view()->gameObject();
+  plat::GameObject* strip = panel.FindChild("Layout/Layout/Strip");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(rig.ui.click(*strip));
+  EXPECT_TRUE(chat.ShowChat.get());
+  EXPECT_FALSE(testing_support::widgetShown(strip));
+  plat::GameObject* close = panel.FindChild("Layout/Layout/chatAnchors/chat/Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(rig.ui.click(*close));
+  EXPECT_FALSE(chat.ShowChat.get());
+  EXPECT_FALSE(chat.IsChatShow.get());
+  EXPECT_TRUE(testing_support::widgetShown(strip));
+}
+
+// Mended: the rows had no sprites for the sender's head, corps title and rank.
+TEST(ChatPanel, RowsShowTheSendersIcons) {
+  ChatRig rig;
+  Chat_Model& chat = rig.show();
+  rig.worldPush(ChatLine{.portrait = 4, .titleSid = 1});
+  rig.corpsPush(ChatLine{.portrait = 3, .titleSid = 1, .rankSid = 1});
+  const auto sprite = [](const ChatMsg& row, const char* path) -> std::string {
+    plat::GameObject* object = row.itemObject ? row.itemObject->FindChild(path) : nullptr;
+    const auto* shown = object ? object->GetComponent<plat::ui::Sprite>() : nullptr;
+    return shown ? shown->spriteName() : "<none>";
+  };
+  const ChatMsg& world = *chat.GlobalChatList.at(0);
+  EXPECT_EQ(sprite(world, "head"), "Head_4");
+  EXPECT_FALSE(world.RankIcon.get().empty());
+  EXPECT_EQ(sprite(world, "rank"), world.RankIcon.get());
+  const ChatMsg& corps = *chat.ChatList.at(0);
+  EXPECT_EQ(sprite(corps, "head"), "Head_3");
+  EXPECT_FALSE(corps.TitleIcon.get().empty());
+  EXPECT_EQ(sprite(corps, "title"), corps.TitleIcon.get());
+  EXPECT_EQ(sprite(corps, "rank"), corps.RankIcon.get());
+}
+
 TEST(ChatPanel, LinesGoOutOnTheSelectedChannelAndTheOwnPushClearsTheInput) {
   ChatRig rig;
   Chat_Model& chat = rig.show();
@@ -302,6 +380,7 @@ TEST(ChatPanel, ARoomLinkJoinsOnlyWhenTheTouchIsOnTheLink) {
   ChatRig rig;
   Chat_Model& chat = rig.show();
   rig.corpsPush(ChatLine{"u1", "Ann", 1, 1, 0, testing_support::roomLink("r7", "host"), 0});
+  chat.SwitchToCorps();
   rig.frame();
   const auto row = chat.ChatList.at(0);
   // "join " is five characters, the link follows.

@@ -11,6 +11,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/sys/Clipboard.h"
 #include "tests/social/mail/CommanderRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -93,6 +94,38 @@ TEST(CommanderMails, TheOpenTabAgainChangesNothingAndANewMailWaitsForTheNextRebu
   EXPECT_EQ(shownUids(m), (std::vector<std::int32_t>{1}));
   m.SelPersonMail();
   EXPECT_EQ(m.Mails.size(), 2u);
+}
+
+// Mended: the unread mark followed the read flag itself, so it showed on read mails.
+TEST(CommanderMails, OnlyUnreadRowsShowTheUnreadMark) {
+  CommanderRig rig;
+  rig.mails({{.uid = 1, .leftTime = 10}, {.uid = 2, .leftTime = 20}, {.uid = 3, .isRead = true, .leftTime = 5}});
+  Commander_Model& m = rig.open();
+  rig.frame();
+  ASSERT_EQ(shownUids(m), (std::vector<std::int32_t>{1, 2, 3}));
+  // Opening read the first row; the second is still unread.
+  std::vector<bool> marks;
+  for (const auto& row : m.Mails.items()) marks.push_back(testing_support::widgetShown(row->itemObject.get(), "Unread"));
+  EXPECT_EQ(marks, (std::vector<bool>{false, true, false}));
+}
+
+// Mended: the report list had no tab binding, so its rows stayed over the mail tab.
+TEST(CommanderMails, ReportRowsHideOnTheMailTab) {
+  CommanderRig rig;
+  rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(mailbox_testing::kNow - 60)}});
+  Commander_Model& m = rig.open({std::int32_t{2}});
+  rig.frame();
+  ASSERT_EQ(m.Reports.size(), 1u);
+  const auto rowShown = [&] { return testing_support::widgetShown(m.Reports.at(0)->itemObject.get()); };
+  EXPECT_TRUE(rowShown());
+  m.OptionMail();
+  rig.frame();
+  EXPECT_FALSE(rowShown());
+  m.OptionRankReport();
+  m.OptionReport();
+  rig.frame();
+  ASSERT_EQ(m.Reports.size(), 1u);
+  EXPECT_TRUE(rowShown());
 }
 
 TEST(CommanderMails, AttachmentsFillTheCellsAndAMailWithoutThemLeavesThemAlone) {

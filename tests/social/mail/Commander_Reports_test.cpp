@@ -8,9 +8,13 @@
 #include "core/Messenger.h"
 #include "core/ResourceDefine.h"
 #include "core/tools/DateTexts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/social/mail/CommanderRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -22,6 +26,12 @@ using testing_support::ReportFields;
 constexpr std::int32_t kWeek = 604800;
 
 Commander_Model& openReports(CommanderRig& rig) { return rig.open({std::int32_t{2}}); }
+
+std::string labelText(const plat::GameObject* under, const char* path) {
+  const plat::GameObject* object = under ? under->FindChild(path) : nullptr;
+  const auto* label = object ? object->GetComponent<plat::ui::Label>() : nullptr;
+  return label ? label->text : "<none>";
+}
 
 TEST(CommanderReports, TheRowTexts) {
   struct Case {
@@ -72,6 +82,37 @@ TEST(CommanderReports, TheRowTexts) {
   m.refreshReports(BattleReport::ReportType_Pvp);
   EXPECT_EQ(row.MetalResCount.get(), "0");
   EXPECT_EQ(row.CrystalResCount.get(), "0");
+}
+
+// Mended: the row template had no battle side label and no ship cells.
+TEST(CommanderReports, TheRowShowsTheSideAndUpToSixShipCells) {
+  CommanderRig rig;
+  rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(kNow - 60), .shipKinds = 8}});
+  Commander_Model& m = openReports(rig);
+  rig.frame();
+  ReportBanner& row = *m.Reports.at(0);
+  plat::GameObject* object = row.itemObject.get();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(labelText(object, "BattleType"), "<att>");
+  plat::GameObject* list = object->FindChild("ships/List");
+  ASSERT_NE(list, nullptr);
+  const auto* cells = list->GetComponent<plat::ui::ItemsSourceBinding>();
+  const auto shownCells = [&] {
+    int shown = 0;
+    for (std::size_t i = 0; i < row.AttackShips.size(); ++i) {
+      if (testing_support::widgetShown(cells->row(i), "Icon")) ++shown;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownCells(), 0) << "folded";
+  row.ShowShip();
+  rig.frame();
+  EXPECT_EQ(shownCells(), 6);
+  plat::GameObject* last = cells->row(5);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->FindChild("Icon")->GetComponent<plat::ui::Sprite>()->spriteName(),
+            row.AttackShips.at(5)->ShipIconProperty.get());
+  EXPECT_EQ(labelText(last, "Count"), "6");
 }
 
 TEST(CommanderReports, TheReplayWindowAndKindsPerTab) {

@@ -14,6 +14,7 @@
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/social/rankings/ArenaRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST(ArenaPanels, ChallengeCountsDecideBetweenChangeAndPurchase) {
   RankChallengeManager::ChallengeCount = 0;
   rig.main().PlayerList.at(0)->Challenge();
   EXPECT_EQ(takeBannerWarning(), "ChallengeCountNotEnough");
+}
+
+// Mended: the change button lay inside an object shown only while challenges were left,
+// so with none left nothing offered the purchase.
+TEST(ArenaPanels, WithNoChallengesLeftTheChangeButtonBuysMore) {
+  ArenaPanelRig rig({}, 0);
+  Player::player->Coin(1000);
+  rig.frame();
+  plat::GameObject& page = rig.view.gameObject();
+  EXPECT_TRUE(testing_support::widgetShown(&page, "MainPanel/BuyCost")) << "the price shows";
+  plat::GameObject* change = page.FindChild("MainPanel/Buy/Change");
+  ASSERT_NE(change, nullptr);
+  ASSERT_TRUE(rig.ui.click(*change));
+  Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+  ASSERT_NE(dialog, nullptr);
+  dialog->model->rightButton();
+  EXPECT_EQ(rig.requests.count(3043, 3), 1u);
+  EXPECT_EQ(rig.requests.count(3043, 10), 0u);
 }
 
 TEST(ArenaPanels, OpenMianKeepsOneNextSeasonTicker) {

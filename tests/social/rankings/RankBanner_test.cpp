@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tests/support/RankWire.h"
+#include "tests/support/WidgetShown.h"
 #include "tests/social/rankings/RankScreenRig.h"
 
 namespace {
@@ -115,6 +119,75 @@ TEST(RankBannerTest, CorpsRowsShowColourLevelMembersAndTheBossName) {
   EXPECT_FALSE(banner.IsMe.get());
   EXPECT_EQ(banner.Score.get(), plat::ui::EscapeMarkup("<Warden>"));
   EXPECT_FALSE(banner.ShowThirdIcon.get());
+}
+
+// Mended: the rows' place and corps colour objects had no colour binding.
+TEST(RankBannerTest, TheTemplateColoursThePlaceAndTheCorps) {
+  RankScreenRig rig;
+  Rank_View& view = rig.open({std::any(std::int32_t{3})});
+  const auto colourOf = [&](const char* list, std::size_t index, const char* path) -> plat::Color {
+    plat::GameObject* grid = view.gameObject().FindChild(std::string("Content/") + list + "/List");
+    plat::GameObject* row = grid ? grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(index) : nullptr;
+    plat::GameObject* object = row ? row->FindChild(path) : nullptr;
+    const auto* widget = object ? object->GetComponent<plat::ui::Widget>() : nullptr;
+    return widget ? widget->color : plat::Color::clear;
+  };
+  testing_support::RankPlayerWire fifth;
+  fifth.index = 5;
+  testing_support::RankPlayerWire later;
+  later.index = 25;
+  rig.deliver(testing_support::rankPlayersReply(1092, 1, {fifth, later}, 0));
+  EXPECT_EQ(colourOf("PlayerList", 0, "Place"), *plat::ui::ParseHexColor("#f57a25"));
+  EXPECT_EQ(colourOf("PlayerList", 1, "Place"), *plat::ui::ParseHexColor("#00a0e9"));
+
+  view.model->ClickCorpsGlobal();
+  testing_support::RankCorpsWire corps;
+  corps.color = 0x3366CCFF;
+  rig.deliver(testing_support::rankCorpsReply(1, {corps}, 0));
+  EXPECT_EQ(colourOf("CorpsList", 0, "Corps/CorpsColor"), *plat::ui::ParseHexColor("3366CCFF"));
+}
+
+// Mended: the military page and the two lists had no binding to the tab, so every page
+// showed on every tab.
+TEST(RankBannerTest, EachTabShowsItsOwnPage) {
+  RankScreenRig rig;
+  Rank_View& view = rig.open();
+  rig.frame();
+  plat::GameObject& page = view.gameObject();
+  using Pages = std::vector<bool>;  // military, players, corps
+  const auto shown = [&] {
+    const auto firstRow = [&](const char* list) {
+      plat::GameObject* grid = page.FindChild(std::string("Content/") + list + "/List");
+      return testing_support::widgetShown(grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(0));
+    };
+    return Pages{testing_support::widgetShown(&page, "Content/Military/RankCount"), firstRow("PlayerList"),
+                 firstRow("CorpsList")};
+  };
+  ASSERT_EQ(view.model->RankIndex.get(), Rank_Model::TAB_P_MILITARY);
+  EXPECT_EQ(shown()[0], true);
+  Rank_Model& model = *view.model;
+  struct Case {
+    const char* tab;
+    void (Rank_Model::*select)();
+    testing_support::Bytes reply;
+    Pages pages;
+  };
+  const Case cases[] = {
+      {"players", &Rank_Model::ClickPersonalGlobal,
+       testing_support::rankPlayersReply(1092, 1, {testing_support::RankPlayerWire{}}, 0), {false, true, false}},
+      {"corps", &Rank_Model::ClickCorpsGlobal, testing_support::rankCorpsReply(1, {testing_support::RankCorpsWire{}}, 0),
+       {false, false, true}},
+      {"solo", &Rank_Model::ClickSoloRank,
+       testing_support::rankPlayersReply(1320, 1, {testing_support::RankPlayerWire{}}, 0), {false, true, false}},
+      {"map war", &Rank_Model::ClickStarField, testing_support::Bytes(), {false, false, true}},
+      {"military", &Rank_Model::ClickMilitary, testing_support::Bytes(), {true, false, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    (model.*c.select)();
+    if (!c.reply.data().empty()) rig.deliver(c.reply);
+    rig.frame();
+    EXPECT_EQ(shown(), c.pages);
+  }
 }
 
 }  // namespace

@@ -112,20 +112,24 @@ TEST_F(VisibilityBindingTest, EqualsShowsOneMarkPerStateOfAnInt) {
                                       "VisibilityBinding", {{"path", "Tab"}, {"equals", "1"}, {"invert", true}}))
                                   .child(TemplateBuilder("Missing").component("Sprite").component(
                                       "VisibilityBinding", {{"path", "NoSuch"}, {"equals", ""}}))
+                                  .child(TemplateBuilder("OneOrTwo").component("Sprite").component(
+                                      "VisibilityBinding", {{"path", "Tab"}, {"equals", nlohmann::json::array({"1", "2"})}}))
                                   .build());
   tabs.GetComponent<plat::ui::DataContext>()->SetContext(&flags);
   const auto marks = [&] {
     std::string shownNames;
-    for (const char* name : {"Zero", "One", "NotOne", "Missing"}) {
+    for (const char* name : {"Zero", "One", "NotOne", "Missing", "OneOrTwo"}) {
       if (shown(*tabs.FindChild(name))) shownNames += std::string(shownNames.empty() ? "" : " ") + name;
     }
     return shownNames;
   };
   EXPECT_EQ(marks(), "Zero NotOne") << "an unresolved path equals nothing, not even the empty text";
   flags.TabProperty.set(1);
-  EXPECT_EQ(marks(), "One");
+  EXPECT_EQ(marks(), "One OneOrTwo");
   flags.TabProperty.set(2);
-  EXPECT_EQ(marks(), "NotOne");
+  EXPECT_EQ(marks(), "NotOne OneOrTwo");
+  flags.TabProperty.set(3);
+  EXPECT_EQ(marks(), "NotOne") << "a list of texts is no flag: 3 is none of them";
 }
 
 TEST_F(VisibilityBindingTest, TheGameMayInstallItsOwnRules) {
