@@ -29,6 +29,8 @@ class BattleOrbitCamera {
   virtual void Enabled(bool /*on*/) {}
   // Whether a camera stands behind the adapter now.
   virtual bool Present() const { return true; }
+  // Whether the camera's object is active (a camera switched off takes no taps).
+  virtual bool Active() const { return true; }
 
   // The installed camera, or else the main orbit camera, while one is present; none
   // otherwise.

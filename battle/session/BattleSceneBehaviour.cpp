@@ -18,6 +18,7 @@
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MessageTable.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/phys/GridIndex.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "platform/log/Log.h"
@@ -219,6 +220,8 @@ void BattleSceneBehaviour::Awake() {
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleStart, this, &BattleSceneBehaviour::startBattle));
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleEnd, this, &BattleSceneBehaviour::endBattle));
   BindGroups();
+  // The player's pinch on the battle scene reaches OnPinch on this object.
+  plat::EnsureGesture<plat::PinchRecognizer>(gameObject(), "OnPinch");
   installPhysicsGate();
   unitIndex_ = std::make_shared<plat::phys::GridIndex>(plat::Engine::current().physicsWorld(),
                                                        UnitQueries::settings().cellSize);

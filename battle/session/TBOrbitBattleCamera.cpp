@@ -62,6 +62,11 @@ plat::Vector3 TBOrbitBattleCamera::position() const {
 
 bool TBOrbitBattleCamera::Present() const { return mainOrbitCamera() != nullptr; }
 
+bool TBOrbitBattleCamera::Active() const {
+  TBOrbit* camera = mainOrbitCamera();
+  return camera && camera->gameObject().activeInHierarchy();
+}
+
 BattleOrbitCamera* BattleOrbitCamera::main() {
   static TBOrbitBattleCamera mainOrbit;
   BattleOrbitCamera* camera = main_ ? main_.get() : &mainOrbit;

@@ -20,4 +20,5 @@ class TBOrbitBattleCamera : public BattleOrbitCamera {
   plat::Vector3 position() const override;
   void Enabled(bool on) override;
   bool Present() const override;
+  bool Active() const override;
 };

@@ -392,6 +392,26 @@ TEST(BattleScreensEndToEnd, ABattleFromTheReadyPanelThroughThrowsAWeaponAndASkil
   EXPECT_EQ(digestField(replayed, "digest").size(), 16u);
 }
 
+// Two fingers pinching in over the scene in the jump view bring the camera inside the
+// jump distance: the driver enters view mode and the fleet is no longer thrown in by a tap.
+TEST(BattleScreensEndToEnd, APinchInsideTheJumpDistanceEntersViewMode) {
+  BattleScreensWireRig rig;
+  ASSERT_NO_FATAL_FAILURE(requestBattle(rig));
+  ASSERT_NO_FATAL_FAILURE(clickStart(rig));
+  BattlePanel_Model* display = rig.display();
+  ASSERT_NE(display, nullptr);
+  display->Fleets.SelectItem(0);
+  ASSERT_NO_FATAL_FAILURE(stepIntoJumpView(rig));
+  ASSERT_FALSE(BattleSceneBehaviour::ViewModel);
+  rig.pinchScene(20.0f, 30);
+  EXPECT_LT(BattleOrbitCamera::main()->Distance(), BattleSceneBehaviour::JUMP_DISTANCE - 0.1f);
+  EXPECT_TRUE(BattleSceneBehaviour::ViewModel);
+  const std::size_t sent = rig.sentCount(kBattle, kJump);
+  rig.tapScene();
+  EXPECT_TRUE(recorded<FleetJumpReAction>().empty());
+  EXPECT_EQ(rig.sentCount(kBattle, kJump), sent);
+}
+
 TEST(BattleScreensEndToEnd, TheClockRunningOutEndsTheBattleAsATimeOver) {
   testing_support::LogCapture log;
   BattleScreensWireRig rig;

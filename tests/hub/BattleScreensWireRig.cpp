@@ -151,9 +151,28 @@ BattlePanel_Model* BattleScreensWireRig::display() {
 }
 
 void BattleScreensWireRig::tapScene() {
-  plat::Gesture tap;
-  tap.eventName = "OnTap";
-  if (plat::GameObject* scene = scene_.get()) scene->SendGesture(tap.eventName, tap);
+  holdTouch(true);
+  step();
+  holdTouch(false);
+  step();
+}
+
+void BattleScreensWireRig::pinchScene(float step, int frames) {
+  constexpr int kLeft = 8, kRight = 9;
+  constexpr float kMiddle = 300.0f, kGap = 200.0f, kHeight = 200.0f;
+  auto& touches = ui.runtime().touches();
+  touches.Press(kLeft, {kMiddle - kGap, kHeight});
+  touches.Press(kRight, {kMiddle + kGap, kHeight});
+  this->step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float half = kGap - step * static_cast<float>(frame) / 2.0f;
+    touches.Move(kLeft, {kMiddle - half, kHeight});
+    touches.Move(kRight, {kMiddle + half, kHeight});
+    this->step();
+  }
+  touches.Release(kLeft);
+  touches.Release(kRight);
+  this->step();
 }
 
 void BattleScreensWireRig::holdTouch(bool down, plat::Vector2 at) {

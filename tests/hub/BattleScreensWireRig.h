@@ -41,8 +41,10 @@ class BattleScreensWireRig : public LoopbackHubRig {
   BattleScreen_View* screen() { return panelComponent<BattleScreen_View>(Corvane::UI::UiTag::Battle); }
   // The in-battle display's model; none before the screen is open.
   BattlePanel_Model* display();
-  // One tap on the battle scene, as its tap recogniser passes a tap on.
+  // One tap on the battle scene by a finger: pressed in one frame, lifted in the next.
   void tapScene();
+  // Two fingers pinching together over the scene by the step in pixels a frame, for frames.
+  void pinchScene(float step, int frames);
   // A finger put down at the point over the scene (held from the next frame on), or lifted.
   void holdTouch(bool down, plat::Vector2 at = {300.0f, 200.0f});
   Corvane::UI::UiTag current() const { return manager->currentTag; }

@@ -105,7 +105,7 @@ void BattleCommands::Install() {
 void BattleCommands::OnTap(float sinceLastTap) {
   BattleSceneBehaviour* driver = BattleSceneBehaviour::current.get();
   BattleOrbitCamera* camera = BattleOrbitCamera::main();
-  if (!driver || !camera || automaticCombatOn() || BattleManager::sceneState == BattleState::BATTLE_END ||
+  if (!driver || !camera || !camera->Active() || automaticCombatOn() || BattleManager::sceneState == BattleState::BATTLE_END ||
       formationPanelShown() || tacticalWeaponAimed() ||
       BattleManager::colonizeState == ColonizeAttackState::ColonizeDefend || BattleSceneBehaviour::ViewModel) {
     return;
@@ -279,6 +279,8 @@ void BattleCommands::ReleaseBlueMap(std::int32_t bindBldType) {
 }
 
 void BattleCommands::Awake() {
+  // The player's tap anywhere on the battle scene reaches OnTap on this object.
+  plat::EnsureGesture<plat::TapRecognizer>(gameObject(), "OnTap");
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_Automatic_ThrowInShips, &BattleCommands::Automatic_ThrowInShips));
   listeners_.emplace_back(Messenger::AddListener(EGameEvent::E_BattleSupport, &BattleCommands::HandleBattleSupportEvent));
 }
@@ -292,11 +294,8 @@ void BattleCommands::OnDestroy() { listeners_.clear(); }
 
 bool BattleCommands::ReceiveGesture(std::string_view method, const plat::Gesture& gesture) {
   if (method != "OnTap") return Behaviour::ReceiveGesture(method, gesture);
-  float since = plat::Mathf::Infinity;
-  for (plat::TapRecognizer* tap : plat::Engine::current().FindObjectsOfType<plat::TapRecognizer>()) {
-    since = engine().time().time() - tap->LastTapTime();
-    break;
-  }
-  OnTap(since);
+  // Inside the handler the recogniser still holds the previous tap's time.
+  const plat::TapRecognizer& tap = plat::EnsureGesture<plat::TapRecognizer>(gameObject(), "OnTap");
+  OnTap(engine().time().time() - tap.LastTapTime());
   return true;
 }

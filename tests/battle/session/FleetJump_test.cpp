@@ -29,6 +29,8 @@ struct Camera : BattleOrbitCamera {
   plat::GameObject* target = nullptr;
   float distance = 14.0f;
   float pitch = 2.5f;
+  bool active = true;
+  bool Active() const override { return active; }
   plat::GameObject* Target() const override { return target; }
   void Target(plat::GameObject* object) override { target = object; }
   float Distance() const override { return distance; }
@@ -191,6 +193,7 @@ TEST(FleetJump, TapsThatSendNothing) {
       {"colonize defence", [&] { BattleManager::colonizeState = ColonizeAttackState::ColonizeDefend; }},
       {"no fleet selected", [&] { BattleManager::SelectFleetIndex(-1); }},
       {"too close", [&] { s.camera->distance = 13.98f; }},
+      {"camera's object inactive", [&] { s.camera->active = false; }},
   };
   for (const Case& c : cases) {
     c.set();
@@ -198,6 +201,7 @@ TEST(FleetJump, TapsThatSendNothing) {
     EXPECT_EQ(s.requests.count(3006, 14), 0u) << c.what;
     s.camera->target = &s.driver->gameObject();
     s.camera->distance = 14.0f;
+    s.camera->active = true;
     BattleSceneBehaviour::ViewModel = false;
     BattleManager::colonizeState = ColonizeAttackState::None;
     BattleManager::SelectFleetIndex(0);
