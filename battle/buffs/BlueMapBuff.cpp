@@ -71,11 +71,8 @@ void BlueMapBuff::OnRelease(std::int32_t bindType) {
 void BlueMapBuff::OnChangeAutomatic(bool automatic) { autoRelease = AutoReleaseOnSwitch(isAttacker, automatic); }
 
 bool BlueMapBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* /*weapon*/) {
-  if (bindType != bindBldType) return false;
+  if (bindType != bindBldType || Refused()) return false;
   ShipBehaviour* ship = ShipHolder();
-  if (!ship || !Holder()) return false;
-  if (ship->GetAttrib<SphereShipBuff>()) return false;
-  if (ship->isFlivver && dynamic_cast<FlyState*>(ship->mAIState.get())) return false;
   if (!buffData->releaserPath.empty()) {
     plat::Transform& pose = ship->transform();
     plat::Ref<plat::GameObject> effect =
@@ -91,13 +88,21 @@ bool BlueMapBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* /*weapon*/) {
   return true;
 }
 
+bool BlueMapBuff::Refused() const {
+  ShipBehaviour* ship = ShipHolder();
+  if (!ship || !Holder()) return true;
+  if (ship->GetAttrib<SphereShipBuff>()) return true;
+  return ship->isFlivver && dynamic_cast<FlyState*>(ship->mAIState.get());
+}
+
 void BlueMapBuff::AutoTrigger(Weapon* weapon) {
   if (!ReleasesThroughRecord(isAttacker)) {
     ReleaseBlueMap(bindBldType, weapon);
     return;
   }
   const std::int64_t step = BattleSceneBehaviour::clock().steps();
-  if (askedStep_ == step) return;
+  // A release the holder would refuse is not recorded for its fleet either.
+  if (askedStep_ == step || Refused()) return;
   askedStep_ = step;
   BattleCommands::ReleaseBlueMap(bindBldType);
 }

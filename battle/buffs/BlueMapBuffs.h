@@ -54,6 +54,8 @@ class BlueMapBuff : public BattleBuff {
   // per frame), so a replay repeats it at the same frame.
   void AutoTrigger(Weapon* weapon = nullptr);
   ShipBehaviour* ShipHolder() const;
+  // The holder cannot release now: gone, a sphere ship, or a small craft in flight.
+  bool Refused() const;
   // The holder's ship record, or none.
   Ship* ShipRecord() const;
   // The row's parameter as a whole number, named in the error when it does not parse.

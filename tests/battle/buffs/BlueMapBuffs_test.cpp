@@ -180,6 +180,38 @@ TEST(BlueMapBuff, AnAutoCombatReleaseIsRecordedAndReplaysAtTheSameFrame) {
   EXPECT_EQ(replayed->actions.size(), 1u);
 }
 
+// An auto-combat trigger of a holder that could not release records nothing for its fleet.
+TEST(BlueMapBuff, AnAutoCombatTriggerTheHolderWouldRefuseIsNotRecorded) {
+  struct Case {
+    const char* what;
+    void (*set)(TestShip&);
+  };
+  const Case cases[] = {
+      {"sphere form", [](TestShip& ship) { ship.mSelfAttrib.push_back(std::make_shared<SphereShipBuff>()); }},
+      {"craft in flight",
+       [](TestShip& ship) {
+         ship.isFlivver = true;
+         ship.mAIState = std::make_shared<FlyState>();
+       }},
+  };
+  for (const Case& c : cases) {
+    SkillStage stage;
+    stage.Automatic(true);
+    TestShip& ship = stage.Ship("ship", BattleCamp::Attacker, 6, placedAt(0, 2000));
+    TestShip& mate = stage.Ship("mate", BattleCamp::Attacker, 6, placedAt(5, 2000));
+    auto& skill = stage.Give<BlueMapCureBuff>(ship, stage.SkillRow(16, "0.3", "0.1", "500", 10.0f));
+    auto& mates = stage.Give<BlueMapCureBuff>(mate, stage.SkillRow(16, "0.3", "0.1", "500", 10.0f));
+    c.set(ship);
+    stage.rig.Start();
+    ASSERT_TRUE(skill.autoRelease) << c.what;
+    ship.record->setCurrentLife(500.0f);
+    stage.rig.Steps(5);
+    EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty()) << c.what;
+    EXPECT_FALSE(mates.IsActive()) << c.what;
+    EXPECT_FALSE(skill.IsActive()) << c.what;
+  }
+}
+
 TEST(BlueMapBuff, AutomaticReleasesOfDefendersAndStationBattlesRunAtOnce) {
   for (bool station : {false, true}) {
     SkillStage stage;
