@@ -168,7 +168,8 @@ void SlgManager::ChangeFormationType_Rsp(ByteBuffer& reply) {
   const std::int8_t type = reply.readByte();
   const bool success = reply.readBool();
   if (!success) Corvane::UI::UITopManager::popWarning(reply.readUTF());
-  Messenger::Broadcast(EGameEvent::E_ChangeFormation_Rsp, success, uid, type);
+  // The screens hear the type as a 32-bit number, as every listener takes it.
+  Messenger::Broadcast(EGameEvent::E_ChangeFormation_Rsp, success, uid, std::int32_t{type});
 }
 
 void SlgManager::SLG_BUY_ATK_COUNT_RSP(ByteBuffer& reply) {

@@ -270,6 +270,7 @@ void BattleStartPanel_Model::RefreshBattleInfo(std::int32_t colonizeType, std::i
   const bool noShip = BattleManager::colonizeState != ColonizeAttackState::None || BattleManager::battleMode == BattleType::EVP;
   ColonizeTypeProperty.set(noShip ? 0 : colonizeType);
   ColonizeLevelProperty.set(ColonizeTypeProperty.get() != 0 ? LevelCaption(colonizeLevel) : std::string());
+  HeadIconProperty.set(Player::GetMyHead());
   DefendNameProperty.set(info.roleName);
   IconProperty.set(info.rankIcon);
   RankIconProperty.set(info.rankIcon);

@@ -18,6 +18,7 @@
 #include "core/tables/rows/Progress.h"
 #include "platform/sys/MemoryPrefs.h"
 #include "core/EGameEvent.h"
+#include "player/Player.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "platform/host/DesktopHost.h"
 #include "player/host/JShareManager.h"
@@ -194,6 +195,8 @@ TEST(BattleStartPanel, ANewOpponentRefreshesTheStakesAndRestartsTheCountdown) {
   EXPECT_EQ(model.WinHonorProperty.get(), "+12");
   EXPECT_EQ(model.LoseHonorProperty.get(), "4");
   EXPECT_EQ(model.CorpsProperty.get(), "no corps");
+  EXPECT_FALSE(model.HeadIconProperty.get().empty()) << "the player's own head";
+  EXPECT_EQ(model.HeadIconProperty.get(), Player::GetMyHead());
 
   rig.advance(20.0f);
   model.pvpBattle();

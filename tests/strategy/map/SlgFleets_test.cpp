@@ -310,7 +310,7 @@ TEST(SlgFleets, PlainRepliesSetCorpsShipsResourcesAndTheFormationType) {
 
   std::vector<std::string> heard;
   auto listener = Messenger::AddListener(
-      EGameEvent::E_ChangeFormation_Rsp, Listener<bool, std::int32_t, std::int8_t>(&rig, "type", [&](bool ok, std::int32_t uid, std::int8_t type) {
+      EGameEvent::E_ChangeFormation_Rsp, Listener<bool, std::int32_t, std::int32_t>(&rig, "type", [&](bool ok, std::int32_t uid, std::int32_t type) {
         heard.push_back(std::to_string(ok) + "/" + std::to_string(uid) + "/" + std::to_string(type));
       }));
   Corvane::Net::ByteBuffer ok;
