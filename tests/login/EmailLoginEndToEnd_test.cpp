@@ -46,6 +46,16 @@ bool contains(const std::vector<std::uint8_t>& bytes, const std::vector<std::uin
 
 class EmailLoginEndToEnd : public RoadTest {
  protected:
+  // The e-mail login panel once the road shows it; null when it never does.
+  static EmailLogin_View* shownEmailLogin(LoginRoad& road, FakeClock& clock) {
+    EmailLogin_View* view = nullptr;
+    const bool shown = runUntil(road, clock, [&] {
+      plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
+      view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
+      return view && view->m_model && view->m_model->UIState();
+    });
+    return shown ? view : nullptr;
+  }
   void TearDown() override {
     setAccountPopupServices({});
     RoadTest::TearDown();
@@ -63,12 +73,8 @@ TEST_F(EmailLoginEndToEnd, TypedAccountLogsInAndOnlyTheSecureStoreKeepsThePasswo
   LoginRoad road(roadSettings(certify.address(), testPackage(), data.path(), clock));
   ASSERT_TRUE(road.start());
 
-  EmailLogin_View* view = nullptr;
-  ASSERT_TRUE(runUntil(road, *clock, [&] {
-    plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
-    view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
-    return view && view->m_model && view->m_model->UIState();
-  })) << "the pump opens the e-mail login";
+  EmailLogin_View* view = shownEmailLogin(road, *clock);
+  ASSERT_NE(view, nullptr) << "the pump opens the e-mail login";
 
   // The road's own services keep the password: nothing here stands in for them.
   LoginManager* manager = FindLoginManager();
@@ -120,12 +126,8 @@ TEST_F(EmailLoginEndToEnd, GuestRegisterAbroadShowsTheHeldEmailLogin) {
   LoginRoad road(roadSettings(certify.address(), testPackage(), data.path(), clock));
   ASSERT_TRUE(road.start());
 
-  EmailLogin_View* view = nullptr;
-  ASSERT_TRUE(runUntil(road, *clock, [&] {
-    plat::GameObject* object = road.engine().Find("EmailLogin_View(Clone)");
-    view = object ? object->GetComponent<EmailLogin_View>() : nullptr;
-    return view && view->m_model && view->m_model->UIState();
-  }));
+  EmailLogin_View* view = shownEmailLogin(road, *clock);
+  ASSERT_NE(view, nullptr);
   LoginManager* manager = FindLoginManager();
   ASSERT_NE(manager, nullptr);
   // The overseas channel of the Android build.

@@ -23,6 +23,14 @@ Equip_Model& open(EquipRig& rig) {
   return *rig.panelComponent<Equip_View>(UiTag::Equipment)->model;
 }
 
+// The screen hidden and shown again with no arguments, as on the way back to it.
+void showAgainWithoutArguments(EquipRig& rig) {
+  Equip_View* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
+  ASSERT_NE(view, nullptr);
+  view->hide();
+  view->show({});
+}
+
 TEST(EquipScreen, UnlockListOpensItsLeftAndRightCells) {
   EquipRig rig;
   Equip_Model& m = open(rig);
@@ -391,9 +399,7 @@ TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheMakePopup) {
   ASSERT_NE(make, nullptr);
   make->m_model->CloseDetail();
   EXPECT_EQ(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
-  auto* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
-  view->hide();
-  view->show({});
+  showAgainWithoutArguments(rig);
   EXPECT_NE(rig.popup<POP_EquipPro>("POP_EquipPro"), nullptr);
   EXPECT_EQ(m.targetStation, rig.station);
 }
@@ -414,9 +420,7 @@ TEST(EquipScreen, ShownAgainWithoutArgumentsItReopensTheStrengthenPopupForTheSel
   ASSERT_NE(up, nullptr);
   up->m_model->CloseDetail();
   ASSERT_EQ(rig.popup<POP_EquipUp>("POP_EquipUp"), nullptr);
-  auto* view = rig.panelComponent<Equip_View>(UiTag::Equipment);
-  view->hide();
-  view->show({});
+  showAgainWithoutArguments(rig);
   up = rig.popup<POP_EquipUp>("POP_EquipUp");
   ASSERT_NE(up, nullptr);
   up->m_model->UpgradeEquip();
