@@ -97,6 +97,9 @@ class BindingCensus {
     shownLists_[panel].insert(scan.shownLists.begin(), scan.shownLists.end());
   }
 
+  // Whether a look has taken the panel.
+  bool Took(const std::string& panel) const { return panels_.count(panel) != 0; }
+
   // A panel with a view, shown or not (the command walk's roads name every one).
   void TakeView(const std::string& panel) { views_.insert(panel); }
 

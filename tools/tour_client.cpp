@@ -74,6 +74,7 @@
 #include "tools/TourEveryButton.h"
 #include "tools/TourEveryCommand.h"
 #include "tools/TourEveryPanel.h"
+#include "tools/TourTemplateProbe.h"
 #include "tools/TourRoleCreation.h"
 #include "tools/TourTap.h"
 #include "tools/TourWarningTally.h"
@@ -739,6 +740,7 @@ int main(int argc, char** argv) {
          panels.onShown = [&census](UiTag tag, const plat::GameObject& root) { census.TakePanel(panelName(tag), root); };
          const bool walked = panels.walk();
          census.TakeUntaken(Corvane::UI::UIManager::Instance()->gameObject());
+         ProbeUntakenTemplates(road->engine(), Corvane::UI::UIManager::Instance()->gameObject(), census);
          return walked;
        }},
       {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},
