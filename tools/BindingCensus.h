@@ -123,7 +123,7 @@ class BindingCensus {
     std::fputs("# The client's census for package_bindings: member PANEL KIND MEMBER CLASS bound|unbound,\n"
                "# empty PANEL LIST (a bound list whose items went unchecked), items PANEL LIST (one whose\n"
                "# items were checked, shown or by a sample item), type NAME made|unmade,\n"
-               "# view PANEL (a panel with a view).\n",
+               "# view PANEL (a panel with a view), panel PANEL (a panel a look took).\n",
                out);
     for (const auto& [panel, members] : panels_) {
       for (const auto& [key, member] : members) {
@@ -143,6 +143,7 @@ class BindingCensus {
       for (const std::string& list : lists) std::fprintf(out, "items %s %s\n", panel.c_str(), list.c_str());
     }
     for (const std::string& panel : views_) std::fprintf(out, "view %s\n", panel.c_str());
+    for (const auto& entry : panels_) std::fprintf(out, "panel %s\n", entry.first.c_str());
     for (const auto& [name, made] : plat::ui::TemplateRegistry::MadeTypes()) {
       std::fprintf(out, "type %s %s\n", name.c_str(), made ? "made" : "unmade");
     }

@@ -144,6 +144,8 @@ inline void ReadCensus(std::string_view text, const std::string& name, Census& c
       member.className = words[4];
       member.bound = member.bound || words[5] == "bound";
       census.panels.insert(words[1]);
+    } else if (words.size() == 2 && words[0] == "panel") {
+      census.panels.insert(words[1]);
     } else if (words.size() == 2 && words[0] == "view") {
       census.views.insert(words[1]);
     } else if (words.size() == 3 && words[0] == "empty") {

@@ -70,16 +70,17 @@ TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
 }
 
 // Runs merge: a member one run found bound is bound, a type one run made is made, a list
-// one run showed with items is checked; a table that matches the merged census passes, and
+// one run showed with items is checked, a panel one run took is known; a table that matches the merged census passes, and
 // the libraries print in their fixed order.
 TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
   binding_check::Census census;
   binding_check::ReadCensus("member Shop command Buy Shop_Model unbound\ntype Label unmade\nempty Shop Goods\n", "a",
                             census);
   binding_check::ReadCensus("member Shop command Buy Shop_Model bound\nmember Shop command Sell Shop_Model unbound\n"
-                            "type Label made\ntype Probe unmade\nitems Shop Goods\n",
+                            "type Label made\ntype Probe unmade\nitems Shop Goods\npanel HpBar\n",
                             "b", census);
   ASSERT_TRUE(census.errors.empty());
+  EXPECT_TRUE(census.panels.count("HpBar")) << "a panel a look took, though its tree binds nothing";
   const binding_check::Table table =
       binding_check::ReadTable("Shop command Sell -- sold by code\r\n\n  # note\n* component Probe -- a test probe\n");
   ASSERT_TRUE(table.errors.empty());

@@ -11,6 +11,8 @@
 
 #include "commerce/activity/POP_ChooseShip.h"
 #include "commerce/activity/POP_Exchange.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Localization.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
@@ -197,6 +199,9 @@ TEST_F(TaskItemTest, APressClaimsFollowsAsksForAShipOrOpensTheExchange) {
   rig.advance(0.4f);
   ASSERT_EQ(rig.requests.count(3060, 3), 2u);
   EXPECT_EQ(rig.lastMessage<Proto::CLIENT_LOGIC_GET_TASK_AWARD>(3060, 3).mission_sid(), 16);
+  const plat::ui::Collider* sure = plat::FindChildComponent<plat::ui::Collider>(choose->gameObject(), "SureButton");
+  ASSERT_NE(sure, nullptr);
+  EXPECT_FALSE(sure->enabled()) << "the confirmed ship choice leaves the screen";
 
   // Exchanges open the pop-up only when exchangeable, named for this screen.
   TaskItem(exchangeRow(20, 1, "Left: 0"), "FestivalAct_a").Receive();

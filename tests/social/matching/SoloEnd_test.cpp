@@ -13,6 +13,8 @@
 #include "battle/session/BattleManager.h"
 #include "core/ResourceDefine.h"
 #include "player/map/Slg.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/ui/Collider.h"
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/MatchScreens.h"
 #include "tests/social/matching/SoloScreensRig.h"
@@ -118,9 +120,13 @@ TEST(SoloEnd, ClosingStaysOnTheMatchingScreenOrOpensTheHub) {
     Slg::instance().CurSlgType = SlgType::SoloWar;
     SoloEnd_Model& m = settle(rig, soloSettlement(1, {soloPlayer("me", 5)}));
     EXPECT_TRUE(m.UIState());
+    const plat::ui::Collider* close = plat::FindChildComponent<plat::ui::Collider>(m.view->gameObject(), "Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->enabled());
     m.view->Close();
     rig.frame();
     EXPECT_FALSE(m.UIState());
+    EXPECT_FALSE(close->enabled()) << "the closed pop-up leaves the screen";
     const bool stays = from == UiTag::MatchingInterface;
     EXPECT_EQ(rig.manager->currentTag, stays ? UiTag::MatchingInterface : UiTag::Expedition_View);
     if (!stays) {
