@@ -61,7 +61,8 @@ class DispatchRig : public testing_support::MarchRig {
     Slg::instance().Speed = kSpeed;
     h.engine().CreateObject("Overlay").AddComponent<UITopManager>();
     hud = &h.engine().CreateObject("Hud").AddComponent<UISelectUnit>();
-    panel = ResourcesLoader::loadInstance("SlgFleetUI").get();
+    mapPanel = ResourcesLoader::loadInstance("SLG").get();
+    panel = mapPanel ? mapPanel->FindChild("Layout/SlgFleetUI") : nullptr;
     view = panel ? panel->GetComponent<SlgFleet_View>() : nullptr;
     closes = Messenger::Subscription(Messenger::AddListener(
         EGameEvent::E_SlgFleetUi_Show, Listener<bool>(this, "closes", [this](bool show) { closed += !show; })));
@@ -123,6 +124,7 @@ class DispatchRig : public testing_support::MarchRig {
 
   std::vector<MapRequest> sent;
   UISelectUnit* hud = nullptr;
+  plat::GameObject* mapPanel = nullptr;  // the map panel, which holds the dispatch panel
   plat::GameObject* panel = nullptr;
   SlgFleet_View* view = nullptr;
   int closed = 0;
