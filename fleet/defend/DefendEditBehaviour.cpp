@@ -61,9 +61,13 @@ std::shared_ptr<ColonizeStation> currentStation() { return DefendManager::Curren
 bool boxOf(const plat::GameObject& object, plat::Bounds& out) { return UnitBounds(object, out); }
 
 void setRangeMarks(FightBehavior& unit, bool shown) {
+  plat::GameObject* mark = nullptr;
   if (auto* ship = dynamic_cast<ShipBehaviour*>(&unit)) {
-    if (plat::GameObject* mark = ship->shipRangeMark.get()) mark->SetActive(shown);
+    mark = ship->shipRangeMark.get();
+  } else if (auto* guard = dynamic_cast<GuardBehaviour*>(&unit)) {
+    mark = guard->guardRangeMark.get();
   }
+  if (mark) mark->SetActive(shown);
 }
 
 }  // namespace
@@ -512,7 +516,11 @@ bool DefendEditBehaviour::checkValid() {
 
 void DefendEditBehaviour::clearUnitMark() {
   if (plat::GameObject* selected = selectUnit.get()) {
-    if (auto* unit = selected->GetComponent<FightBehavior>()) setRangeMarks(*unit, false);
+    if (auto* ship = selected->GetComponent<ShipBehaviour>()) {
+      ship->setShipInfoVisible(false);
+    } else if (auto* guard = selected->GetComponent<GuardBehaviour>()) {
+      guard->setGuardInfoVisible(false);
+    }
   }
   selectUnit.reset();
 }

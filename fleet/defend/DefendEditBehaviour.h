@@ -103,6 +103,8 @@ class DefendEditBehaviour : public plat::Behaviour {
   void EditEnd(bool sendMsg, std::int32_t shipState);
   void SendFormation(ColonizeShipBehaviour& stationModel);
   bool checkValid();
+  // Hides what selecting the unit showed (a ship's or guard's rings and info label)
+  // and forgets the selection.
   static void clearUnitMark();
   void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool isLessPos);
   void GuardsChange(const std::vector<std::shared_ptr<OwnedGuard>>& guards, bool isLessPos);

@@ -45,11 +45,11 @@ namespace {
 
 TBOrbit* orbit() { return TBOrbit::mainOrbit.get(); }
 
-bool slgInBattle() {
-  return DefendEdit_View::hooks.isSlginBattle ? DefendEdit_View::hooks.isSlginBattle() : BattleManager::isSlg;
-}
+// The map battle screen is up. Not isSlg: that stays set after any visit to the map.
+bool slgInBattle() { return BattleManager::isSlginBattle; }
 
-bool fromMap() { return DefendEdit_View::hooks.isShowColoEditor && DefendEdit_View::hooks.isShowColoEditor(); }
+// The editor was opened from the map.
+bool fromMap() { return BattleManager::isShowColoEditor; }
 
 bool holdsTutorial() {
   if (!Player::player || !Player::player->Missions()) return false;
@@ -460,4 +460,4 @@ void DefendEdit_View::incrGuardCount(const std::shared_ptr<OwnedGuard>& guard) {
 
 void DefendEdit_View::IncrRefineCount(const std::shared_ptr<RefineBuilding>& refine) { model->IncrRefineCount(refine); }
 
-CORVANE_HOOK_TABLE(DefendEdit_View::Hooks, "DefendEdit_View::hooks", DefendEdit_View::hooks, createForDefendEdit, showStage, hideStage, lastColonize, back, in3V3, isSlginBattle, isShowColoEditor, defendEditShown);
+CORVANE_HOOK_TABLE(DefendEdit_View::Hooks, "DefendEdit_View::hooks", DefendEdit_View::hooks, createForDefendEdit, showStage, hideStage, lastColonize, back, in3V3, defendEditShown);

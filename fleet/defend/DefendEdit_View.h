@@ -85,10 +85,6 @@ class DefendEdit_View : public Corvane::UI::UIInterface {
     std::function<void()> back;
     // The map war is in its 3v3 mode.
     std::function<bool()> in3V3;
-    // The map battle screen is up; without it: a map battle is prepared.
-    std::function<bool()> isSlginBattle;
-    // The editor was opened from the map.
-    std::function<bool()> isShowColoEditor;
     // The colonize manager's flag that the editor is open: set on show, cleared on
     // hide and on back.
     std::function<void(bool)> defendEditShown;

@@ -580,7 +580,10 @@ void DefendManager::EnterEditMode(ShipBehaviour& ship) {
   ship.setShipInfoVisible(true);
 }
 
-void DefendManager::EnterEditMode(GuardBehaviour& guard) { EnterEditMode(guard.gameObject(), true); }
+void DefendManager::EnterEditMode(GuardBehaviour& guard) {
+  EnterEditMode(guard.gameObject(), true);
+  guard.setGuardInfoVisible(true);
+}
 
 void DefendManager::EnterEditMode(RefineBehaviour& refine) { EnterEditMode(refine.gameObject(), false); }
 

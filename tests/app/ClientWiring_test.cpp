@@ -62,8 +62,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"SkinManager::hooks", "warning", "test seam: empty is the overlay's warning"},
     {"SkinManager::hooks", "success", "test seam: empty is the overlay's notice"},
     {"DefendEdit_View::hooks", "back", "test seam: empty follows the panel history"},
-    {"DefendEdit_View::hooks", "isSlginBattle", "test seam: empty reads the battle manager's map flag"},
-    {"DefendEdit_View::hooks", "isShowColoEditor", "test seam: empty reads the battle manager's flag"},
     {"MaterialInfoData::hooks", "switchToPVE", "test seam: empty is the battle manager's switch to PVE"},
     {"TurretDeploy_View::hooks", "newPlayerGuide", "test seam: empty asks the missions' guide state"},
     {"CorpsBossManager::hooks", "warning", "test seam: empty is the overlay's warning"},

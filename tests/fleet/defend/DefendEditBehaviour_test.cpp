@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle/buffs/BattleBuffMgr.h"
 #include "battle/buffs/ShieldBuffs.h"
+#include "battle/units/GuardBehaviour.h"
+#include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Buildings.h"
+#include "fleet/defend/DefendManager.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "tests/fleet/defend/EditorRig.h"
 
 namespace {
@@ -318,6 +326,91 @@ TEST_F(HideEffectsTest, HidingGuardsHideUnitsInTheirRangeAndShieldsGoToTheGuard)
   ASSERT_TRUE(hider.mBuffMgr);
   EXPECT_NE(hider.mBuffMgr->GetGuardBuff<LargeShield>(), nullptr);
   EXPECT_FALSE(pointGuard.mBuffMgr && pointGuard.mBuffMgr->GetGuardBuff<LargeShield>());
+}
+
+}  // namespace
+
+namespace {
+
+// A placed ship and a placed guard, each with both rings and an info label, all hidden
+// as the factories leave them.
+class UnitMarksTest : public DefendEditTest {
+ protected:
+  void SetUp() override {
+    rig.select(rig.shipButton(101, 5));
+    rig.tap({10, 0, 0});
+    rig.select(rig.guardButton(701, 77));
+    rig.tap({20, 0, 0});
+    ASSERT_EQ(editor().ShipUnits.size(), 1u);
+    ASSERT_EQ(editor().GuardUnits.size(), 1u);
+    ship = editor().ShipUnits[0].get();
+    guard = editor().GuardUnits[0].get();
+    ship->shipRangeMark = hidden("range", &ship->gameObject());
+    ship->shipAlertMark = hidden("alert", &ship->gameObject());
+    shipPanel = hidden("shipInfo", nullptr);
+    ship->shipPropertyBind(plat::Ref<plat::GameObject>(*shipPanel));
+    guard->guardRangeMark = hidden("range", &guard->gameObject());
+    guard->guardAlertMark = hidden("alert", &guard->gameObject());
+    guardLabel = &rig.stage.engine().CreateObject("guardInfo").AddComponent<DUIAdapter>();
+    guardLabel->IsVisiable(false);
+    guard->shipPropertyBind(*guardLabel);
+  }
+  plat::GameObject* hidden(const std::string& name, plat::GameObject* parent) {
+    auto& o = rig.stage.engine().CreateObject(name, parent);
+    o.SetActive(false);
+    return &o;
+  }
+  // Range ring, alert ring, info label.
+  std::vector<bool> shipMarks() const {
+    return {ship->shipRangeMark->activeSelf(), ship->shipAlertMark->activeSelf(), shipPanel->activeSelf()};
+  }
+  std::vector<bool> guardMarks() const {
+    return {guard->guardRangeMark->activeSelf(), guard->guardAlertMark->activeSelf(), guardLabel->IsVisiable()};
+  }
+
+  ShipBehaviour* ship = nullptr;
+  GuardBehaviour* guard = nullptr;
+  plat::GameObject* shipPanel = nullptr;
+  DUIAdapter* guardLabel = nullptr;
+};
+
+const std::vector<bool> kAllShown{true, true, true}, kAllHidden{false, false, false};
+
+TEST_F(UnitMarksTest, SelectingAUnitShowsItsMarksAndClearingTheSelectionHidesThemAll) {
+  struct Case {
+    const char* kind;
+    std::function<void()> select;
+    std::function<std::vector<bool>()> marks;
+  };
+  const Case cases[] = {
+      {"ship", [this] { DefendManager::EnterEditMode(*ship); }, [this] { return shipMarks(); }},
+      {"guard", [this] { DefendManager::EnterEditMode(*guard); }, [this] { return guardMarks(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    c.select();
+    EXPECT_EQ(c.marks(), kAllShown);
+    EXPECT_EQ(DefendEdit_Model::EditModeIndex(), DefendEdit_Model::EDIT_MODE);
+    EXPECT_TRUE(DefendEdit_Model::CanDel());
+    DefendEditBehaviour::clearUnitMark();
+    EXPECT_EQ(c.marks(), kAllHidden);
+    EXPECT_EQ(DefendEditBehaviour::selectUnit.get(), nullptr);
+  }
+  // Selecting another unit clears the marks of the one selected before.
+  DefendManager::EnterEditMode(*ship);
+  DefendManager::EnterEditMode(*guard);
+  EXPECT_EQ(shipMarks(), kAllHidden);
+  EXPECT_EQ(guardMarks(), kAllShown);
+  EXPECT_EQ(DefendEditBehaviour::selectUnit.get(), &guard->gameObject());
+}
+
+TEST_F(UnitMarksTest, TheRangeSwitchShowsAndHidesTheRangeRingsOfShipsAndGuards) {
+  editor().ShowRange(true);
+  EXPECT_EQ(shipMarks(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(guardMarks(), (std::vector<bool>{true, false, false}));
+  editor().ShowRange(false);
+  EXPECT_EQ(shipMarks(), kAllHidden);
+  EXPECT_EQ(guardMarks(), kAllHidden);
 }
 
 }  // namespace

@@ -118,6 +118,48 @@ TEST_F(DefendEditViewTest, DrillArgumentsPickTheSideAndOpenTheGuardTabAndHidingD
   EXPECT_EQ(model().States(), DefendEdit_Model::Tab_Ship);
 }
 
+TEST_F(DefendEditViewTest, MapFlagsSteerShowHideAndBack) {
+  struct Case {
+    const char* flags;
+    bool isSlg, isSlginBattle, isShowColoEditor;
+    bool bottomBar;  // the bottom bar's colonize part and the ship list are shown
+    bool saves;      // leaving sends the layout
+    bool toBattle;   // back opens the battle panel
+  };
+  const Case cases[] = {
+      {"none", false, false, false, true, true, false},
+      {"after a visit to the map", true, false, false, true, true, false},
+      {"the map battle screen is up", true, true, false, false, false, true},
+      {"opened from the map", true, false, true, false, true, false},
+  };
+  int home = 0;
+  DefendEdit_Model::services.goToPlanet = [&home] { ++home; };
+  rig.open();
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    DefendEdit_View* view = rig.view();
+    ASSERT_TRUE(view && view->AllColonize);
+    view->AllColonize->SetActive(false);
+    BattleManager::isSlg = c.isSlg;
+    BattleManager::isSlginBattle = c.isSlginBattle;
+    BattleManager::isShowColoEditor = c.isShowColoEditor;
+    rig.open();
+    EXPECT_EQ(view->AllColonize->activeSelf(), c.bottomBar);
+    EXPECT_EQ(model().ShowShipListProperty.get(), c.bottomBar);
+    const std::size_t saved = rig.requests.count(3012, 3);
+    const int wentHome = home;
+    view->back();
+    rig.frame();
+    EXPECT_EQ(rig.manager->currentTag == UiTag::Battle, c.toBattle);
+    EXPECT_EQ(home - wentHome, c.toBattle ? 0 : 1);
+    rig.manager->Enter(UiTag::MainScreen);
+    rig.frame();
+    EXPECT_EQ(rig.requests.count(3012, 3) - saved, c.saves ? 1u : 0u);
+  }
+}
+
 TEST_F(DefendEditViewTest, FourArgumentsSelectTheNamedGuardALittleLater) {
   rig.ownGuard(77);
   rig.ownGuard(78);
