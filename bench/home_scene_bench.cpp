@@ -24,7 +24,7 @@ struct HomeFrame {
       h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
       auto& planet = h.engine().CreateObject("homeworld").AddComponent<PlanetBehaviour>();
       planet.planetRotation = {0, 2, 0};
-      h.engine().CreateObject("Station").AddComponent<SpaceStationBehaviour>();
+      h.engine().CreateObject("spacestation").AddComponent<SpaceStationBehaviour>();
     }
     for (int i = 0; i < kHulks; ++i) {
       plat::GameObject& hulk = h.engine().CreateObject("debris");

@@ -59,6 +59,31 @@ TEST(ColonizeShipModel, InitStateTakesTheShapeOfTheBattleOrTheRecord) {
   }
 }
 
+// The scripted battle's outpost takes its shape as the colonize ship does: each mount
+// hangs on its slot's anchor in the defence battery, where it stood on the hull.
+TEST(ColonizeShipModel, TheScriptedOutpostHangsItsMountsOnItsBatteryWhereTheyStood) {
+  ColonizeShipStage stage;
+  testing_support::LogCapture log;
+  plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance("scenario_station");
+  ASSERT_TRUE(object);
+  ColonizeShipBehaviour& model = *object->GetComponent<ColonizeShipBehaviour>();
+  ASSERT_EQ(model.bases.size(), 6u);
+  std::vector<plat::Vector3> onHull;
+  for (const auto& mount : model.bases) onHull.push_back(mount->transform().localPosition());
+  model.init(stage.station, false);
+  model.InitState();
+  EXPECT_EQ(model.CurrentState(), ShipState::Defend);
+  EXPECT_TRUE(model.defendFlameTran && model.defendFlameTran->activeSelf());
+  EXPECT_TRUE(model.attackFlameTran && !model.attackFlameTran->activeSelf());
+  for (std::size_t i = 0; i < model.bases.size(); ++i) {
+    const TurretBaseBehaviour& mount = *model.bases[i];
+    EXPECT_EQ(ColonizeShipStage::BatteryOf(mount), "BatteryOld") << mount.index;
+    const plat::Vector3 now = model.transform().InverseTransformPoint(mount.transform().position());
+    EXPECT_LT(plat::Vector3::Distance(now, onHull[i]), 1e-4f) << mount.index;
+  }
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
 TEST(ColonizeShipModel, MountsTakeTheirSlotFromTheNameAndAMissingAnchorKeepsOneInPlace) {
   ColonizeShipStage stage;
   ColonizeShipBehaviour& model = stage.Model();

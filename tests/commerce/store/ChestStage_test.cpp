@@ -173,6 +173,12 @@ TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {
   EXPECT_EQ(panel->m_model->GiftPackageNameProperty.get(), "gift_pack");
   EXPECT_TRUE(panel->m_model->GiftList.empty()) << "nothing before the chest opened";
   panel->ShowMySelf({std::int16_t{2003}});
+  // The stage shows in the sub-panel's own chest frame.
+  const plat::GameObject* topLeft = panel->gameObject().FindChild("Chest3D/TL_Anchor");
+  const plat::GameObject* bottomRight = panel->gameObject().FindChild("Chest3D/BR_Anchor");
+  ASSERT_TRUE(topLeft && bottomRight);
+  EXPECT_EQ(rig.stage->m_port->topLeft.get(), topLeft);
+  EXPECT_EQ(rig.stage->m_port->bottomRight.get(), bottomRight);
   ASSERT_GT(rig.stepsToLanding(), 0);
   rig.advance(0.8f);
   ASSERT_NE(rig.chest(), nullptr);

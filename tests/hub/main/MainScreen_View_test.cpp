@@ -141,7 +141,7 @@ TEST_F(MainScreenTest, CommandsOpenTheirPanelsWithTheirArguments) {
 
 TEST_F(MainScreenTest, GoToPlanetGates) {
   MainScreen_View& view = rig.openMain();
-  plat::GameObject& station = rig.h.engine().CreateObject("Station");
+  plat::GameObject& station = rig.h.engine().CreateObject("spacestation");
   auto& stationBehaviour = station.AddComponent<SpaceStationBehaviour>();
   MainScreen_Model::GoToPlanet(false, false);
   EXPECT_EQ(stationBehaviour.colonizeShipsSent, 0) << "the main screen is current and not ready";

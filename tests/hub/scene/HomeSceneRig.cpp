@@ -75,7 +75,7 @@ std::shared_ptr<ColonizeStation> HomeSceneRig::ownStation(std::int32_t uid, std:
 }
 
 SpaceStationBehaviour& HomeSceneRig::makeStation() {
-  plat::GameObject& station = h.engine().CreateObject("Station");
+  plat::GameObject& station = h.engine().CreateObject("spacestation");
   station.SetActive(false);
   h.engine().CreateObject("Hatchery_core", &station);
   plat::GameObject& port = h.engine().CreateObject("port", &station);

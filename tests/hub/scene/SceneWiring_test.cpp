@@ -402,7 +402,7 @@ TEST_F(HomeSceneWiringTest, PlayerJobEventsRefreshTheWorkingEffect) {
 TEST_F(HomeSceneWiringTest, TheStationScreenFindsTheStationsBuildingsAndTurnsTheCamera) {
   build();
   const BuildingScreenHooks& hooks = Building_View::Hooks();
-  EXPECT_EQ(hooks.findBuildingObject(6), find("HomeScene")->FindChild("Station/base_6")) << "the kind's slot";
+  EXPECT_EQ(hooks.findBuildingObject(6), find("HomeScene")->FindChild("spacestation/base_6")) << "the kind's slot";
   EXPECT_EQ(hooks.findBuildingObject(9), nullptr);
 
   TBOrbit* orbit = TBOrbit::mainOrbit.get();
@@ -446,7 +446,7 @@ TEST_F(HomeSceneWiringTest, ATapOnEmptySpaceDropsTheHologramCancelsTheDefenceEdi
   ASSERT_NE(orbit, nullptr);
   plat::GameObject* planet = find("HomeScene")->FindChild("homeworld");
 
-  plat::GameObject* slot = find("HomeScene")->FindChild("Station/base_1");
+  plat::GameObject* slot = find("HomeScene")->FindChild("spacestation/base_1");
   ASSERT_NE(slot, nullptr);
   BuildingBaseBehaviour::currentBaseBehaviour = slot->GetComponent<BuildingBaseBehaviour>();
   ASSERT_TRUE(BuildingBaseBehaviour::currentBaseBehaviour);

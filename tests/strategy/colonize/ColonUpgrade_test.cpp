@@ -20,6 +20,8 @@ namespace {
 using namespace testing_support;
 
 constexpr std::int16_t kLevel1 = 101, kLevel2 = 102, kCrystalRefinery = 1501;
+// The pop-up's texts, list and buttons lie on its frame's grid.
+constexpr const char* kGrid = "UIRoot/Host/colonUpgrade_View/LayoutAnchors/Layout/UpgradeGrid/";
 
 // Level 1 upgrades to level 2 for 300 crystal and 200 metal in 90 seconds;
 // level 2 unlocks one crystal refinery. The player holds 250 crystal, 400 metal.
@@ -88,7 +90,7 @@ TEST(ColonUpgrade, TheUpgradeFormShowsTheNextLevelItsCostsInRedWhenShortAndTheGa
   rig.frame();
   const ColonUpgrade_Model& m = *rig.view->model;
   EXPECT_EQ(m.Name(), "[[]FF0000]Ark") << "a custom name never reads as markup";
-  EXPECT_EQ(rig.ui.text("UIRoot/Host/colonUpgrade_View/Name"), "[FF0000]Ark");
+  EXPECT_EQ(rig.ui.text(std::string(kGrid) + "Name"), "[FF0000]Ark");
   EXPECT_EQ(m.Level(), 1);
   EXPECT_EQ(m.NextLevel(), "UpgradeTo  LV2");
   EXPECT_EQ(m.Crystal(), "[EE2C2C]300[-]") << "250 crystal is short";
@@ -177,7 +179,7 @@ TEST(ColonUpgrade, TheExitButtonBroadcastsAndTheHostClosesIt) {
   rig.view->show({});
   rig.view->InitUpgradeModel(rig.station(kLevel1));
   rig.frame();
-  ASSERT_TRUE(rig.ui.click("UIRoot/Host/colonUpgrade_View/Exit"));
+  ASSERT_TRUE(rig.ui.click(std::string(kGrid) + "Exit"));
   EXPECT_EQ(exits, 1);
 }
 
