@@ -73,11 +73,8 @@ void ReplayBodyFields::walkSide(std::int8_t kind) {
   const std::int16_t sid = walk_.readShort();
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
-  // An unknown row ends the side early: nothing more of it is read.
-  if (!station) {
-    sideEnded();
-    return;
-  }
+  // An unknown row's block is read into a blank station, as the client skips it.
+  if (!station) station = std::make_shared<ColonizeStation>();
   mark(side() + " station fight block");
   if (!AtkFleet::readStationFight || !AtkFleet::readStationFight(walk_, *station, false)) {
     throw Corvane::Net::BufferFormatError("station fight block refused");

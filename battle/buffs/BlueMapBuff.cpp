@@ -82,7 +82,11 @@ bool BlueMapBuff::ReleaseBlueMap(std::int32_t bindType, Weapon* /*weapon*/) {
       shown->transform().setLocalScale({scale, scale, scale});
     }
   }
-  RemoveListener();
+  if (StaysSubscribedWhenReleased()) {
+    automaticListener_.reset();
+  } else {
+    RemoveListener();
+  }
   IsActive(true);
   Messenger::Broadcast(EGameEvent::E_Automatic_ThrowInBlueMap, bindType);
   return true;

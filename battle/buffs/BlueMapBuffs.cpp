@@ -70,12 +70,17 @@ bool BlueMapSpeedUp::Init() {
   return true;
 }
 
-void BlueMapSpeedUp::Step() {
+bool BlueMapSpeedUp::Triggered() const {
   FightBehavior* holder = Holder();
-  if (autoRelease && holder && shipb && holder->mBuffMgr->HasControlBuff()) AutoTrigger();
+  return autoRelease && holder && shipb && holder->mBuffMgr->HasControlBuff();
+}
+
+void BlueMapSpeedUp::Step() {
+  if (Triggered()) AutoTrigger();
 }
 
 bool BlueMapSpeedUp::ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) {
+  if (!bursts_.empty() && !Triggered()) return false;
   if (!BlueMapBuff::ReleaseBlueMap(bindType, weapon)) return false;
   ShipBehaviour& ship = *ShipHolder();
   Burst burst;

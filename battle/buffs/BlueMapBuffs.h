@@ -38,7 +38,8 @@ class BlueMapBuff : public BattleBuff {
   virtual void RemoveListener();
   // Refused (false, nothing changes) for another bind type, a holder that is gone, a
   // sphere ship or a small craft in flight. Otherwise the release effect, no more
-  // subscriptions, active, E_Automatic_ThrowInBlueMap.
+  // subscriptions (but the release one, for a skill that stays subscribed), active,
+  // E_Automatic_ThrowInBlueMap.
   virtual bool ReleaseBlueMap(std::int32_t bindType, Weapon* weapon);
 
   // autoRelease at set-up and on the auto-combat switch, for a holder of that side in the
@@ -62,6 +63,8 @@ class BlueMapBuff : public BattleBuff {
   std::int32_t ParamInt(int index) const;
   // The skill leaves its holder's self attributes (it ends).
   void End();
+  // A released skill that still answers the release broadcast (until it ends).
+  virtual bool StaysSubscribedWhenReleased() const { return false; }
 
  private:
   void OnRelease(std::int32_t bindType);
@@ -104,7 +107,8 @@ class BlueMapSpeedUp : public BlueMapBuff {
   // Armed: releases whenever the holder carries a control debuff, even while running.
   void Step() override;
   // Control debuffs cleared, slows cancelled, the bonus added; each release ends on its
-  // own after time seconds of battle.
+  // own after time seconds of battle. While a burst runs, only the holder's own trigger
+  // releases it again (a recorded release of the fleet reaches it, a mate's does nothing).
   bool ReleaseBlueMap(std::int32_t bindType, Weapon* weapon) override;
   // Gives the extra buffs while fewer than buffReleaseBuffTimes were given (always for 0).
   void TriggerExtrtaBuff() override;
@@ -117,6 +121,10 @@ class BlueMapSpeedUp : public BlueMapBuff {
     BattleStepRoutine end;
   };
   void EndBurst(std::size_t index);
+  // Armed, and the holder carries a control debuff.
+  bool Triggered() const;
+  // The recorded re-release of a running burst must still reach it.
+  bool StaysSubscribedWhenReleased() const override { return true; }
   std::vector<Burst> bursts_;
   std::int32_t burstCount_ = 0;
 };

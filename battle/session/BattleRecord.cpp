@@ -12,7 +12,10 @@ void BattleRecord::addReAction(std::shared_ptr<ReAction> action) {
   action->timeOffset = BattleSceneBehaviour::clock().time() - BattleSceneBehaviour::recordStartTime;
   action->frame = BattleSceneBehaviour::battleFrame + 1;
   const bool mirrored = action->type == FleetJumpReAction::kType || action->type == ReleaseBlueMapAction::kType;
-  if (recordComputerAction && mirrored) computerActions.push_back(action);
+  if (recordComputerAction && mirrored) {
+    copied_.insert(action.get());
+    computerActions.push_back(action);
+  }
   actions.push_back(std::move(action));
 }
 

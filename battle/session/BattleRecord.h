@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "battle/session/ReAction.h"
 
@@ -31,6 +32,9 @@ class BattleRecord {
   // with recordComputerAction, fleet jumps and blueprint releases go to computerActions too.
   void addReAction(std::shared_ptr<ReAction> action);
   void AddComputerAction(std::shared_ptr<ReAction> action);
+  // The action is one of this battle's own commands copied into computerActions for saving
+  // (it runs from the command queue, never from the computer list).
+  bool IsCopiedCommand(const ReAction& action) const { return copied_.contains(&action); }
 
   // int32 count, then each action in queue order; the queue is kept.
   void bytesWrite(Corvane::Net::ByteBuffer& buffer) const;
@@ -44,4 +48,8 @@ class BattleRecord {
   // unusable action is skipped; each logged. How many entries were read.
   static std::int32_t ReadActions(Corvane::Net::ByteBuffer& buffer, std::deque<std::shared_ptr<ReAction>>& into);
   static void WriteActions(Corvane::Net::ByteBuffer& buffer, const std::deque<std::shared_ptr<ReAction>>& from);
+
+ private:
+  // The copies addReAction put into computerActions (held there, so the addresses stay).
+  std::unordered_set<const ReAction*> copied_;
 };

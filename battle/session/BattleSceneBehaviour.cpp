@@ -283,7 +283,13 @@ void BattleSceneBehaviour::FixedUpdate() {
   } else {
     lastFrameActions_.swap(curFrameActions_);
     if (BattleManager::battleMode == BattleType::EVP && record) {
+      const auto players = std::ptrdiff_t(lastFrameActions_.size());
       takeDue(record->computerActions, computerCursor_, battleFrame, lastFrameActions_);
+      // The player's own commands copied there for saving run from the command queue only.
+      const BattleRecord& saved = *record;
+      lastFrameActions_.erase(std::remove_if(lastFrameActions_.begin() + players, lastFrameActions_.end(),
+                                             [&saved](const auto& action) { return saved.IsCopiedCommand(*action); }),
+                              lastFrameActions_.end());
     }
   }
   for (std::size_t i = 0; i < lastFrameActions_.size(); ++i) {

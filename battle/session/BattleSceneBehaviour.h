@@ -224,6 +224,8 @@ class BattleSceneBehaviour : public plat::Behaviour {
   void removePhysicsGate();
   plat::Routine ClearEffects();
   void spawnStation(bool attacker);
+  // Takes the side's station and the units it brought out of the scene, then spawns it anew.
+  void rebuildStation(bool attacker);
   void spawnAva(bool attacker);
 
   static inline bool replayGated_ = false;

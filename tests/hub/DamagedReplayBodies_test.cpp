@@ -99,10 +99,9 @@ TEST_F(DamagedReplayBodies, EachGivesAClearLineOrPlaysToADefinedEnd) {
       {"NaN jump point", scenario().body1601(RecordBytes(jumpThenEnd({nan, 0, 10}))), End::Marker, "non-finite"},
       {"unknown ship row", scenario(unknownShip).body1601(RecordBytes(jumpThenEnd())), End::Refused,
        "unknown ship row 9999"},
-      // The station block is not read past an unknown row, so what follows is read from
-      // its bytes: whatever that gives, it is bounded.
+      // An unknown station's block is skipped: the record after it plays to its marker.
       {"unknown station row", scenario(NamedSide("raiders"), unknownStation).body1601(RecordBytes(jumpThenEnd())),
-       std::nullopt, "unknown colonize station row 9999"},
+       End::Marker, "unknown colonize station row 9999"},
       {"empty sides", scenario(noFleet, noStationShips).body1601(RecordBytes(jumpThenEnd())), End::Marker, nullptr},
   };
   for (const Case& c : cases) {

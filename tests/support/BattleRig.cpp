@@ -203,8 +203,16 @@ void BattleRig::Start() {
 }
 
 void BattleRig::Steps(int count) {
+  // Far more fixed steps than a pause lasts: the battle clock only moves while the battle runs.
+  constexpr long kMaxIdleSteps = 100'000;
   std::int64_t target = BattleSceneBehaviour::clock().steps() + count;
-  while (BattleSceneBehaviour::clock().steps() < target) harness_->fixedSteps(1);
+  long idle = 0;
+  while (BattleSceneBehaviour::clock().steps() < target) {
+    const std::int64_t before = BattleSceneBehaviour::clock().steps();
+    harness_->fixedSteps(1);
+    idle = BattleSceneBehaviour::clock().steps() == before ? idle + 1 : 0;
+    if (idle >= kMaxIdleSteps) throw std::runtime_error("BattleRig::Steps: the battle clock does not move (battle not started?)");
+  }
 }
 
 void BattleRig::InStep(std::function<void()> action) { pending_.push_back(std::move(action)); }

@@ -74,7 +74,7 @@ class BattleRig {
   // BATTLE_READY (the clock stays at step 0) and BATTLE_IN_BATTLE.
   void Ready();
   void Start();
-  // Runs that many battle steps.
+  // Runs that many battle steps (throws when the battle clock stands still: no battle runs).
   void Steps(int count);
   // Runs the action inside the next battle step, before the units are updated.
   void InStep(std::function<void()> action);

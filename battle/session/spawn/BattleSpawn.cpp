@@ -32,6 +32,12 @@ void append(std::vector<plat::Ref<FightBehavior>>& into, const std::vector<plat:
   for (const auto& unit : units) into.push_back(unit);
 }
 
+// The units each side's station brought when it was spawned (weak handles).
+StationFight& spawnedUnits(bool attacker) {
+  static StationFight sides[2];
+  return sides[attacker ? 0 : 1];
+}
+
 void listForTicks(FightBehavior& unit) {
   if (auto* tick = dynamic_cast<FightInterface*>(&unit)) BattleSceneBehaviour::AddFightInfo(unit, *tick);
 }
@@ -125,6 +131,7 @@ void BattleSceneBehaviour::spawnStation(bool attacker) {
   FightBehavior* station = fight ? fight->station.get() : nullptr;
   if (!station) return;
   stationOf(attacker) = plat::Ref<plat::Behaviour>(*station);
+  spawnedUnits(attacker) = *fight;
   side.push_back(fight->station);
   destroyRange(*fight);
   append(side, fight->fightShips);
@@ -138,16 +145,29 @@ void BattleSceneBehaviour::spawnStation(bool attacker) {
   if (inReplayMode) Messenger::Broadcast(EGameEvent::E_Guard_InitBuff);
 }
 
-void BattleSceneBehaviour::initAttack_Editor() {
-  if (plat::Behaviour* station = attackColonizeShip.get()) plat::Destroy(station->gameObject());
-  attackColonizeShip = nullptr;
-  Attack();
-}
+void BattleSceneBehaviour::initAttack_Editor() { rebuildStation(true); }
 
-void BattleSceneBehaviour::initDefend_Editor() {
-  if (plat::Behaviour* station = defenderColonizeShip.get()) plat::Destroy(station->gameObject());
-  defenderColonizeShip = nullptr;
-  Defend();
+void BattleSceneBehaviour::initDefend_Editor() { rebuildStation(false); }
+
+void BattleSceneBehaviour::rebuildStation(bool attacker) {
+  plat::Ref<plat::Behaviour>& held = stationOf(attacker);
+  if (plat::Behaviour* station = held.get()) {
+    // Its units hang under the driver, not under the station: each goes with it.
+    const StationFight& units = spawnedUnits(attacker);
+    for (const auto* kind : {&units.fightBuildings, &units.fightShips, &units.fightGuards, &units.fightTurrets}) {
+      for (const auto& unit : *kind) {
+        if (FightBehavior* live = unit.get()) plat::Destroy(live->gameObject());
+      }
+    }
+    plat::Destroy(station->gameObject());
+  }
+  held = nullptr;
+  spawnedUnits(attacker) = {};
+  if (attacker) {
+    Attack();
+  } else {
+    Defend();
+  }
 }
 
 void BattleSceneBehaviour::initAVA_Attacker() { spawnAva(true); }

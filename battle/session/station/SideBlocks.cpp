@@ -31,10 +31,13 @@ std::shared_ptr<ColonizeStation> ReadStationBlock(AtkFleet& side, Corvane::Net::
   const std::int16_t sid = b.readShort();
   const SampleFactory* tables = SampleFactoryComponent::CurrentTables();
   std::shared_ptr<ColonizeStation> station = tables ? tables->colonizeStation.getInstance(sid) : nullptr;
-  if (!station) {
+  const bool known = station != nullptr;
+  if (!known) {
     BattleManager::SendBattleSerializeErr();
-    KestrionDebug::LogWarning("station block: unknown colonize station row " + std::to_string(sid));
-    return nullptr;
+    KestrionDebug::LogWarning("station block: unknown colonize station row " + std::to_string(sid) +
+                              ", its block is skipped");
+    // Read into a blank station and dropped: the rest of the reply stays in step.
+    station = std::make_shared<ColonizeStation>();
   }
   if (withUid) station->uid = uid;
   station->colonizeState = colonizeState;
@@ -42,6 +45,7 @@ std::shared_ptr<ColonizeStation> ReadStationBlock(AtkFleet& side, Corvane::Net::
     throw BufferFormatError("station block: station " + std::to_string(sid) + " fight block refused");
   }
   const float maxLife = b.readFloat();
+  if (!known) return nullptr;
   station->life = maxLife < station->curlife ? station->curlife : maxLife;
   station->setCurrentLife(station->curlife);
   station->ResetLife();

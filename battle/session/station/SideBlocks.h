@@ -20,7 +20,7 @@ void ReadFleetBlock(AtkFleet& side, Corvane::Net::ByteBuffer& buffer);
 // which gets the uid (when carried) and the colonize state, reads its fight block (current
 // life kept) and its maximum life (raised to the current life when lower), has its life
 // reset and becomes the side's station. An unknown row sends 3006/31, is logged and leaves
-// the side without a station; its fight block and maximum life are then not read. A
+// the side without a station; its fight block and maximum life are read and dropped. A
 // refused fight block throws a BufferFormatError. The station, or none.
 std::shared_ptr<ColonizeStation> ReadStationBlock(AtkFleet& side, Corvane::Net::ByteBuffer& buffer,
                                                   std::int32_t colonizeState, bool withUid);

@@ -375,6 +375,35 @@ TEST(BlueMapSpeedUp, ASecondReleaseDuringTheBurstAddsAgainAndEachEndTakesItsOwnB
   EXPECT_EQ(effects(), 0);
 }
 
+// A ship armed only by auto-combat records its releases; a forbid-attack that gets in during
+// the burst is recorded too and reaches the running burst at the next frame, which clears it
+// and adds the bonus again. A mate of the fleet whose burst runs without a debuff keeps its one.
+TEST(BlueMapSpeedUp, ARecordedReleaseDuringTheBurstClearsTheForbidAndAddsAgain) {
+  SkillStage stage;
+  stage.Automatic(true);
+  TestShip& holder = stage.Ship("holder", BattleCamp::Attacker);
+  TestShip& mate = stage.Ship("mate", BattleCamp::Attacker);
+  stage.Give<BlueMapSpeedUp>(holder, stage.SkillRow(19, "2", "1"));
+  stage.Give<BlueMapSpeedUp>(mate, stage.SkillRow(19, "2", "1"));
+  stage.rig.Start();
+  ASSERT_TRUE(holder.AddBattleBuff(stage.SkillRow(49, "5")));
+  stage.rig.Steps(2);
+  EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 2.0f);
+  EXPECT_FLOAT_EQ(stage.Record(mate).speedAdd, 2.0f);
+  stage.rig.Steps(8);
+  ASSERT_TRUE(holder.AddBattleBuff(stage.SkillRow(49, "5")));
+  stage.rig.Steps(2);
+  EXPECT_FALSE(holder.mBuffMgr->HasControlBuff());
+  EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 4.0f);
+  EXPECT_FLOAT_EQ(stage.Record(mate).speedAdd, 2.0f);
+  stage.rig.Steps(10);
+  ASSERT_EQ(BattleSceneBehaviour::record->actions.size(), 2u);
+  for (const auto& action : BattleSceneBehaviour::record->actions) EXPECT_EQ(action->type, ReleaseBlueMapAction::kType);
+  stage.rig.StepsUntil([&] { return stage.Record(holder).speedAdd == 0.0f; }, 100);
+  EXPECT_FLOAT_EQ(stage.Record(holder).speedAdd, 0.0f);
+  EXPECT_FLOAT_EQ(stage.Record(mate).speedAdd, 0.0f);
+}
+
 TEST(BlueMapSpeedUp, ExtraBuffsComeWithRefusalsUpToTheirCount) {
   SkillStage stage;
   TestShip& holder = stage.Ship("holder", BattleCamp::Defender);

@@ -12,6 +12,7 @@
 #include "battle/session/BattleManager.h"
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/StateHash.h"
+#include "battle/session/record/RecordActions.h"
 #include "battle/session/spawn/SpawnServices.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
@@ -204,6 +205,30 @@ TEST_F(BattleSceneBehaviourTest, InEvpTheComputerSidesDueActionsRunAfterThePlaye
   rig.Steps(3);
   EXPECT_EQ(trace(), (std::vector<std::string>{"player@1", "computer@1", "later@3"}));
   BattleManager::battleMode = BattleType::NONE;
+}
+
+// Recording the player's side as a computer opponent copies its fleet jumps and skill
+// releases into the computer list for saving; in EVP the copies are not run a second time,
+// neither at their frame nor when the computer list's cursor reaches them later.
+TEST_F(BattleSceneBehaviourTest, AComputerSideRecordedInEvpRunsEachCopiedCommandOnce) {
+  rig.Start();
+  BattleManager::battleMode = BattleType::EVP;
+  BattleRecord::recordComputerAction = true;
+  BattleSceneBehaviour::record = std::make_shared<BattleRecord>();
+  for (auto [name, frame] : std::vector<std::pair<std::string, int>>{{"computer", 1}, {"later", 3}}) {
+    auto action = std::make_shared<Command>(name);
+    action->frame = frame;
+    BattleSceneBehaviour::record->computerActions.push_back(action);
+  }
+  auto player = std::make_shared<Command>("player");
+  player->type = ReleaseBlueMapAction::kType;
+  BattleSceneBehaviour::AddAndRecord(player);
+  rig.Steps(4);
+  BattleRecord::recordComputerAction = false;
+  BattleManager::battleMode = BattleType::NONE;
+  EXPECT_EQ(trace(), (std::vector<std::string>{"player@1", "computer@1", "later@3"}));
+  ASSERT_EQ(BattleSceneBehaviour::record->computerActions.size(), 3u);
+  EXPECT_EQ(BattleSceneBehaviour::record->computerActions[2], player) << "kept for saving";
 }
 
 // An action or a ticked entry that throws.

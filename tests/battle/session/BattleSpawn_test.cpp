@@ -204,6 +204,33 @@ TEST_F(BattleSpawnTest, AStationSpawnsOnceAndFormationShipsComeAfterItsUnits) {
   EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 6u);
 }
 
+// An edited station is spawned anew; what the old one brought leaves the scene with it,
+// so only the new units are updated.
+TEST_F(BattleSpawnTest, ARebuiltStationTakesItsOldUnitsOut) {
+  spawnServices().createForFight = [this](bool, plat::GameObject&, const Vector3&) -> std::optional<StationFight> {
+    StationFight fight = station("def station", BattleCamp::Defender);
+    fight.fightBuildings.emplace_back(rig.Unit("def station refinery", FightBehaviorType::refine, BattleCamp::Defender));
+    BattleSceneBehaviour::Defenders.clear();
+    return fight;
+  };
+  driver->initDefender();
+  driver->initDefend_Editor();
+  // The station is edited before the battle runs: one frame finishes the destroys.
+  rig.harness().frames(1);
+  int guards = 0;
+  for (GuardBehaviour* guard : rig.harness().engine().FindObjectsOfType<GuardBehaviour>()) {
+    if (guard->gameObject().name() == "def station guard") ++guards;
+  }
+  EXPECT_EQ(guards, 1);
+  std::size_t updated = 0;
+  for (const auto& entry : BattleSceneBehaviour::fightInfo()) {
+    if (entry.owner) ++updated;
+  }
+  EXPECT_EQ(names(BattleSceneBehaviour::Defenders),
+            (std::vector<std::string>{"def station", "def station ship", "def station guard", "def station refinery"}));
+  EXPECT_EQ(updated, BattleSceneBehaviour::Defenders.size());
+}
+
 TEST_F(BattleSpawnTest, GroupsArePlacedForTheFormationTypeAndClearingPutsThemBack) {
   driver->ChangeFormationList(1, 2);
   expectNear(at("ava_L/def0"), Vector3(10, 0, -20));

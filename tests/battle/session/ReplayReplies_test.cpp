@@ -54,18 +54,18 @@ void writeSide(ByteBuffer& b, std::int8_t kind, const std::string& name, std::in
   }
   b.writeByte(0);  // ships by type
   b.writeShort(stationSid);
-  if (stationSid != kStation) return;
   b.writeFloat(800.0f);  // fight block: current life
   b.writeFloat(500.0f);  // maximum life, below the current one
 }
 
-WireBytes replyBody(std::int8_t attacker, std::int8_t defender, std::int16_t defenderStation = kStation) {
+WireBytes replyBody(std::int8_t attacker, std::int8_t defender, std::int16_t defenderStation = kStation,
+                    std::int16_t attackerStation = kStation) {
   ByteBuffer b;
   b.writeBool(true);
   b.writeInt(7);
   b.writeByte(attacker);
   b.writeByte(defender);
-  writeSide(b, attacker, "attacker");
+  writeSide(b, attacker, "attacker", attackerStation);
   writeSide(b, defender, "defender", defenderStation);
   BattleRecord record;
   auto jump = std::make_shared<FleetJumpReAction>(0, false, plat::Vector3{0, 0, 10});
@@ -177,6 +177,20 @@ TEST_F(ReplayRepliesTest, AMissingStationRowReportsTheErrorAndTheReplayStillRead
   EXPECT_EQ(requests.count(3006, 31), 1u);
   ASSERT_TRUE(BattleManager::m_defender);
   EXPECT_FALSE(BattleManager::m_defender->guard);
+  ASSERT_TRUE(BattleSceneBehaviour::record);
+  EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 2u);
+}
+
+// The unknown station's fight block is skipped, so the side after it is read whole.
+TEST_F(ReplayRepliesTest, AnUnknownStationRowIsSkippedAndTheNextSideIsReadWhole) {
+  reply(replyBody(2, 2, kStation, 999));
+  EXPECT_EQ(requests.count(3006, 31), 1u);
+  EXPECT_TRUE(log.contains("999"));
+  ASSERT_TRUE(BattleManager::m_attacker && BattleManager::m_defender);
+  EXPECT_FALSE(BattleManager::m_attacker->guard);
+  EXPECT_EQ(BattleManager::m_defender->roleName, "defender");
+  ASSERT_TRUE(BattleManager::m_defender->guard);
+  EXPECT_EQ(BattleManager::m_defender->guard->life, 800.0f);
   ASSERT_TRUE(BattleSceneBehaviour::record);
   EXPECT_EQ(BattleSceneBehaviour::record->actions.size(), 2u);
 }

@@ -191,13 +191,12 @@ TEST_F(BattleReplies, AStationBlockRaisesItsMaximumLifeToTheKeptLifeAndAMissingR
   EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::DoubleColonizeAttack);
   EXPECT_EQ(RandomNew::seed(), 55);
 
-  // An unknown row: one serialize error, no station, and neither fight block nor life read.
+  // An unknown row: one serialize error and no station; its fight block and life are
+  // skipped, so the defender after it is read whole.
   ByteBuffer missing;
   missing.writeBool(true);
   missing.writeInt(55);
-  writeFleetShips(missing, {});
-  missing.writeInt(3);
-  missing.writeShort(999);
+  writeStationBlock(missing, 3, 999, 1000.0f, 3500.0f);
   writeFleetBlock(missing, 12);
   deliver(&BattleManager::GET_COLONIZE_ATTACK_BACK, missing);
   EXPECT_EQ(requests.count(3006, 31), 1u);

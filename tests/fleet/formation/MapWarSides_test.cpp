@@ -108,12 +108,13 @@ TEST_F(MapWarSidesTest, AStationAgainstAFleetAndAnUnknownStationRow) {
   EXPECT_EQ(BattleManager::battleMode, BattleType::SLG_ATTACK_FORMATION);
   EXPECT_EQ(BattleManager::colonizeState, ColonizeAttackState::ColonizeAttack);
 
-  // A station row the tables lack: one 3006/31, no station, its fight block left unread.
+  // A station row the tables lack: one 3006/31, no station; its fight block and life are
+  // skipped, so the reply is read to its end.
   ScenarioSide lost = NamedSide("outpost");
   lost.stationSid = 999;
   ready.atk_fomation_type = 1;
   ready.def_formation_type = 2;
-  EXPECT_GT(deliver(BattleScenario(7, NamedSide("raiders"), lost)), 0);
+  EXPECT_EQ(deliver(BattleScenario(7, NamedSide("raiders"), lost)), 0);
   EXPECT_EQ(requests.count(3006, 31), 1u);
   ASSERT_TRUE(BattleManager::defender());
   EXPECT_FALSE(BattleManager::defender()->guard);
