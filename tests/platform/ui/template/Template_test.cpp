@@ -139,6 +139,26 @@ TEST_F(TemplateTest, AListFieldHandsOverTheElementsItsCallerCanUse) {
   }
 }
 
+TEST_F(TemplateTest, AListOfTextsIsTakenWholeOrNotAtAll) {
+  GameObject& holder = h.engine().CreateObject("Holder");
+  const nlohmann::json fields = {{"names", {"a", "b"}}, {"mixed", {"a", 2}}, {"word", "one"}};
+  plat::ui::FieldReader reader(fields, "Holder", holder, holder);
+  struct Case {
+    std::string key;
+    std::vector<std::string> read;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"absent", {"kept"}, 0}, {"word", {"kept"}, 1}, {"mixed", {"kept"}, 1}, {"names", {"a", "b"}, 0}};
+  for (const Case& c : cases) {
+    log.clear();
+    std::vector<std::string> out{"kept"};
+    reader.read(c.key, out);
+    EXPECT_EQ(out, c.read) << c.key;
+    EXPECT_EQ(log.count(plat::LogLevel::Warning), c.warnings) << c.key;
+  }
+}
+
 TEST_F(TemplateTest, LoadsFromThePackageByPath) {
   std::shared_ptr<const Template> dialog = Template::Load(package, "uikit/Dialog");
   ASSERT_NE(dialog, nullptr);
