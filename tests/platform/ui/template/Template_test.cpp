@@ -135,7 +135,9 @@ TEST_F(TemplateTest, AListFieldHandsOverTheElementsItsCallerCanUse) {
     EXPECT_EQ(taken, c.taken) << c.key;
     EXPECT_EQ(whole, c.whole) << c.key;
     EXPECT_EQ(log.count(plat::LogLevel::Warning), c.warning.empty() ? 0 : 1) << c.key;
-    if (!c.warning.empty()) EXPECT_TRUE(log.contains("Template Holder: " + c.warning)) << c.key;
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(log.contains("Template Holder: " + c.warning)) << c.key;
+    }
   }
 }
 
