@@ -23,7 +23,14 @@ constexpr MenuMove kMenuMoves[] = {
 }  // namespace
 
 void BattleScreenButtonEffect::Awake() {
-  if (auto* tween = gameObject().GetComponent<plat::ui::PlayTween>()) tween_ = plat::Ref<plat::ui::PlayTween>(*tween);
+  auto* tween = gameObject().GetComponent<plat::ui::PlayTween>();
+  if (!tween) return;
+  tween_ = plat::Ref<plat::ui::PlayTween>(*tween);
+  tweenEnd_ = tween->onFinished.connect([this] { tweenOver(); });
+}
+
+void BattleScreenButtonEffect::OnDisable() {
+  if (!isFinish) tweenOver();
 }
 
 void BattleScreenButtonEffect::switchState(UIState state) {
@@ -33,10 +40,12 @@ void BattleScreenButtonEffect::switchState(UIState state) {
     if (auto* collider = gameObject().GetComponent<plat::ui::Collider>()) collider->setEnabled(move.colliderOn);
     currentState = state;
     isFinish = false;
-    if (plat::ui::PlayTween* tween = tween_.get()) {
+    plat::ui::PlayTween* tween = tween_.get();
+    if (tween) {
       tween->tweenGroup = move.group;
       tween->Play(true);
     }
+    if (!tween || !tween->playing()) tweenOver();
     return;
   }
 }

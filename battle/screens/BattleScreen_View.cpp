@@ -99,6 +99,9 @@ void BattleScreen_View::Awake() {
   nextBtn = shellChildObject(root, "Layout/Start/READY/Top/NextButton");
   pveGrid = shellChildObject(root, "Layout/Start/READY/Top/pveGrid");
   levelStar = shellChildObject(root, "Layout/Battle/Top/LevelStar");
+  plat::GameObject* menu = root.FindChild("Layout/Menu");
+  auto* menuMotion = menu ? menu->GetComponent<BattleScreenButtonEffect>() : nullptr;
+  menuEffect = menuMotion ? plat::Ref<BattleScreenButtonEffect>(*menuMotion) : plat::Ref<BattleScreenButtonEffect>();
   model = std::make_shared<BattleScreen_Model>(plat::Ref<BattleScreen_View>(*this));
   initContext(model);
   if (shellNeedsAnchors()) anchorWidgets();
@@ -171,6 +174,7 @@ void BattleScreen_View::show(const UIArgs& args) {
     if (BattleOrbitCamera* orbit = BattleOrbitCamera::main(); orbit && scene) orbit->Target(scene->slg_ava_view.get());
     ShowStartPanel();
   }
+  if (BattleScreenButtonEffect* menu = menuEffect.get()) menu->switchState(BattleScreenButtonEffect::UIState::MENU);
   callHook(battleScreenHooks().lockOrbit, true);
   UIInterface::show(args);
 }
@@ -213,6 +217,7 @@ void BattleScreen_View::hide() {
   callHook(battleScreenHooks().resetOrbitView);
   Stop_refreshBattleClock();
   shellDui(DUIManager::UiTag::None);
+  if (BattleScreenButtonEffect* menu = menuEffect.get()) menu->switchState(BattleScreenButtonEffect::UIState::MENU_OUT);
   UIInterface::hide();
 }
 

@@ -3,7 +3,8 @@
 // that shows one of its sub-panels under "Layout" (the ready panel, the in-battle
 // display, the piloting panel, the colonize ship look-over), owns the 210-second battle
 // clock and its time-over, and answers the back action: outside a fight it leaves the
-// battle screens, inside one it asks the server to end the fight. Main thread only.
+// battle screens, inside one it asks the server to end the fight. Its menu button
+// ("Layout/Menu") moves in when the screen shows and out when it hides. Main thread only.
 #include <memory>
 
 #include "battle/screens/BattleScreen_Model.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/UIInterface.h"
 
 class BattlePanelBase;
+class BattleScreenButtonEffect;
 class BattleStartPanel;
 class ColonizeShipView;
 
@@ -32,6 +34,7 @@ class BattleScreen_View : public Corvane::UI::UIInterface {
   plat::Ref<UISubInterface> m_driveShipPanel;
   plat::Ref<ColonizeShipView> m_colonizeShipView;
   plat::Ref<plat::GameObject> resWidget, backBtn, nextBtn, pveGrid, levelStar;
+  plat::Ref<BattleScreenButtonEffect> menuEffect;
   std::shared_ptr<BattleScreen_Model> model;
 
   void Awake() override;

@@ -112,8 +112,7 @@ void BattleSceneBehaviour::ShowAllFightInfo(bool show) {
       if (ships.empty()) continue;
       ShipBehaviour* first = ships.front().get();
       if (!first) continue;
-      plat::GameObject* info = first->unitInfo.get();
-      if (auto* label = info ? info->GetComponent<DUIAdapter>() : nullptr) label->IsVisiable(show);
+      if (DUIAdapter* label = first->unitInfoAdapter()) label->IsVisiable(show);
     }
   }
 }

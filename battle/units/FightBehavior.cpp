@@ -27,6 +27,9 @@
 
 namespace {
 
+// The bind method of the anchored widget that carries the name panel.
+constexpr std::string_view kBindUnitInfo = "BindUnitInfo";
+
 // Life over full life; 0 without a full life.
 float lifeFraction(float value, float life) { return life > 0.0f ? value / life : 0.0f; }
 
@@ -334,12 +337,19 @@ void FightBehavior::BindUnitInfo(const plat::Ref<plat::GameObject>& widget) {
 bool FightBehavior::OnDUIBind(std::string_view method, DUIAdapter& adapter) {
   if (method == "bindHpbar") {
     bindHpbar(adapter.uiObj);
-  } else if (method == "BindUnitInfo") {
+  } else if (method == kBindUnitInfo) {
     BindUnitInfo(adapter.uiObj);
   } else {
     return false;
   }
   return true;
+}
+
+DUIAdapter* FightBehavior::unitInfoAdapter() const {
+  for (DUIAdapter* adapter : gameObject().GetComponents<DUIAdapter>()) {
+    if (adapter->bindMethod == kBindUnitInfo) return adapter;
+  }
+  return nullptr;
 }
 
 void FightBehavior::SetFightInfo(bool show, bool attackFormation) {

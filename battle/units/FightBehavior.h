@@ -172,6 +172,9 @@ class FightBehavior : public plat::Behaviour, public FightInterface, public DUIB
   // An anchored widget of the unit's model binds its copy by its bind method:
   // "bindHpbar" (the HP bar) or "BindUnitInfo" (the name panel).
   bool OnDUIBind(std::string_view method, DUIAdapter& adapter) override;
+  // The anchored widget on the unit's object that carries the name panel (its bind
+  // method is "BindUnitInfo"), whether or not its copy exists yet; null without one.
+  DUIAdapter* unitInfoAdapter() const;
   virtual void SetFightInfo(bool show, bool attackFormation);
   void SetHPColor(BattleCamp camp);
   void HideHp();

@@ -14,6 +14,7 @@
 #include "platform/ui/Widget.h"
 #include "player/CommonManager.h"
 #include "player/Player.h"
+#include "strategy/map/SLGStatusBar_View.h"
 #include "ui/services/effects/UIEffectManager.h"
 
 namespace {
@@ -118,6 +119,8 @@ void StatusBar_View::show(const Corvane::UI::UIArgs&) {
   if (mTween) mTween->Play(true);
   model->OnScvChange(0, 0);
   model->initVisible();
+  // The main bar and the map's bar never show together.
+  if (SLGStatusBar_View* mapBar = SLGStatusBar_View::instance.get()) mapBar->hide();
   model->BlockPurchaseProperty.set(false);
   model->HideUIProperty.set(false);
 }

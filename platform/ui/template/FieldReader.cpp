@@ -1,8 +1,8 @@
 #include "platform/ui/template/FieldReader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -64,14 +64,14 @@ void FieldReader::read(std::string_view key, float& out) {
 }
 
 void FieldReader::read(std::string_view key, std::vector<std::string>& out) {
-  const nlohmann::json* value = find(key);
-  if (!value) return;
-  const auto isText = [](const nlohmann::json& item) { return item.is_string(); };
-  if (!value->is_array() || !std::all_of(value->begin(), value->end(), isText)) {
-    mismatch(key, "a list of texts");
-    return;
-  }
-  out = value->get<std::vector<std::string>>();
+  // Taken whole or not at all.
+  std::vector<std::string> texts;
+  const bool whole = readList(key, "a text", [&texts](const nlohmann::json& item) {
+    if (!item.is_string()) return false;
+    texts.push_back(item.get<std::string>());
+    return true;
+  });
+  if (whole) out = std::move(texts);
 }
 
 void FieldReader::read(std::string_view key, std::string& out) {

@@ -42,7 +42,8 @@ class FieldReader {
   void read(std::string_view key, int& out);
   void read(std::string_view key, float& out);
   void read(std::string_view key, std::string& out);
-  // A list of texts; anything else is reported and leaves out as it was.
+  // A list of texts, taken whole: no list, or a list holding anything else, is reported
+  // and leaves out as it was.
   void read(std::string_view key, std::vector<std::string>& out);
   void read(std::string_view key, Vector2& out);
   void read(std::string_view key, Vector3& out);

@@ -11,6 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "tests/support/TableRows.h"
 #include "ui/shell/UIManager.h"
 
@@ -236,22 +237,7 @@ TEST_F(BuildingListAnchoredTest, TheSideListIsAnchoredToTheRootWhenTheDeviceAsks
   ASSERT_TRUE(view.leftListWidget);
   const auto* list = view.leftListWidget->GetComponent<plat::ui::Widget>();
   ASSERT_NE(list, nullptr);
-  const plat::GameObject* root = &view.gameObject();
-  const struct {
-    const char* edge;
-    const decltype(list->leftAnchor)& anchor;
-    float relative;
-    int absolute;
-  } edges[] = {{"left", list->leftAnchor, 0.0f, 726},
-               {"right", list->rightAnchor, 0.0f, 728},
-               {"bottom", list->bottomAnchor, 0.0f, 375},
-               {"top", list->topAnchor, 1.0f, -375}};
-  for (const auto& e : edges) {
-    SCOPED_TRACE(e.edge);
-    EXPECT_EQ(e.anchor.target.get(), root);
-    EXPECT_EQ(e.anchor.relative, e.relative);
-    EXPECT_EQ(e.anchor.absolute, e.absolute);
-  }
+  testing_support::ExpectAnchoredTo(*list, &view.gameObject(), {{0.0f, 726}, {0.0f, 728}, {0.0f, 375}, {1.0f, -375}});
 }
 
 }  // namespace

@@ -210,6 +210,8 @@ TEST(BattleScreenShell, WidgetsAreAnchoredToTheLayoutOnlyWhenTheHostAsks) {
   }
 }
 
+// Mended: nothing moved the menu button or ended its moves; it now moves in with the
+// screen, out when the screen goes, and each move ends with its tween.
 TEST(BattleScreenShell, TheMenuButtonMovesOnlyAlongItsTableAndOneTweenAtATime) {
   BattleScreensRig rig;
   BattleScreen_View& view = rig.open();
@@ -220,22 +222,34 @@ TEST(BattleScreenShell, TheMenuButtonMovesOnlyAlongItsTableAndOneTweenAtATime) {
   auto& collider = *menu->GetComponent<plat::ui::Collider>();
   using S = BattleScreenButtonEffect::UIState;
 
-  effect.switchState(S::MENU_OPEN);
-  EXPECT_EQ(effect.currentState, S::MENU_OUT) << "not a move of the table";
-  effect.switchState(S::MENU);
-  EXPECT_EQ(effect.currentState, S::MENU);
+  EXPECT_EQ(effect.currentState, S::MENU) << "moved in by the show";
   EXPECT_TRUE(collider.enabled());
   EXPECT_EQ(tween.tweenGroup, 0);
   EXPECT_FALSE(effect.isFinish);
   effect.switchState(S::MENU_OPEN);
   EXPECT_EQ(effect.currentState, S::MENU) << "a tween runs";
-  effect.tweenOver();
+  rig.advance(0.5f);
+  EXPECT_TRUE(effect.isFinish) << "the tween's end ends the move";
   effect.switchState(S::MENU_OPEN);
   EXPECT_EQ(effect.currentState, S::MENU_OPEN);
   EXPECT_FALSE(collider.enabled());
   EXPECT_EQ(tween.tweenGroup, 1);
-  effect.tweenOver();
+  rig.advance(0.5f);
+  EXPECT_TRUE(effect.isFinish);
   EXPECT_EQ(tween.tweenGroup, 1) << "left at 1 while open";
+  effect.switchState(S::MENU);
+  rig.advance(0.5f);
+
+  rig.manager->Enter(UiTag::MainScreen);
+  rig.frame();
+  EXPECT_EQ(effect.currentState, S::MENU_OUT) << "moved out with the screen";
+  EXPECT_FALSE(collider.enabled());
+  rig.advance(0.5f);
+  effect.switchState(S::MENU_OPEN);
+  EXPECT_EQ(effect.currentState, S::MENU_OUT) << "not a move of the table";
+  rig.open();
+  EXPECT_EQ(effect.currentState, S::MENU) << "in again with the next show";
+  EXPECT_TRUE(collider.enabled());
 }
 
 TEST(ColonizeShipLookover, ANewLookOverAfterTheShellsBackRefreshes) {

@@ -17,6 +17,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/VectorExpect.h"
+#include "ui/services/anchored/DUIAdapter.h"
 
 namespace {
 
@@ -191,6 +192,56 @@ TEST_F(BattleSpawnTest, EachShapeSpawnsItsSides) {
   BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
   driver->battleReady();
   EXPECT_TRUE(calls.empty()) << "nothing while the battle runs";
+}
+
+// Mended: the name panel's adapter was looked for on the panel's copy, which has none,
+// so the queued ships' panels never followed the switch.
+TEST_F(BattleSpawnTest, BeforeAFormationBattleTheFirstQueuedShipOfEachGroupFollowsTheNamePanelSwitch) {
+  struct Adapters {
+    DUIAdapter* hp;
+    DUIAdapter* info;
+  };
+  std::vector<Adapters> first;
+  std::vector<Adapters> second;
+  const auto adapters = [](ShipBehaviour& ship) {
+    auto& hp = ship.gameObject().AddComponent<DUIAdapter>();
+    hp.bindMethod = "bindHpbar";
+    auto& info = ship.gameObject().AddComponent<DUIAdapter>();
+    info.bindMethod = "BindUnitInfo";
+    return Adapters{&hp, &info};
+  };
+  for (const auto* groups : {&driver->ava_defenders, &driver->ava_attackers}) {
+    for (const auto& group : *groups) {
+      const std::string name = group->gameObject().name();
+      auto& one = rig.Ship(name + " first", BattleCamp::Defender);
+      auto& two = rig.Ship(name + " second", BattleCamp::Defender);
+      queues[group.get()] = {plat::Ref<ShipBehaviour>(one), plat::Ref<ShipBehaviour>(two)};
+      first.push_back(adapters(one));
+      second.push_back(adapters(two));
+    }
+  }
+  ASSERT_EQ(first.size(), 4u);
+  BattleSceneBehaviour::Attackers.clear();
+  BattleSceneBehaviour::Defenders.clear();
+  const auto infoShown = [](const std::vector<Adapters>& ships) {
+    std::vector<bool> shown;
+    for (const Adapters& a : ships) shown.push_back(a.info->isVisiable);
+    return shown;
+  };
+  const std::vector<bool> all(4, true), none(4, false);
+
+  BattleManager::battleMode = BattleType::SLG_ATTACK_FORMATION;
+  BattleManager::sceneState = BattleState::BATTLE_READY;
+  driver->ShowAllFightInfo(false);
+  EXPECT_EQ(infoShown(first), none);
+  EXPECT_EQ(infoShown(second), all) << "only the first queued ship";
+  for (const Adapters& a : first) EXPECT_TRUE(a.hp->isVisiable) << "the HP bar is not the name panel";
+  driver->ShowAllFightInfo(true);
+  EXPECT_EQ(infoShown(first), all);
+
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  driver->ShowAllFightInfo(false);
+  EXPECT_EQ(infoShown(first), all) << "not once the battle runs";
 }
 
 TEST_F(BattleSpawnTest, AStationSpawnsOnceAndFormationShipsComeAfterItsUnits) {

@@ -16,6 +16,7 @@
 #include "platform/ui/tween/Tweens.h"
 #include "platform/anim/Animator.h"
 #include "core/Messenger.h"
+#include "strategy/map/SLGStatusBar_View.h"
 #include "tests/hub/HubRig.h"
 #include "tests/support/SnapshotWriter.h"
 #include "ui/shell/Dialog_View.h"
@@ -292,6 +293,18 @@ TEST_F(StatusBarTest, TheRankTipPopsInWithItsTween) {
   StatusBar_Model::HideRankTip();
   rig.advance(0.02f);
   EXPECT_TRUE(pop->enabled()) << "played forward to close as well";
+}
+
+// Mended: showing the main bar left the map's bar shown beside it.
+TEST_F(StatusBarTest, ShowingTheBarHidesTheMapBar) {
+  Corvane::UI::UIManager::Instance()->ShowSlgStatusBar();
+  rig.frame();
+  SLGStatusBar_View* mapBar = SLGStatusBar_View::instance.get();
+  ASSERT_NE(mapBar, nullptr);
+  ASSERT_FALSE(mapBar->canShow) << "the map bar is shown";
+  rig.bar()->show({});
+  EXPECT_TRUE(mapBar->canShow);
+  EXPECT_FALSE(mapBar->model->UIState());
 }
 
 }  // namespace

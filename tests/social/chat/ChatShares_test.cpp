@@ -17,6 +17,8 @@
 #include "fleet/defend/DefendManager.h"
 #include "fleet/formation/FormatManager.h"
 #include "net/ProtoBody.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "proto/saveFormation.pb.h"
 #include "tests/social/chat/ChatRig.h"
 #include "tests/support/TableRows.h"
@@ -91,6 +93,28 @@ TEST_F(Shares, TheCardShowsTheSharedFleetAndASecondCardShowsOnlyItsShips) {
   EXPECT_FALSE(chat->ShowShare.get());
   EXPECT_TRUE(chat->ShipList.empty());
   EXPECT_TRUE(chat->shareMsg) << "closing keeps the fleet for a later save";
+}
+
+// Mended: the card showed the head, the rank and the ship icons as their sprite names.
+TEST_F(Shares, TheCardShowsTheSharersHeadAndRankAndTheShipIconsAsSprites) {
+  examine(fleetLine(fleetJson(12, 2, 1)));
+  ASSERT_EQ(chat->ShipList.size(), 1u);
+  chat->ShipList.at(0)->WeaponIconProperty.set("Ship_12_04");
+  rig.frame();
+  plat::GameObject* card = rig.view()->gameObject().FindChild("Layout/Layout/Share/ShareCard");
+  ASSERT_NE(card, nullptr);
+  const auto* cells = card->FindChild("Ships")->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_NE(cells, nullptr);
+  const auto spriteOf = [](const plat::GameObject* under, const char* path) {
+    const plat::GameObject* object = under ? under->FindChild(path) : nullptr;
+    const auto* sprite = object ? object->GetComponent<plat::ui::Sprite>() : nullptr;
+    return sprite ? sprite->spriteName() : std::string("<no sprite>");
+  };
+  ASSERT_FALSE(chat->PlayerIcon.get().empty());
+  ASSERT_FALSE(chat->PlayerRank.get().empty());
+  EXPECT_EQ(spriteOf(card, "head"), chat->PlayerIcon.get());
+  EXPECT_EQ(spriteOf(card, "rank"), chat->PlayerRank.get());
+  EXPECT_EQ(spriteOf(cells->row(0), "icon"), "Ship_12_04");
 }
 
 TEST_F(Shares, MalformedFleetPayloadsChangeNothing) {

@@ -33,6 +33,12 @@ std::string labelText(const plat::GameObject* under, const char* path) {
   return label ? label->text : "<none>";
 }
 
+std::string spriteName(const plat::GameObject* under, const char* path) {
+  const plat::GameObject* object = under ? under->FindChild(path) : nullptr;
+  const auto* sprite = object ? object->GetComponent<plat::ui::Sprite>() : nullptr;
+  return sprite ? sprite->spriteName() : "<none>";
+}
+
 TEST(CommanderReports, TheRowTexts) {
   struct Case {
     std::int16_t ranking;
@@ -84,8 +90,9 @@ TEST(CommanderReports, TheRowTexts) {
   EXPECT_EQ(row.CrystalResCount.get(), "0");
 }
 
-// Mended: the row template had no battle side label and no ship cells.
-TEST(CommanderReports, TheRowShowsTheSideAndUpToSixShipCells) {
+// Mended: the row template had no battle side label and no ship cells, and showed the
+// rank icon's name as text.
+TEST(CommanderReports, TheRowShowsTheSideTheOpponentsIconsAndUpToSixShipCells) {
   CommanderRig rig;
   rig.reports({{.uid = 7, .leftTime = static_cast<std::int32_t>(kNow - 60), .shipKinds = 8}});
   Commander_Model& m = openReports(rig);
@@ -94,6 +101,9 @@ TEST(CommanderReports, TheRowShowsTheSideAndUpToSixShipCells) {
   plat::GameObject* object = row.itemObject.get();
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(labelText(object, "BattleType"), "<att>");
+  ASSERT_FALSE(row.Rank.get().empty());
+  EXPECT_EQ(spriteName(object, "Rank"), row.Rank.get());
+  EXPECT_EQ(spriteName(object, "Head"), row.Head.get());
   plat::GameObject* list = object->FindChild("ships/List");
   ASSERT_NE(list, nullptr);
   const auto* cells = list->GetComponent<plat::ui::ItemsSourceBinding>();

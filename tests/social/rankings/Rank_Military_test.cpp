@@ -14,6 +14,7 @@
 
 #include "battle/session/BattleManager.h"
 #include "tests/social/rankings/RankScreenRig.h"
+#include "tests/support/AnchorEdges.h"
 
 namespace {
 
@@ -176,11 +177,7 @@ TEST(RankMilitaryTest, TheLeftButtonIsAnchoredWhenTheDeviceAsks) {
     const plat::ui::Sprite& button = *view.leftBtn;
     EXPECT_EQ(button.leftAnchor.target.get() == view.bg.get(), asks);
     if (!asks) continue;
-    EXPECT_EQ(button.leftAnchor.absolute, 88);
-    EXPECT_EQ(button.rightAnchor.absolute, 136);
-    EXPECT_EQ(button.bottomAnchor.relative, 0.5f);
-    EXPECT_EQ(button.bottomAnchor.absolute, 95);
-    EXPECT_EQ(button.topAnchor.absolute, 135);
+    testing_support::ExpectAnchoredTo(button, view.bg.get(), {{0.0f, 88}, {0.0f, 136}, {0.5f, 95}, {0.5f, 135}});
   }
 }
 

@@ -23,6 +23,7 @@
 #include "strategy/blueprints/GetBlueMapPanel.h"
 #include "strategy/blueprints/InfoPanel_view.h"
 #include "tests/base/blueprints/BlueprintRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/ReplyDelivery.h"
@@ -370,14 +371,8 @@ TEST(BlueprintScreen, TheTemplateOpensInEquipModeThroughThePanelManager) {
   ASSERT_TRUE(view->blueMapPanel && view->extractPanel && view->blueMapShop && view->infoPanel);
   EXPECT_TRUE(view->tween && view->shipTween);
   ASSERT_TRUE(view->blueListPanel);
-  const plat::ui::Widget& cards = *view->blueListPanel;
-  EXPECT_EQ(cards.leftAnchor.target.get(), view->layout.get());
-  EXPECT_EQ(cards.leftAnchor.absolute, 71);
-  EXPECT_EQ(cards.rightAnchor.relative, 1.0f);
-  EXPECT_EQ(cards.rightAnchor.absolute, 25);
-  EXPECT_EQ(cards.bottomAnchor.absolute, 77);
-  EXPECT_EQ(cards.topAnchor.relative, 0.5f);
-  EXPECT_EQ(cards.topAnchor.absolute, 144);
+  testing_support::ExpectAnchoredTo(*view->blueListPanel, view->layout.get(),
+                                    {{0.0f, 71}, {1.0f, 25}, {0.0f, 77}, {0.5f, 144}});
   EXPECT_TRUE(view->m_model->UIState());
   EXPECT_EQ(view->m_model->TabIndex(), BlueMap_Model::Tab_Equipt);
   EXPECT_TRUE(view->blueMapPanel->m_model->UIState());

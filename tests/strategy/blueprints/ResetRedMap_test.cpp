@@ -19,6 +19,7 @@
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
 #include "ui/shell/UITopManager.h"
@@ -201,19 +202,8 @@ TEST(BlueprintRedPanels, TheTemplatesOpenThroughThePanelManager) {
   services.needSetAnchor = [] { return true; };
   setProcessServices(std::move(services));
   auto expectAnchored = [](const auto& anchored, const plat::ui::Widget& tip, plat::GameObject* layout) {
-    EXPECT_EQ(anchored.leftAnchor.target.get(), layout);
-    EXPECT_EQ(anchored.leftAnchor.absolute, 71);
-    EXPECT_EQ(anchored.rightAnchor.relative, 1.0f);
-    EXPECT_EQ(anchored.rightAnchor.absolute, 25);
-    EXPECT_EQ(anchored.bottomAnchor.absolute, 77);
-    EXPECT_EQ(anchored.topAnchor.relative, 0.5f);
-    EXPECT_EQ(anchored.topAnchor.absolute, 144);
-    EXPECT_EQ(tip.leftAnchor.target.get(), layout);
-    EXPECT_EQ(tip.leftAnchor.absolute, 68);
-    EXPECT_EQ(tip.rightAnchor.absolute, 130);
-    EXPECT_EQ(tip.bottomAnchor.relative, 1.0f);
-    EXPECT_EQ(tip.bottomAnchor.absolute, -211);
-    EXPECT_EQ(tip.topAnchor.absolute, -149);
+    testing_support::ExpectAnchoredTo(anchored, layout, {{0.0f, 71}, {1.0f, 25}, {0.0f, 77}, {0.5f, 144}});
+    testing_support::ExpectAnchoredTo(tip, layout, {{0.0f, 68}, {0.0f, 130}, {1.0f, -211}, {1.0f, -149}});
   };
   ASSERT_TRUE(research->scrollPanel && research->topTip && research->layout);
   EXPECT_FALSE(research->scrollPanel->isAnchored() || research->topTip->isAnchored()) << "woken without the flag";

@@ -135,7 +135,29 @@ TEST_F(TemplateTest, AListFieldHandsOverTheElementsItsCallerCanUse) {
     EXPECT_EQ(taken, c.taken) << c.key;
     EXPECT_EQ(whole, c.whole) << c.key;
     EXPECT_EQ(log.count(plat::LogLevel::Warning), c.warning.empty() ? 0 : 1) << c.key;
-    if (!c.warning.empty()) EXPECT_TRUE(log.contains("Template Holder: " + c.warning)) << c.key;
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(log.contains("Template Holder: " + c.warning)) << c.key;
+    }
+  }
+}
+
+TEST_F(TemplateTest, AListOfTextsIsTakenWholeOrNotAtAll) {
+  GameObject& holder = h.engine().CreateObject("Holder");
+  const nlohmann::json fields = {{"names", {"a", "b"}}, {"mixed", {"a", 2}}, {"word", "one"}};
+  plat::ui::FieldReader reader(fields, "Holder", holder, holder);
+  struct Case {
+    std::string key;
+    std::vector<std::string> read;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"absent", {"kept"}, 0}, {"word", {"kept"}, 1}, {"mixed", {"kept"}, 1}, {"names", {"a", "b"}, 0}};
+  for (const Case& c : cases) {
+    log.clear();
+    std::vector<std::string> out{"kept"};
+    reader.read(c.key, out);
+    EXPECT_EQ(out, c.read) << c.key;
+    EXPECT_EQ(log.count(plat::LogLevel::Warning), c.warnings) << c.key;
   }
 }
 
