@@ -483,7 +483,8 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     }
     return;
   }
-  if (m.state() > 2 || m.state() < 0) {
+  // A negative state is applied like 0, without a note.
+  if (m.state() > 2) {
     noticeWarning(m.tip());
     return;
   }

@@ -1,6 +1,7 @@
 #include "fleet/defend/DefendManager.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,8 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
       {1, true, "dialog:tip"},
       {2, false, "dialog:tip"},
       {3, false, "warning:tip"},
+      {-1, true, ""},  // applied like 0, without a note
+      {-70000, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -212,8 +215,7 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
     auto sub = DefendRig::counter(EGameEvent::E_RefreshDefendStage, refreshed);
     DefendManager::SendChangeColFormation_Req(1, kStation);
     DefendRig::protoReply(1355, switchReply(c.state));
-    ASSERT_FALSE(rig.shown.empty());
-    EXPECT_EQ(rig.shown.back(), c.shown);
+    EXPECT_EQ(rig.shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
     EXPECT_EQ(refreshed, c.applied ? 1 : 0);
     const auto& stock = *ShipFactoryManager::Find()->Ships();
     if (c.applied) {
