@@ -32,6 +32,7 @@
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/ProtoBody.h"
 #include "fleet/defend/StationLayoutReaders.h"
+#include "fleet/defend/WireValues.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
@@ -500,18 +501,20 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   auto tables = SampleFactoryComponent::Tables();
   auto ships = std::make_shared<ShipFactoryManager::ShipMap>();
   for (const Proto::RemainShip& r : m.remainships()) {
-    auto ship = tables ? tables->shipSample.getInstance(static_cast<std::int16_t>(r.sid())) : nullptr;
+    const auto sid = fleet_wire::RowId(r.sid(), "remaining ship");
+    auto ship = tables && sid ? tables->shipSample.getInstance(*sid) : nullptr;
     if (!ship) {
       KestrionDebug::Log(fmt::format("ship is null ,sid:{}", r.sid()));
       continue;
     }
-    ship->Count(static_cast<std::int16_t>(r.count()));
+    ship->Count(fleet_wire::Count(r.count(), "remaining ship"));
     ship->modelLevel(static_cast<std::uint8_t>(r.modellevel()));
     ships->emplace(ship->type, ship);
   }
   GuardManager::Guards guards;
   for (const Proto::RemainGuard& r : m.remainguards()) {
-    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "remaining guard");
+    auto guard = sid ? MakeOwnedGuard(*sid) : nullptr;
     if (!guard) {
       KestrionDebug::Log(fmt::format("guard is null ,sid:{}", r.sid()));
       continue;

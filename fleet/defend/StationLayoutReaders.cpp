@@ -10,6 +10,7 @@
 #include "core/KestrionDebug.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Refinery.h"
+#include "fleet/defend/WireValues.h"
 #include "player/fleets/CombatUnit.h"
 #include "proto/saveColoFormation.pb.h"
 
@@ -45,7 +46,8 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
   }
   ColonizeStation::FortMap forts;
   for (const Proto::DefendFortPosInfo& r : message.defend_fort()) {
-    auto fort = MakeOwnedFort(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "layout turret");
+    auto fort = sid ? MakeOwnedFort(*sid) : nullptr;
     if (!fort) {
       KestrionDebug::LogError(fmt::format("fort is null ,sid:{}", r.sid()));
       return false;
@@ -59,7 +61,8 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
   }
   std::vector<std::shared_ptr<GuardSatellite>> guards;
   for (const Proto::DefendObj& r : message.defend_guard()) {
-    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "layout guard");
+    auto guard = sid ? MakeOwnedGuard(*sid) : nullptr;
     if (!guard || !finitePosition(r)) {
       KestrionDebug::LogError(fmt::format("guard is null ,sid:{}", r.sid()));
       return false;

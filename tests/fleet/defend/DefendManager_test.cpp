@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "proto/saveColoFormation.pb.h"
 #include "tests/fleet/defend/DefendRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -279,6 +280,50 @@ TEST_F(DefendManagerTest, SwitchWithAnUnknownRowOrASlotTwiceChangesNothing) {
     ASSERT_EQ(rig.station->forts->size(), 1u);
     EXPECT_TRUE(rig.station->forts->contains(4));
     EXPECT_TRUE(rig.shown.empty());
+  }
+}
+
+TEST_F(DefendManagerTest, SwitchRowIdsAndCountsOutOfRangeAreWarnedNotCut) {
+  constexpr std::int32_t kHigh = 1 << 16;  // its low 16 bits would name an existing row
+  struct Case {
+    const char* name;
+    std::function<void(Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION&)> spoil;
+    bool applied;
+    std::size_t storedShips;
+    std::int16_t storedCount;  // of ship type 1, when stored
+    std::size_t freeGuards;
+  };
+  const Case cases[] = {
+      {"remaining ship row id", [](auto& m) { m.mutable_remainships(0)->set_sid(kHigh + 101); }, true, 0, 0, 1},
+      {"remaining ship count too high", [](auto& m) { m.mutable_remainships(0)->set_count(40000); }, true, 1, 32767, 1},
+      {"remaining ship count wrapping", [](auto& m) { m.mutable_remainships(0)->set_count(kHigh + 6); }, true, 1, 32767, 1},
+      {"remaining ship count negative", [](auto& m) { m.mutable_remainships(0)->set_count(-6); }, true, 1, 0, 1},
+      {"remaining guard row id", [](auto& m) { m.mutable_remainguards(0)->set_sid(kHigh + 702); }, true, 1, 6, 0},
+      {"layout guard row id", [](auto& m) { m.mutable_defend_guard(0)->set_sid(kHigh + 701); }, false, 1, 0, 0},
+      {"layout turret row id", [](auto& m) { m.mutable_defend_fort(0)->set_sid(kHigh + 801); }, false, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LogCapture log;
+    rig.station->fleets.clear();
+    rig.ownShips({{201, 3}});
+    GuardManager::Find()->GuardList().clear();
+    auto m = switchReply(0);
+    m.mutable_remainships()->DeleteSubrange(1, 1);  // only the spoilt entries warn
+    c.spoil(m);
+    DefendRig::protoReply(1355, m);
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "out of range"), 1);
+    EXPECT_EQ(rig.station->fleets.size(), c.applied ? 1u : 0u);
+    const auto& stock = *ShipFactoryManager::Find()->Ships();
+    if (!c.applied) {
+      EXPECT_EQ(stock.count(2), 1u) << "a refused layout keeps the store";
+      continue;
+    }
+    EXPECT_EQ(stock.size(), c.storedShips);
+    if (c.storedShips && stock.count(1)) {
+      EXPECT_EQ(stock.at(1)->Count(), c.storedCount);
+    }
+    EXPECT_EQ(GuardManager::Find()->GuardList().size(), c.freeGuards);
   }
 }
 
