@@ -507,8 +507,8 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
       KestrionDebug::Log(fmt::format("ship is null ,sid:{}", r.sid()));
       continue;
     }
-    ship->Count(fleet_wire::Count(r.count(), "remaining ship"));
-    ship->modelLevel(static_cast<std::uint8_t>(r.modellevel()));
+    ship->Count(fleet_wire::Held<std::int16_t>(r.count(), "remaining ship count"));
+    ship->modelLevel(fleet_wire::Held<std::uint8_t>(r.modellevel(), "remaining ship model level"));
     ships->emplace(ship->type, ship);
   }
   GuardManager::Guards guards;

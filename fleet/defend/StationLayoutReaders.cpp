@@ -52,7 +52,9 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
       KestrionDebug::LogError(fmt::format("fort is null ,sid:{}", r.sid()));
       return false;
     }
-    fort->index = static_cast<std::int8_t>(r.index());
+    const auto slot = fleet_wire::Fitting<std::int8_t>(r.index(), "layout turret slot");
+    if (!slot) return false;
+    fort->index = *slot;
     fort->uid = r.uid();
     if (!forts.insert(fort->index, fort)) {
       KestrionDebug::LogError(fmt::format("defend layout names turret slot {} twice", r.index()));

@@ -283,7 +283,7 @@ TEST_F(DefendManagerTest, SwitchWithAnUnknownRowOrASlotTwiceChangesNothing) {
   }
 }
 
-TEST_F(DefendManagerTest, SwitchRowIdsAndCountsOutOfRangeAreWarnedNotCut) {
+TEST_F(DefendManagerTest, SwitchValuesOutOfRangeAreWarnedNotCut) {
   constexpr std::int32_t kHigh = 1 << 16;  // its low 16 bits would name an existing row
   struct Case {
     const char* name;
@@ -291,16 +291,20 @@ TEST_F(DefendManagerTest, SwitchRowIdsAndCountsOutOfRangeAreWarnedNotCut) {
     bool applied;
     std::size_t storedShips;
     std::int16_t storedCount;  // of ship type 1, when stored
+    int storedLevel;
     std::size_t freeGuards;
   };
   const Case cases[] = {
-      {"remaining ship row id", [](auto& m) { m.mutable_remainships(0)->set_sid(kHigh + 101); }, true, 0, 0, 1},
-      {"remaining ship count too high", [](auto& m) { m.mutable_remainships(0)->set_count(40000); }, true, 1, 32767, 1},
-      {"remaining ship count wrapping", [](auto& m) { m.mutable_remainships(0)->set_count(kHigh + 6); }, true, 1, 32767, 1},
-      {"remaining ship count negative", [](auto& m) { m.mutable_remainships(0)->set_count(-6); }, true, 1, 0, 1},
-      {"remaining guard row id", [](auto& m) { m.mutable_remainguards(0)->set_sid(kHigh + 702); }, true, 1, 6, 0},
-      {"layout guard row id", [](auto& m) { m.mutable_defend_guard(0)->set_sid(kHigh + 701); }, false, 1, 0, 0},
-      {"layout turret row id", [](auto& m) { m.mutable_defend_fort(0)->set_sid(kHigh + 801); }, false, 1, 0, 0},
+      {"remaining ship row id", [](auto& m) { m.mutable_remainships(0)->set_sid(kHigh + 101); }, true, 0, 0, 0, 1},
+      {"remaining ship count too high", [](auto& m) { m.mutable_remainships(0)->set_count(40000); }, true, 1, 32767, 2, 1},
+      {"remaining ship count wrapping", [](auto& m) { m.mutable_remainships(0)->set_count(kHigh + 6); }, true, 1, 32767, 2,
+       1},
+      {"remaining ship count negative", [](auto& m) { m.mutable_remainships(0)->set_count(-6); }, true, 1, 0, 2, 1},
+      {"remaining ship model level", [](auto& m) { m.mutable_remainships(0)->set_modellevel(258); }, true, 1, 6, 255, 1},
+      {"remaining guard row id", [](auto& m) { m.mutable_remainguards(0)->set_sid(kHigh + 702); }, true, 1, 6, 2, 0},
+      {"layout guard row id", [](auto& m) { m.mutable_defend_guard(0)->set_sid(kHigh + 701); }, false, 1, 0, 0, 0},
+      {"layout turret row id", [](auto& m) { m.mutable_defend_fort(0)->set_sid(kHigh + 801); }, false, 1, 0, 0, 0},
+      {"layout turret slot", [](auto& m) { m.mutable_defend_fort(0)->set_index(257); }, false, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,6 +326,7 @@ TEST_F(DefendManagerTest, SwitchRowIdsAndCountsOutOfRangeAreWarnedNotCut) {
     EXPECT_EQ(stock.size(), c.storedShips);
     if (c.storedShips && stock.count(1)) {
       EXPECT_EQ(stock.at(1)->Count(), c.storedCount);
+      EXPECT_EQ(stock.at(1)->modelLevel(), c.storedLevel);
     }
     EXPECT_EQ(GuardManager::Find()->GuardList().size(), c.freeGuards);
   }
