@@ -32,6 +32,7 @@
 #include "fleet/defend/DefendParts.h"
 #include "fleet/defend/ProtoBody.h"
 #include "fleet/defend/StationLayoutReaders.h"
+#include "fleet/defend/WireValues.h"
 #include "net/ByteBuffer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
@@ -483,7 +484,8 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     }
     return;
   }
-  if (m.state() > 2 || m.state() < 0) {
+  // A negative state is applied like 0, without a note.
+  if (m.state() > 2) {
     noticeWarning(m.tip());
     return;
   }
@@ -499,18 +501,20 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   auto tables = SampleFactoryComponent::Tables();
   auto ships = std::make_shared<ShipFactoryManager::ShipMap>();
   for (const Proto::RemainShip& r : m.remainships()) {
-    auto ship = tables ? tables->shipSample.getInstance(static_cast<std::int16_t>(r.sid())) : nullptr;
+    const auto sid = fleet_wire::RowId(r.sid(), "remaining ship");
+    auto ship = tables && sid ? tables->shipSample.getInstance(*sid) : nullptr;
     if (!ship) {
       KestrionDebug::Log(fmt::format("ship is null ,sid:{}", r.sid()));
       continue;
     }
-    ship->Count(static_cast<std::int16_t>(r.count()));
-    ship->modelLevel(static_cast<std::uint8_t>(r.modellevel()));
+    ship->Count(fleet_wire::Held<std::int16_t>(r.count(), "remaining ship count"));
+    ship->modelLevel(fleet_wire::Held<std::uint8_t>(r.modellevel(), "remaining ship model level"));
     ships->emplace(ship->type, ship);
   }
   GuardManager::Guards guards;
   for (const Proto::RemainGuard& r : m.remainguards()) {
-    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "remaining guard");
+    auto guard = sid ? MakeOwnedGuard(*sid) : nullptr;
     if (!guard) {
       KestrionDebug::Log(fmt::format("guard is null ,sid:{}", r.sid()));
       continue;

@@ -10,6 +10,7 @@
 #include "core/KestrionDebug.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "core/tables/rows/Refinery.h"
+#include "fleet/defend/WireValues.h"
 #include "player/fleets/CombatUnit.h"
 #include "proto/saveColoFormation.pb.h"
 
@@ -45,12 +46,15 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
   }
   ColonizeStation::FortMap forts;
   for (const Proto::DefendFortPosInfo& r : message.defend_fort()) {
-    auto fort = MakeOwnedFort(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "layout turret");
+    auto fort = sid ? MakeOwnedFort(*sid) : nullptr;
     if (!fort) {
       KestrionDebug::LogError(fmt::format("fort is null ,sid:{}", r.sid()));
       return false;
     }
-    fort->index = static_cast<std::int8_t>(r.index());
+    const auto slot = fleet_wire::Fitting<std::int8_t>(r.index(), "layout turret slot");
+    if (!slot) return false;
+    fort->index = *slot;
     fort->uid = r.uid();
     if (!forts.insert(fort->index, fort)) {
       KestrionDebug::LogError(fmt::format("defend layout names turret slot {} twice", r.index()));
@@ -59,7 +63,8 @@ bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLI
   }
   std::vector<std::shared_ptr<GuardSatellite>> guards;
   for (const Proto::DefendObj& r : message.defend_guard()) {
-    auto guard = MakeOwnedGuard(static_cast<std::int16_t>(r.sid()));
+    const auto sid = fleet_wire::RowId(r.sid(), "layout guard");
+    auto guard = sid ? MakeOwnedGuard(*sid) : nullptr;
     if (!guard || !finitePosition(r)) {
       KestrionDebug::LogError(fmt::format("guard is null ,sid:{}", r.sid()));
       return false;

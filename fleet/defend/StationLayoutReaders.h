@@ -11,8 +11,8 @@ class LOGIC_CLIENT_FILL_ALL_COLO_FORMATION;
 class ColonizeStation;
 
 // Ships, refinery positions, turrets (by slot) and guards of a saved or switched
-// layout. False (logged, station unchanged) for an unknown turret or guard row, two
-// turrets in one slot or a position that is not finite.
+// layout. False (logged, station unchanged) for an unknown turret or guard row, a
+// turret slot out of range, two turrets in one slot or a position that is not finite.
 bool BytesReadDefendViewByProto(ColonizeStation& station, const Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION& message);
 
 // The placed ships of a fill reply. False (logged, station unchanged) for a

@@ -10,7 +10,7 @@
 #include "player/map/Slg.h"
 #include "proto/ColonizeStationProto.pb.h"
 #include "strategy/colonize/StationShape.h"
-#include "ui/shell/UITopManager.h"
+#include "ui/shell/ServerText.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void warn(const std::string& text) {
   if (ShipStateManger::hooks.warning) {
     ShipStateManger::hooks.warning(text);
   } else {
-    Corvane::UI::UITopManager::popWarning(text, {}, true);
+    PopServerWarning(text);
   }
 }
 

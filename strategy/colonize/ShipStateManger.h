@@ -24,7 +24,8 @@ class ShipStateManger final : public IManager {
   static inline std::map<std::int32_t, ShipState> showShipsState;
 
   // What the manager asks of the scene and the shell; the colonize ship model fills
-  // the first two. Empty: no model shown; the warning goes to the shared banner.
+  // the first two. Empty: no model shown; the warning goes to the shared banner,
+  // its localisation key looked up.
   struct Hooks {
     // The station whose 3D model is shown, or none.
     std::function<std::shared_ptr<ColonizeStation>()> shownStation;

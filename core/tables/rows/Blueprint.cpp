@@ -46,6 +46,10 @@ std::shared_ptr<Sample> Blueprint::Clone() const {
   return copy;
 }
 
+void Blueprint::WarnOutOfRange(const char* what, std::int64_t value) const {
+  KestrionDebug::LogWarning(fmt::format("blueprint {} (row {}): {} {} is out of range", uid, sid, what, value));
+}
+
 void Blueprint::AssignCopy(const Blueprint& row) {
   if (this == &row) return;
   // Field by field: the row's attribute maps are never copied (a copy starts with

@@ -15,6 +15,7 @@
 #include "core/tables/RowText.h"
 #include "core/tables/Sample.h"
 #include "core/tables/rows/ConfigTexts.h"
+#include "core/tables/rows/WireRowId.h"
 #include "platform/containers/OrderedMap.h"
 #include "platform/containers/SmallOrderedMap.h"
 
@@ -473,19 +474,36 @@ class Blueprint : public Row<Blueprint> {
     }
     return *this;
   }
-  // The protobuf form (Proto::Blueprint); the row id stays the copy's.
+  // The protobuf form (Proto::Blueprint), row id included: a refreshed blueprint
+  // takes the row the record names. A value outside 16 bits is warned: a row id
+  // keeps the copy's, a skill weapon reads as none and an attribute is skipped.
   template <class Message>
   Blueprint& protoByteRead(const Message& message) {
     uid = message.uid();
+    if (const auto id = unitwire::rowId(message.sid())) {
+      sid = *id;
+    } else {
+      WarnOutOfRange("row id", message.sid());
+    }
     isNew = message.isnew();
-    weaponSid = static_cast<std::int16_t>(message.weaponeffectsid());
+    const auto weapon = unitwire::rowId(message.weaponeffectsid());
+    if (!weapon) WarnOutOfRange("skill weapon", message.weaponeffectsid());
+    weaponSid = weapon.value_or(0);
     property.clear();
     for (const auto& entry : message.attributevaluemap()) {
-      property.insert_or_assign(static_cast<std::int16_t>(entry.key()), entry.value());
+      const auto key = unitwire::rowId(entry.key());
+      if (!key) {
+        WarnOutOfRange("attribute", entry.key());
+        continue;
+      }
+      property.insert_or_assign(*key, entry.value());
     }
     researchLevel = message.researchlevel();
     return *this;
   }
+
+  // Logs the blueprint record's value that no 16-bit field holds.
+  void WarnOutOfRange(const char* what, std::int64_t value) const;
 
   // type and level from the catalogue row of this sid (unchanged without one), then InitData.
   void GetTypeAndLevel();

@@ -21,6 +21,7 @@
 #include "core/tables/rows/UnitServices.h"
 #include "core/tables/rows/Units.h"
 #include "core/tables/rows/Weapon.h"
+#include "core/tables/rows/WireRowId.h"
 #include "core/timer/TimeEventManager.h"
 
 namespace unitwire {
@@ -34,11 +35,6 @@ float finite(Buffer& buffer, bool& ok) {
   const std::optional<float> value = buffer.readFiniteFloat();
   if (!value) ok = false;
   return value.value_or(0.0f);
-}
-
-inline std::optional<std::int16_t> rowId(std::int64_t id) {
-  if (id < std::numeric_limits<std::int16_t>::min() || id > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-  return static_cast<std::int16_t>(id);
 }
 
 }  // namespace unitwire

@@ -432,6 +432,46 @@ TEST_F(BlueprintManager, ResearchRepliesRefillTheHeldBlueprint) {
   EXPECT_EQ(events, (std::vector<std::string>{"researched", "research reset"}));
 }
 
+TEST_F(BlueprintManager, ARefilledBlueprintTakesTheRecordsRowIdsAndWarnsOfValuesOutOfRange) {
+  constexpr std::int32_t kHigh = 1 << 16;  // its low 16 bits would name an existing value
+  struct Case {
+    const char* what;
+    std::int32_t replySid, replyWeapon, replyKey;
+    std::int16_t heldSid, heldWeapon;
+    bool keyHeld;  // attribute 11 held afterwards
+    int warnings;
+  };
+  const Case cases[] = {
+      {"another row", 107, 5, 11, 107, 5, true, 0},
+      {"a row id out of range keeps the held one", kHigh + 107, 5, 11, 106, 5, true, 1},
+      {"a skill weapon out of range is none", 107, kHigh + 5, 11, 107, 0, true, 1},
+      {"an attribute out of range is skipped", 107, 5, kHigh + 11, 107, 5, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    file({{.sid = 106, .uid = 1}});
+    Proto::LOGIC_CLIENT_RESET_RESEARCH reset;
+    reset.mutable_result()->set_is_success(true);
+    Proto::Blueprint& record = *reset.mutable_blueprint();
+    record.set_sid(c.replySid);
+    record.set_uid(1);
+    record.set_weaponeffectsid(c.replyWeapon);
+    auto* attribute = record.add_attributevaluemap();
+    attribute->set_key(c.replyKey);
+    attribute->set_value(2.5f);
+    Bytes b;
+    deliverReply(1501, sized(b, reset));
+    const auto held = manager->GetBlueprintByUid(1);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->sid, c.heldSid);
+    EXPECT_EQ(held->weaponSid, c.heldWeapon);
+    EXPECT_EQ(held->property.find(11) != nullptr, c.keyHeld);
+    EXPECT_EQ(held->property.size(), c.keyHeld ? 1u : 0u);
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "out of range"), c.warnings);
+  }
+}
+
 TEST_F(BlueprintManager, GainsAndSnapshotsGoThroughThePlayerEntries) {
   Proto::Blueprint record;
   record.set_sid(205);

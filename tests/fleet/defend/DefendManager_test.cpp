@@ -1,6 +1,7 @@
 #include "fleet/defend/DefendManager.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "proto/saveColoFormation.pb.h"
 #include "tests/fleet/defend/DefendRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -199,6 +201,8 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
       {1, true, "dialog:tip"},
       {2, false, "dialog:tip"},
       {3, false, "warning:tip"},
+      {-1, true, ""},  // applied like 0, without a note
+      {-70000, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -212,8 +216,7 @@ TEST_F(DefendManagerTest, SwitchReplyByState) {
     auto sub = DefendRig::counter(EGameEvent::E_RefreshDefendStage, refreshed);
     DefendManager::SendChangeColFormation_Req(1, kStation);
     DefendRig::protoReply(1355, switchReply(c.state));
-    ASSERT_FALSE(rig.shown.empty());
-    EXPECT_EQ(rig.shown.back(), c.shown);
+    EXPECT_EQ(rig.shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
     EXPECT_EQ(refreshed, c.applied ? 1 : 0);
     const auto& stock = *ShipFactoryManager::Find()->Ships();
     if (c.applied) {
@@ -277,6 +280,55 @@ TEST_F(DefendManagerTest, SwitchWithAnUnknownRowOrASlotTwiceChangesNothing) {
     ASSERT_EQ(rig.station->forts->size(), 1u);
     EXPECT_TRUE(rig.station->forts->contains(4));
     EXPECT_TRUE(rig.shown.empty());
+  }
+}
+
+TEST_F(DefendManagerTest, SwitchValuesOutOfRangeAreWarnedNotCut) {
+  constexpr std::int32_t kHigh = 1 << 16;  // its low 16 bits would name an existing row
+  struct Case {
+    const char* name;
+    std::function<void(Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION&)> spoil;
+    bool applied;
+    std::size_t storedShips;
+    std::int16_t storedCount;  // of ship type 1, when stored
+    int storedLevel;
+    std::size_t freeGuards;
+  };
+  const Case cases[] = {
+      {"remaining ship row id", [](auto& m) { m.mutable_remainships(0)->set_sid(kHigh + 101); }, true, 0, 0, 0, 1},
+      {"remaining ship count too high", [](auto& m) { m.mutable_remainships(0)->set_count(40000); }, true, 1, 32767, 2, 1},
+      {"remaining ship count wrapping", [](auto& m) { m.mutable_remainships(0)->set_count(kHigh + 6); }, true, 1, 32767, 2,
+       1},
+      {"remaining ship count negative", [](auto& m) { m.mutable_remainships(0)->set_count(-6); }, true, 1, 0, 2, 1},
+      {"remaining ship model level", [](auto& m) { m.mutable_remainships(0)->set_modellevel(258); }, true, 1, 6, 255, 1},
+      {"remaining guard row id", [](auto& m) { m.mutable_remainguards(0)->set_sid(kHigh + 702); }, true, 1, 6, 2, 0},
+      {"layout guard row id", [](auto& m) { m.mutable_defend_guard(0)->set_sid(kHigh + 701); }, false, 1, 0, 0, 0},
+      {"layout turret row id", [](auto& m) { m.mutable_defend_fort(0)->set_sid(kHigh + 801); }, false, 1, 0, 0, 0},
+      {"layout turret slot", [](auto& m) { m.mutable_defend_fort(0)->set_index(257); }, false, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LogCapture log;
+    rig.station->fleets.clear();
+    rig.ownShips({{201, 3}});
+    GuardManager::Find()->GuardList().clear();
+    auto m = switchReply(0);
+    m.mutable_remainships()->DeleteSubrange(1, 1);  // only the spoilt entries warn
+    c.spoil(m);
+    DefendRig::protoReply(1355, m);
+    EXPECT_EQ(log.count(plat::LogLevel::Warning, "out of range"), 1);
+    EXPECT_EQ(rig.station->fleets.size(), c.applied ? 1u : 0u);
+    const auto& stock = *ShipFactoryManager::Find()->Ships();
+    if (!c.applied) {
+      EXPECT_EQ(stock.count(2), 1u) << "a refused layout keeps the store";
+      continue;
+    }
+    EXPECT_EQ(stock.size(), c.storedShips);
+    if (c.storedShips && stock.count(1)) {
+      EXPECT_EQ(stock.at(1)->Count(), c.storedCount);
+      EXPECT_EQ(stock.at(1)->modelLevel(), c.storedLevel);
+    }
+    EXPECT_EQ(GuardManager::Find()->GuardList().size(), c.freeGuards);
   }
 }
 

@@ -14,11 +14,14 @@
 #include "player/fleets/CombatUnit.h"
 #include "proto/ColonizeStationProto.pb.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/SizedMessage.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiRig.h"
+#include "ui/shell/Banner_View.h"
 
 namespace {
 
@@ -152,6 +155,25 @@ TEST_F(ShipStateMangerTest, FailedUnknownAndUnshownAnswers) {
   }
   EXPECT_EQ(ShipStateManger::showShipsState.at(11), ShipState::Defend);
   EXPECT_TRUE(log.contains("not exist shipUid12"));
+}
+
+// The warning banner of the overlay, which a failed switch raises without a hook.
+struct ShapeBannerRig : testing_support::UiRig {
+  ShapeBannerRig() { start(); }
+};
+
+TEST_F(ShipStateMangerTest, AFailedSwitchShowsItsKeysTextOnTheBanner) {
+  ShapeBannerRig ui;
+  testing_support::ScopedTexts texts{{"colo_shape_busy", "The station is still moving"}};
+  ShipStateManger::hooks.warning = {};
+  auto m = answer(11, 1);
+  m.mutable_result()->set_is_success(false);
+  m.mutable_result()->set_err_info("colo_shape_busy");
+  deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(m));
+  Banner_View* banner = Corvane::UI::UITopManager::warningView();
+  ASSERT_TRUE(banner && banner->model);
+  EXPECT_EQ(banner->model->Msg(), "The station is still moving");
+  EXPECT_TRUE(station(11)->fleets.empty());
 }
 
 TEST_F(ShipStateMangerTest, TheShapeListReplacesEveryShapeAndAnEmptyOneLeavesNone) {
