@@ -79,7 +79,8 @@ struct RefineryScene {
   static Corvane::UI::UiTag shownPanel();
 };
 
-// The ships being repaired (the ships' own flag once the battle units carry it).
+// The ships the dredgers are repairing, kept in a table beside the ships; a mark whose
+// ship is gone reads as none. ShipBehaviour::inFixing is left unset: nothing reads it.
 class RepairMarks {
  public:
   RepairMarks() = delete;

@@ -18,6 +18,7 @@
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/SlgGridMath.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "strategy/map/UISelectUnit.h"
 #include "strategy/map/Slg_View.h"
 #include "strategy/map/ViewKind.h"
 #include "strategy/war/GalaxyBattleManager.h"
@@ -167,6 +168,7 @@ void MapScreens::PlaySkillAoi(std::int32_t type, std::int32_t x, std::int32_t y)
 
 void MapScreens::AfterAreaPush() {
   if (SlgArmyMarch* d = display()) d->RefreshMining();
+  if (UISelectUnit* hud = UISelectUnit::instance()) hud->RefreshPos();
 }
 
 // --- The map scene, the status bar, the editor ---------------------------------------

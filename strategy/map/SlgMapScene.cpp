@@ -61,7 +61,9 @@ SlgMapObjects BuildSlgMap(plat::Engine& engine, plat::GameObject* parent) {
   grid.slgCam = touch;
 
   map.units = &engine.CreateObject("unitRoot", map.root);
-  map.units->AddComponent<SlgMapunitControl>();
+  auto& units = map.units->AddComponent<SlgMapunitControl>();
+  units.ownBlue = std::make_shared<plat::Material>("BlueOwn");
+  units.ownRed = std::make_shared<plat::Material>("RedOwn");
 
   map.marches = &engine.CreateObject("armyMarch", map.root);
   map.marches->AddComponent<SlgArmyMarch>();

@@ -166,6 +166,13 @@ void SlgMapunitControl::RefreshInfo() {
   }
 }
 
+void SlgMapunitControl::RefreshInfo(std::int32_t x, std::int32_t y) {
+  const std::int32_t key = GridPostion::KeyOf(x, y);
+  if (!Slg::instance().GetGridInfo(key)) return;
+  RefreshCellInfo(key);
+  RefreshMarker(key);
+}
+
 void SlgMapunitControl::RemoveInfo(std::int32_t key) {
   const Slg& model = Slg::instance();
   plat::Ref<NeedMarkUnit>* held = UnitInfo.find(key);

@@ -62,7 +62,8 @@ class SlgMapunitControl : public plat::Behaviour {
   // The cell's marker, when there is one, reads the model again.
   void RefreshMarker(std::int32_t key);
   void RefreshInfo();
-  void RefreshInfo(std::int32_t x, std::int32_t y) { RefreshMarker(GridPostion::KeyOf(x, y)); }
+  // A stored cell's marker made or returned as the model now asks, then read again.
+  void RefreshInfo(std::int32_t x, std::int32_t y);
   // Out of sight, unmarked: the cell's marker goes.
   void RemoveInfo(std::int32_t key);
 

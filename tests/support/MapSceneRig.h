@@ -24,7 +24,6 @@
 #include "platform/addons/Fog.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiCamera.h"
@@ -76,9 +75,6 @@ class MapSceneRig {
     widget.AddComponent<plat::ui::Collider>().size = {0.3f, 0.3f, 1.0f};
 
     map = BuildSlgMap(e);
-    SlgMapunitControl& unitRoot = *map.units->GetComponent<SlgMapunitControl>();
-    unitRoot.ownBlue = std::make_shared<plat::Material>("ownBlue");
-    unitRoot.ownRed = std::make_shared<plat::Material>("ownRed");
     plat::GameObject& references = e.CreateObject("SceneReference");
     references.SetActive(false);
     auto& refs = references.AddComponent<SceneReference>();

@@ -95,6 +95,27 @@ TEST(SlgCellViews, TemplatesByOwner) {
   }
 }
 
+// The unit root as the map is built carries the two overlay materials: own cells share
+// the blue one, other cells the red one.
+TEST(SlgCellViews, TheMapAsBuiltColoursOwnAndOtherOverlaysApart) {
+  CellViewStage s;
+  MapSceneRig::holdCell(2, 2, "blue");
+  MapSceneRig::holdCell(3, 3, "blue");
+  MapSceneRig::holdCell(4, 4, "red");
+  for (std::int32_t key : {202, 303, 404}) s.units.RefreshCell(key);
+  auto material = [&](std::int32_t x, std::int32_t y) {
+    plat::GameObject* overlay = s.view(x, y, ViewKind::OWN);
+    return overlay ? overlay->GetChild(0)->GetComponent<plat::Renderer>()->sharedMaterial() : nullptr;
+  };
+  const auto own = material(2, 2);
+  const auto other = material(4, 4);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(own->name, "BlueOwn");
+  EXPECT_EQ(other->name, "RedOwn");
+  EXPECT_EQ(material(3, 3), own);
+}
+
 // The neutral view by the cell's row: the row's template, none without a row or a name,
 // and a view that no longer fits goes.
 TEST(SlgCellViews, NeutralViewByTheCellsRow) {

@@ -275,6 +275,35 @@ TEST(SlgHud, RefreshPosNumbers) {
   }
 }
 
+// An area push that changes the selected cell's garrison re-lays the HUD's rows.
+TEST(SlgHud, TheCountRowsFollowAnAreaPush) {
+  HudRig rig;
+  HudRig::model().CurSlgType = SlgType::CorpsWar;
+  auto* held = HudRig::cell(5, 5, "blue")->add_slggarrison();
+  held->set_corps_id("blue");
+  held->set_march_count(2);
+  UISelectUnit& hud = rig.select(5, 5);
+  ASSERT_EQ(hud.MyCount->text, "2");
+  ASSERT_FALSE(hud.Count2->activeSelf());
+
+  Proto::LOGIC_CLIENT_AOI_INFO push;
+  push.set_war_type(1);
+  push.set_info_num(1);
+  Proto::SlgGrid* cell = push.add_grid_info();
+  cell->set_x(5);
+  cell->set_y(5);
+  cell->set_corps_id("blue");
+  for (const auto& [corps, count] : {std::pair{"blue", 5}, std::pair{"red", 3}}) {
+    auto* garrison = cell->add_slggarrison();
+    garrison->set_corps_id(corps);
+    garrison->set_march_count(count);
+  }
+  testing_support::deliverMapReply(testing_support::mapReply(4012, push));
+  EXPECT_EQ(hud.MyCount->text, "5");
+  EXPECT_TRUE(hud.Count2->activeSelf());
+  EXPECT_EQ(hud.EnemyCount->text, "3");
+}
+
 // The war-avoid countdown takes a second off every known cell while the HUD is active;
 // the row goes when the selected cell's time drops below 1.
 TEST(SlgHud, WarAvoidRowCrossingOne) {

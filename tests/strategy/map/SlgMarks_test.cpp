@@ -5,10 +5,13 @@
 
 #include "platform/ui/Label.h"
 #include "player/map/Slg.h"
+#include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "strategy/map/Mark.h"
 #include "strategy/map/NeedMarkUnit.h"
 #include "tests/support/MapSceneRig.h"
+#include "tests/support/MapTickRig.h"
+#include "tests/support/MapWire.h"
 #include "ui/services/anchored/DUIAdapter.h"
 
 namespace {
@@ -102,6 +105,31 @@ TEST(SlgCellViews, InfoPointCardCountsAndScale) {
   point.transform().setPosition(eye - plat::Vector3{0.0f, 150.0f, 0.0f});
   rig.h.fixedSteps(1);
   EXPECT_NEAR(card.object->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// A pushed mark makes the information marker of a stored cell that had none; a mark on a
+// cell the model does not store makes nothing.
+TEST(SlgMarks, APushedMarkMakesTheCellsMarker) {
+  testing_support::MapTickRig r;
+  MapSceneRig::holdCell(6, 6, "red");
+  r.scene.units().RefreshCell(606);
+  ASSERT_EQ(r.scene.units().UnitInfo.find(606), nullptr) << "an unseen, unmarked cell has no marker";
+
+  Proto::LOGIC_CLIENT_AOI_INFO push;
+  push.set_war_type(1);
+  push.set_info_num(1);
+  for (std::int32_t xy : {6, 7}) {
+    Proto::SlgMark* mark = push.add_mark();
+    mark->set_x(xy);
+    mark->set_y(xy);
+    mark->set_mark_type(1);
+  }
+  testing_support::deliverMapReply(testing_support::mapReply(4012, push));
+  const plat::Ref<NeedMarkUnit>* marker = r.scene.units().UnitInfo.find(606);
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(*marker);
+  EXPECT_EQ((*marker)->key, 606);
+  EXPECT_EQ(r.scene.units().UnitInfo.find(707), nullptr);
 }
 
 }  // namespace
