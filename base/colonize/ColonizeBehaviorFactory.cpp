@@ -43,6 +43,8 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<Col
   object->transform().setLocalScale(plat::Vector3::one);
   model->init(station, false);
   model->InitState();
+  // The range marker shows only in the defence editor, which turns it on itself.
+  model->DefendMode(false);
   model->ChangeSkin(station->m_skinSid);
   ColonizeShipBehaviour::current = model;
   if (auto* settings = orbitSettings(*model)) {

@@ -97,14 +97,7 @@ TurretManager::Forts TurretManager::GetForts() {
 TurretManager::Forts TurretManager::GetForts_Equipped(std::int32_t stationUid) const {
   Forts list;
   // On the strategic map the stations are the map's own records, whose slots change there.
-  const Slg& map = Slg::instance();
-  std::vector<std::shared_ptr<ColonizeStation>> stations;
-  if (map.InSlg()) {
-    stations = map.GetColonizeStationListInSlg();
-  } else if (Player::player) {
-    stations = Player::player->ColonizeStationList();
-  }
-  for (const auto& station : stations) {
+  for (const auto& station : Slg::instance().StationsInPlay()) {
     if (!station || station->uid != stationUid) continue;
     for (const auto& [slot, fort] : *station->forts) list.push_back(fort);
   }

@@ -55,12 +55,15 @@ void ColonizeShipBehaviour::PlaySound(std::int32_t type, bool attackToDefend) {
 
 void ColonizeShipBehaviour::SetColnizeShipAnimator(bool defendEditor) {
   if (!colonizeStation) return;
+  // The skin effect is hidden while the hull transforms; the keyframe arranges it again.
+  CloseSkin();
   if (defendEditor && defendEdit) defendEdit->EditEnd(true, colonizeStation->colonizeState);
   ShipLeave();
   StopRoutine("SendShipState");
   bool toDefend = currentstate_ != ShipState::Defend;
   SetAnimatorInt("changeInt", toDefend ? 5 : 10);
   PlaySound(colonizeStation->type, toDefend);
+  SetRefine("changeInt", toDefend ? 5 : 10);
   BattleManager::isTranslating = true;
   switching_ = true;
   currentstate_ = toDefend ? ShipState::Defend : ShipState::Attack;
@@ -71,7 +74,10 @@ void ColonizeShipBehaviour::SetColnizeShipAnimator(bool defendEditor) {
   ShipMove(flame ? flame->transform().localPosition() : plat::Vector3::zero);
   shapeSendPending_ = true;
   StartRoutine("SendShipState", SendShipStateRoutine());
-  if (toDefend) SetAnimatorInt("state", 0);
+  if (toDefend) {
+    SetAnimatorInt("state", 0);
+    SetRefine("state", 0);
+  }
   if (defendFlameTran) defendFlameTran->SetActive(false);
   if (attackFlameTran) attackFlameTran->SetActive(false);
   StartRoutine("SwitchTimeout", SwitchTimeout());
@@ -126,6 +132,7 @@ void ColonizeShipBehaviour::SendPendingShape() {
 
 void ColonizeShipBehaviour::AnimationFrameEvent() {
   plat::log::info("AnimationFrameEvent");
+  ChangeHMSkin();
   SetTurretPos(currentstate_ != ShipState::Defend);
   if (defendEdit && defendEdit->IsShown()) {
     defendEdit->RebuildLowered();

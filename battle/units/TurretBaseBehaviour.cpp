@@ -9,10 +9,11 @@
 #include "battle/units/RealTime.h"
 #include "battle/units/TurretBehaviour.h"
 #include "core/WiringInventory.h"
+#include "core/tables/rows/ColonizeStation.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiEvents.h"
-#include "player/Player.h"
+#include "player/map/Slg.h"
 #include "ui/services/ResourcesLoader.h"
 
 namespace {
@@ -168,15 +169,17 @@ TurretBehaviour* TurretBaseBehaviour::FightResetTurret(const std::shared_ptr<For
 
 void TurretBaseBehaviour::RefreshTurretInfo(std::int32_t stationUid) {
   if (!m_turret) return;
-  Player* player = Player::player.get();
-  std::shared_ptr<ColonizeStation> station = player ? player->getColonizeStationByUID(stationUid) : nullptr;
-  if (!station) return;
-  for (const auto& [slot, fort] : *station->forts) {
-    if (fort && fort->uid == m_turret->uid) {
-      m_turret = fort;
-      m_level = fort->level;
-      break;
+  // On the map the upgraded turret is on the map's record of the station.
+  for (const auto& station : Slg::instance().StationsInPlay()) {
+    if (!station || station->uid != stationUid) continue;
+    for (const auto& [slot, fort] : *station->forts) {
+      if (fort && fort->uid == m_turret->uid) {
+        m_turret = fort;
+        m_level = fort->level;
+        break;
+      }
     }
+    break;
   }
   if (plat::GameObject* widget = labelObj.get()) contextBind(*widget);
 }

@@ -138,6 +138,12 @@ std::vector<std::shared_ptr<ColonizeStation>> Slg::GetColonizeStationListNotIn3V
   return stations;
 }
 
+std::vector<std::shared_ptr<ColonizeStation>> Slg::StationsInPlay() const {
+  if (InSlg()) return GetColonizeStationListInSlg();
+  if (!Player::player) return {};
+  return Player::player->ColonizeStationList();
+}
+
 const Proto::PlayerEndInfo* Slg::GetMyEndInfo() const {
   const std::string& self = Player::player ? Player::player->UserId() : std::string();
   for (const Proto::PlayerEndInfo& info : PersonEndInfos) {

@@ -146,6 +146,8 @@ class Slg {
 
   std::vector<std::shared_ptr<ColonizeStation>> GetColonizeStationListInSlg() const;
   std::vector<std::shared_ptr<ColonizeStation>> GetColonizeStationListNotIn3V3() const;
+  // The stations whose slots count now: the map's records while on the map, else the player's own.
+  std::vector<std::shared_ptr<ColonizeStation>> StationsInPlay() const;
   // The player's own end result, or null.
   const Proto::PlayerEndInfo* GetMyEndInfo() const;
   Proto::PlayerEndInfo* GetMyEndInfo();

@@ -9,6 +9,7 @@
 #include "base/refinery/RefineryScene.h"
 #include "base/shipyard/ShipFactoryManager.h"
 #include "base/workers/SCVManager.h"
+#include "battle/session/BattleManager.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/GeneralManager.h"
 #include "fleet/defend/ColonizeChangeShipButton.h"
@@ -46,7 +47,9 @@ void InstallColonize() {
     return skin ? *skin : nullptr;
   };
   ShipStateManger::hooks.shownStation = ShownColonizeStation;
+  // A switch under way shapes the model itself: its keyframe moves the mounts and flames.
   ShipStateManger::hooks.refreshShownModel = [] {
+    if (BattleManager::isTranslating) return;
     if (ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) shown->InitState();
   };
   ColonizeOrbitChange::refreshRes = sendRefreshRes;

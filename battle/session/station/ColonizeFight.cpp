@@ -198,6 +198,8 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
     }
   }
   fight.fightInitTurrets(isAttack);
+  // The fight refineries stand in the station's shape.
+  fight.SetRefineState();
   return &fight;
 }
 

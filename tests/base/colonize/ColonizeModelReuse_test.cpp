@@ -67,4 +67,28 @@ TEST(ColonizeModelReuse, AModelTheStagePutsBackIsRentedAgainWithItsBatteryAnchor
   }
 }
 
+// The package model wakes with its range marker on; only the defence editor shows it.
+TEST(ColonizeModelReuse, AModelShowsItsRangeMarkerInTheDefenceEditorOnly) {
+  struct Case {
+    const char* use;
+    ColonizeShipBehaviour* (*create)(const std::shared_ptr<ColonizeStation>&, const plat::Ref<plat::GameObject>&);
+    bool marker;
+  };
+  const Case cases[] = {
+      {"any use", &ColonizeBehaviorFactory::Create, false},
+      {"defence editor", &ColonizeBehaviorFactory::CreateForDefendEdit, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use);
+    ColonizeShipStage stage;
+    plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
+    stage.station->path = "colonizeShip_1";
+    ColonizeShipBehaviour* model = c.create(stage.station, {});
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->defendRange);
+    EXPECT_EQ(model->defendRange->activeSelf(), c.marker);
+    EXPECT_EQ(model->DefendMode(), c.marker);
+  }
+}
+
 }  // namespace

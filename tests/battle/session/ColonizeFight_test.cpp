@@ -18,6 +18,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/battle/units/RecordingRefinery.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
 
@@ -87,10 +88,12 @@ class StandInRefinery : public FightBehavior {
   StandInRefinery() { m_FightBehaviorType = FightBehaviorType::refine; }
 };
 
-// The unit models, a refinery (with and without a fighting unit) and a guard satellite.
+// The unit models, a refinery (with and without a fighting unit, or taking the ship's
+// shape) and a guard satellite.
 std::shared_ptr<const plat::ui::Template> stationUnitTemplate(std::string_view path) {
   const std::string name(path);
   if (path == "refinery") return plat::ui::TemplateBuilder(name).component("StandInRefinery").build(name);
+  if (path == "shaped_refinery") return plat::ui::TemplateBuilder(name).component("RecordingRefinery").build(name);
   if (path == "bare_refinery") return plat::ui::TemplateBuilder(name).component("Renderer").build(name);
   if (path == "guard") {
     return plat::ui::TemplateBuilder(name)
@@ -102,6 +105,20 @@ std::shared_ptr<const plat::ui::Template> stationUnitTemplate(std::string_view p
         .build(name);
   }
   return unit_models::unitTemplate(path);
+}
+
+// The station's unit models above, loaded in battle as the client loads them.
+void UseStationUnitModels() {
+  if (!plat::ui::TemplateRegistry::Has("StandInRefinery")) {
+    plat::ui::TemplateRegistry::Register<StandInRefinery>("StandInRefinery");
+  }
+  if (!plat::ui::TemplateRegistry::Has("RecordingRefinery")) {
+    plat::ui::TemplateRegistry::Register<RecordingRefinery>("RecordingRefinery");
+  }
+  ResourcesLoader::Hooks hooks;
+  hooks.source = stationUnitTemplate;
+  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
+  ResourcesLoader::SetHooks(hooks);
 }
 
 std::shared_ptr<RefineBuilding> refinery(std::int8_t type, const plat::Vector3& at, const std::string& path = "refinery") {
@@ -126,13 +143,7 @@ std::shared_ptr<GuardSatellite> guardRow(std::int32_t uid, const plat::Vector3& 
 
 TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSide) {
   UnitStage stage;
-  if (!plat::ui::TemplateRegistry::Has("StandInRefinery")) {
-    plat::ui::TemplateRegistry::Register<StandInRefinery>("StandInRefinery");
-  }
-  ResourcesLoader::Hooks hooks;
-  hooks.source = stationUnitTemplate;
-  hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
-  ResourcesLoader::SetHooks(hooks);
+  UseStationUnitModels();
   BattleManager::colonizeState = ColonizeAttackState::DoubleColonizeAttack;
   std::vector<std::int8_t> bound;
   ColonizeFightFactory::initRefinery = [&bound](FightBehavior& unit, const std::shared_ptr<RefineBuilding>& row) {
@@ -191,6 +202,30 @@ TEST(ColonizeFight, AStationMakesItsRefineriesAndGuardsMirroredForTheAttackingSi
     EXPECT_EQ(fight->findGuard(43), nullptr);
   }
   ColonizeFightFactory::initRefinery = {};
+}
+
+TEST(ColonizeFight, EveryFightRefineryStandsInTheStationsShape) {
+  UnitStage stage;
+  UseStationUnitModels();
+  struct Case {
+    std::int32_t colonizeState;
+    int state;
+  };
+  for (const Case& c : {Case{1, 15}, Case{0, 0}}) {
+    SCOPED_TRACE(c.colonizeState);
+    auto station = std::make_shared<ColonizeStation>();
+    station->colonizeState = c.colonizeState;
+    station->buildings.insert(3, refinery(3, {2, 0, 3}, "shaped_refinery"));
+    station->buildings.insert(4, refinery(4, {0, 0, 0}, "shaped_refinery"));
+    ColonizeFight* fight = ColonizeFightFactory::CreateForFight(station, nullptr, {0, 0, 10}, {}, false);
+    ASSERT_NE(fight, nullptr);
+    ASSERT_EQ(fight->fightBuildings.size(), 2u);
+    for (const auto& unit : fight->fightBuildings) {
+      auto* shaped = dynamic_cast<RecordingRefinery*>(unit.get());
+      ASSERT_NE(shaped, nullptr);
+      EXPECT_EQ(shaped->values, (std::vector<std::pair<std::string, int>>{{"state", c.state}}));
+    }
+  }
 }
 
 TEST(ColonizeFight, ADestroyedStationShattersWhereItStoodAndAFailedShatterIsAWarning) {

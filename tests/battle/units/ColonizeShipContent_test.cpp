@@ -17,6 +17,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/DebrisBehaviour.h"
 #include "tests/battle/units/ColonizeShipRig.h"
+#include "tests/battle/units/RecordingRefinery.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -24,13 +25,6 @@ namespace {
 using colonize_ship_testing::ColonizeShipStage;
 using colonize_ship_testing::EditorStandIn;
 using plat::ui::TemplateBuilder;
-
-// A refinery that records the animator values the ship hands it.
-class RecordingRefinery : public FightBehavior, public ColonizeRefinery {
- public:
-  std::vector<std::pair<std::string, int>> values;
-  void SetAnimator(std::string_view name, int value) override { values.emplace_back(std::string(name), value); }
-};
 
 std::shared_ptr<const plat::ui::Template> contentTemplates(std::string_view path) {
   const std::string name(path);
@@ -157,6 +151,31 @@ TEST(ColonizeShipSkin, TheEffectShowsTheShapesPartAndMovesToTheAttackHolder) {
 
     model.CloseSkin();
     EXPECT_FALSE(effect->activeSelf());
+  }
+}
+
+// The switch hides the effect; at the keyframe a model with "ChangeSkin" shows it again
+// under the new shape's holder, one without only re-arranges its parts.
+TEST(ColonizeShipSkin, ASwitchHidesTheEffectAndTheKeyframeArrangesItForTheNewShape) {
+  for (bool withAttackHolder : {false, true}) {
+    SCOPED_TRACE(withAttackHolder ? "with ChangeSkin" : "Skin only");
+    ContentStage stage;
+    stage.AddSkins();
+    ColonizeShipBehaviour& model = stage.Shown();
+    if (withAttackHolder) plat::GameObject::Create("ChangeSkin", &model.gameObject());
+    model.ChangeSkin(1002);
+    plat::Ref<plat::GameObject> effect(model.gameObject().FindChild("Skin/skin_fx(Clone)"));
+    ASSERT_TRUE(effect);
+    stage.frames(1);
+    model.SetColnizeShipAnimator(false);
+    EXPECT_FALSE(effect->activeSelf());
+    stage.frames(60);
+    ASSERT_FALSE(BattleManager::isTranslating) << "the keyframe came";
+    EXPECT_EQ(ContentStage::EffectIn(model, withAttackHolder ? "ChangeSkin" : "Skin"), "skin_fx(Clone)");
+    EXPECT_EQ(effect->activeSelf(), withAttackHolder);
+    // Without the holder the attack part shows; under it every part but the first hides.
+    EXPECT_EQ(effect->FindChild("attackPart")->activeSelf(), !withAttackHolder);
+    EXPECT_EQ(effect->FindChild("defendPart")->activeSelf(), withAttackHolder);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "tests/battle/units/ColonizeShipRig.h"
+#include "tests/battle/units/RecordingRefinery.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -27,17 +28,23 @@ TEST(ShapeSwitch, EachWaySetsItsAnimatorValueSoundAndShapeAndEndsAtTheKeyframe) 
     const char* sound;
     ShipState to;
     const char* battery;
+    std::vector<std::pair<std::string, int>> refinery;
   };
-  const Case cases[] = {{0, 10, "yz_DefendToAttack", ShipState::Attack, "BatteryNew"},
-                        {1, 5, "yz_AttackToDefend", ShipState::Defend, "BatteryOld"}};
+  const Case cases[] = {{0, 10, "yz_DefendToAttack", ShipState::Attack, "BatteryNew", {{"changeInt", 10}}},
+                        {1, 5, "yz_AttackToDefend", ShipState::Defend, "BatteryOld", {{"changeInt", 5}, {"state", 0}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sound);
     SwitchStage stage;
     stage.station->colonizeState = c.from;
     ColonizeShipBehaviour& model = stage.Model();
+    auto editor = std::make_shared<EditorStandIn>();
+    RecordingRefinery refinery;
+    editor->refineries = {&refinery};
+    model.defendEdit = editor;
     stage.frames(2);
     model.SetColnizeShipAnimator(false);
     EXPECT_EQ(model.m_Animator->GetInteger("changeInt"), c.changeInt);
+    EXPECT_EQ(refinery.values, c.refinery) << "the refineries follow the hull";
     EXPECT_EQ(stage.sounds, std::vector<std::string>{c.sound});
     EXPECT_TRUE(BattleManager::isTranslating);
     EXPECT_EQ(model.CurrentState(), c.to);

@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiEvents.h"
 #include "player/Player.h"
+#include "player/map/FleetMarch.h"
+#include "player/map/Slg.h"
 #include "tests/battle/factories/UnitModels.h"
 
 namespace {
@@ -138,6 +140,40 @@ TEST(TurretBaseBehaviour, AnUpgradeOfItsStationRereadsTheShownTurret) {
     EXPECT_EQ(stage.mount->m_turret, std::string(c.label) == "LV-5" ? upgraded : shown);
     Player::player.reset();
   }
+}
+
+// In a corps war the upgrade lands on the map's record of the station, not the player's.
+TEST(TurretBaseBehaviour, InACorpsWarAnUpgradeRereadsTheMapsRecordOfTheStation) {
+  MountStage stage;
+  auto own = std::make_shared<ColonizeStation>();
+  own->uid = 31;
+  Player::player = std::make_shared<Player>();
+  Player::player->ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{own}));
+  auto shown = UnitStage::Turret("turret_a");
+  shown->uid = 70;
+  shown->level = 3;
+  own->forts->insert(3, shown);
+  stage.mount->NormalResetTurret(shown);
+  stage.mount->SetLevel(3);
+  stage.mount->contextBind(*stage.widget);
+
+  auto mapRecord = std::make_shared<ColonizeStation>();
+  mapRecord->uid = 31;
+  auto upgraded = UnitStage::Turret("turret_a");
+  upgraded->uid = 70;
+  upgraded->level = 6;
+  mapRecord->forts->insert(3, upgraded);
+  auto march = std::make_shared<FleetMarch>();
+  march->slgColonize = std::make_shared<FleetColon>(mapRecord, 0);
+  Slg& map = Slg::instance();
+  map.slgColonMarth.insert_or_assign(31, march);
+  map.CurSlgType = SlgType::CorpsWar;
+
+  Messenger::Broadcast(EGameEvent::E_TURRET_UPG_DONE_RSP, std::int32_t{31});
+  EXPECT_EQ(stage.Text(), "LV-6");
+  EXPECT_EQ(stage.mount->m_turret, upgraded);
+  Slg::ResetForTests();
+  Player::player.reset();
 }
 
 }  // namespace

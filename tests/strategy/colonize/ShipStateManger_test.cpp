@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/session/BattleManager.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Refinery.h"
@@ -14,6 +15,7 @@
 #include "player/fleets/CombatUnit.h"
 #include "proto/ColonizeStationProto.pb.h"
 #include "strategy/colonize/InstallColonize.h"
+#include "tests/battle/units/ColonizeShipRig.h"
 #include "tests/support/LocalTexts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReplyDelivery.h"
@@ -201,6 +203,50 @@ TEST_F(ShipStateMangerTest, AGuardRowTheTablesLackEndsTheGuardsAndANonFinitePlac
   deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(bad));
   EXPECT_EQ(station(11)->fleets[0]->uid, 70);
   EXPECT_EQ(station(11)->guards.size(), 1u);
+}
+
+// The answer comes half a second into a switch, before its keyframe: the model keeps
+// the switch's placement, and the keyframe still brings the new shape.
+TEST(ShipStateMangerShownModel, AShapeAnswerDuringASwitchLeavesTheSwitchAlone) {
+  using colonize_ship_testing::ColonizeShipStage;
+  ColonizeShipStage stage;
+  // As the client registers it, so that later tests meet the same registration.
+  plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
+  GeneralManager::ResetForTests();
+  InstallColonize();
+  GeneralManager::InitManager();
+  GeneralManager::RegistNetHandler();
+  ColonizeShipBehaviour::sendShipState = {};
+  Player::player = std::make_shared<Player>();
+  Player::player->ColonizeStationList(std::make_shared<Player::StationList>(Player::StationList{stage.station}));
+  ColonizeShipBehaviour& model = stage.Model();
+  ColonizeShipBehaviour::current = &model;
+  stage.frames(2);
+  model.SetColnizeShipAnimator(false);
+  stage.frames(30);
+  ASSERT_TRUE(BattleManager::isTranslating);
+  const std::string battery = ColonizeShipStage::BatteryOf(*model.findBase(1));
+  const float bodyZ = ColonizeShipStage::BodyZ(model);
+
+  Proto::LOGIC_CLIENT_CHANGE_SHAPE m;
+  m.mutable_result()->set_is_success(true);
+  m.set_colouid(stage.station->uid);
+  m.set_shape(1);
+  deliverReply(ShipStateManger::Loggic_ColonizeState, sizedMessage(m));
+  EXPECT_EQ(ColonizeShipStage::BatteryOf(*model.findBase(1)), battery);
+  EXPECT_EQ(battery, "BatteryOld");
+  EXPECT_FALSE(model.attackFlameTran->activeSelf());
+  EXPECT_FALSE(model.defendFlameTran->activeSelf());
+  EXPECT_FLOAT_EQ(ColonizeShipStage::BodyZ(model), bodyZ);
+
+  stage.frames(30);
+  EXPECT_FALSE(BattleManager::isTranslating);
+  EXPECT_EQ(ColonizeShipStage::BatteryOf(*model.findBase(1)), "BatteryNew");
+  EXPECT_TRUE(model.attackFlameTran->activeSelf());
+  ShipStateManger::hooks = {};
+  ColonizeShipBehaviour::skinOf = {};
+  Player::player.reset();
+  GeneralManager::ResetForTests();
 }
 
 }  // namespace
