@@ -212,6 +212,32 @@ TEST(CorpsCreate, EditingPagesCentreTheOwnCorpsLanguageAndEmblem) {
   EXPECT_EQ(view.model->selectedIconIndex, 4);
 }
 
+// The language and emblem rows are what the player taps: a real press on a row centres
+// the list on it, and the centred row becomes the choice.
+TEST(CorpsCreate, APlayerTapsALanguageAndAnEmblem) {
+  NoCorpsRig rig;
+  CorpsManager::myCorp = ownCorps();
+  NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
+  NoCorps_Model& m = *view.model;
+  for (int i = 0; i < 3; ++i) rig.frame();
+  const std::string pages = std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel";
+
+  ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+  ASSERT_TRUE(rig.ui.click(pages + "/EditLanguage/Scroll View/Grid/4"));
+  EXPECT_EQ(m.SelectLocationIndex, 5);
+  EXPECT_EQ(m.Locations.selectedIndex(), 4);
+  EXPECT_EQ(view.languageCenterOn->centeredObject()->name(), "4");
+
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
+  for (int i = 0; i < 3; ++i) rig.frame();
+  ASSERT_TRUE(rig.ui.click(pages + "/EditIcon/Vertical/Scroll View/Grid/6"));
+  EXPECT_EQ(m.selectedIconIndex, 7);
+  EXPECT_EQ(m.IconList.selectedIndex(), 6);
+  EXPECT_EQ(view.iconCenterOn->centeredObject()->name(), "6");
+}
+
 TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
   NoCorpsRig rig;
   NoCorps_Model& m = founding(rig);
