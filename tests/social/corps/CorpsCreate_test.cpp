@@ -67,6 +67,39 @@ TEST(CorpsCreate, ABlankNameIsRefusedHereAndEveryKeystrokeOfAnotherIsVerified) {
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
 }
 
+// The name box shows the model's name: founding begun again after leaving the pages
+// starts empty, and neither that reset nor an editor's own name is sent for checking;
+// the player's typing still is, once a key.
+TEST(CorpsCreate, FoundingAgainStartsWithAnEmptyNameBox) {
+  NoCorpsRig rig;
+  NoCorps_Model& m = founding(rig);
+  NoCorps_View& view = *rig.manager->GetView<NoCorps_View>(UiTag::NoCorps);
+  for (const char* key : {"N", "o", "v", "a"}) ASSERT_TRUE(rig.ui.type(kNameInput, key));
+  ASSERT_TRUE(rig.ui.blur(kNameInput));
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>(4, "3021/37")));
+  EXPECT_EQ(view.nameInput->value(), "Nova");
+
+  view.back();
+  ASSERT_EQ(m.MyUIState(), NoCorps_Model::STATE_SEARCH);
+  ASSERT_TRUE(rig.press("CreateCorps"));
+  rig.frame();
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "");
+  EXPECT_EQ(view.nameInput->value(), "");
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{}));
+  ASSERT_TRUE(rig.ui.type(kNameInput, "X"));
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "X");
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/37"}));
+  ASSERT_TRUE(rig.ui.blur(kNameInput));
+
+  rig.manager->Enter(UiTag::MainScreen, {});
+  rig.frame();
+  CorpsManager::myCorp = ownCorps();
+  rig.open(NoCorps_Model::STATE_EDIT);
+  ASSERT_EQ(m.MyUIState(), NoCorps_Model::STATE_EDIT);
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "Name mine");
+  for (const std::string& sent : rig.takeSent()) EXPECT_NE(sent, "3021/37");
+}
+
 TEST(CorpsCreate, TheStepsStayWithinTheirRanges) {
   struct Case {
     const char* name;
