@@ -7,6 +7,7 @@
 
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/Panel.h"
 #include "social/corps/NoCorps_View.h"
 #include "tests/social/corps/NoCorpsRig.h"
 
@@ -252,23 +253,46 @@ TEST(CorpsCreate, APlayerTapsALanguageAndAnEmblem) {
   CorpsManager::myCorp = ownCorps();
   NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
   NoCorps_Model& m = *view.model;
-  for (int i = 0; i < 3; ++i) rig.frame();
+  // Frames enough for a list to spring to its place.
+  auto settle = [&rig] {
+    for (int i = 0; i < 60; ++i) rig.frame();
+  };
+  settle();
   const std::string pages = std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel";
 
+  // How far the row stands from the middle of its list's panel, in the panel's units.
+  auto offCentre = [&](const std::string& grid, const char* row) {
+    const plat::GameObject* list = rig.h.engine().Find(pages + grid);
+    const auto* panel = list->parent()->GetComponent<plat::ui::Panel>();
+    const auto corners = panel->worldCorners();
+    const plat::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const plat::Transform& space = panel->transform();
+    return (space.InverseTransformPoint(list->FindChild(row)->transform().position()) - space.InverseTransformPoint(middle))
+        .magnitude();
+  };
+  const std::string languages = "/EditLanguage/Scroll View/Grid";
+  const std::string emblems = "/EditIcon/Vertical/Scroll View/Grid";
+
   ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
-  ASSERT_TRUE(rig.ui.click(pages + "/EditLanguage/Scroll View/Grid/4"));
+  EXPECT_LT(offCentre(languages, "1"), 1.0f) << "the own corps's language shows in the middle";
+  ASSERT_TRUE(rig.ui.click(pages + languages + "/4"));
   EXPECT_EQ(m.SelectLocationIndex, 5);
   EXPECT_EQ(m.Locations.selectedIndex(), 4);
   EXPECT_EQ(view.languageCenterOn->centeredObject()->name(), "4");
+  settle();
+  EXPECT_LT(offCentre(languages, "4"), 1.0f);
 
   ASSERT_TRUE(rig.press("RightClick"));
   ASSERT_TRUE(rig.press("RightClick"));
   ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
-  for (int i = 0; i < 3; ++i) rig.frame();
-  ASSERT_TRUE(rig.ui.click(pages + "/EditIcon/Vertical/Scroll View/Grid/6"));
+  settle();
+  EXPECT_LT(offCentre(emblems, "3"), 1.0f) << "the own corps's emblem shows in the middle";
+  ASSERT_TRUE(rig.ui.click(pages + emblems + "/6"));
   EXPECT_EQ(m.selectedIconIndex, 7);
   EXPECT_EQ(m.IconList.selectedIndex(), 6);
   EXPECT_EQ(view.iconCenterOn->centeredObject()->name(), "6");
+  settle();
+  EXPECT_LT(offCentre(emblems, "6"), 1.0f);
 }
 
 TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
