@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPanel.h"
@@ -23,11 +24,20 @@ ScrollView* CenterOnChild::scrollView() const {
 
 void CenterOnChild::OnEnable() {
   if (ScrollView* view = scrollView()) dragFinished_ = view->onDragFinished.connect([this] { Recenter(); });
+  // Items laid out anew by a grid on this object move away from the middle: the centred
+  // one is brought back, however the layout and the centring were ordered in the frame.
+  if (Grid* grid = gameObject().GetComponent<Grid>()) {
+    repositioned_ = grid->onReposition.connect([this] {
+      GameObject* centred = centered_.get();
+      if (centred && !centred->destroying()) CenterOn(*centred);
+    });
+  }
 }
 
 void CenterOnChild::OnDisable() {
   dragFinished_.reset();
   springFinished_.reset();
+  repositioned_.reset();
 }
 
 void CenterOnChild::Recenter() {

@@ -1,7 +1,8 @@
 #pragma once
 // CenterOnChild: on the parent of a scroll list's items; brings the item nearest the
 // panel's centre (or a given one) to the centre by springing the panel. It recentres
-// when a drag of the scroll view ends. onCenter is raised with the item when a centring
+// when a drag of the scroll view ends, and centres its item again when a grid on the
+// same object lays the items out anew. onCenter is raised with the item when a centring
 // starts, onFinished when the panel arrives.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -34,6 +35,7 @@ class CenterOnChild : public Behaviour {
   Ref<GameObject> centered_;
   Connection dragFinished_;
   Connection springFinished_;
+  Connection repositioned_;
 };
 
 }  // namespace plat::ui

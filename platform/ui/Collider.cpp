@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/ColliderBox.h"
@@ -45,6 +46,19 @@ void Collider::leaveList() {
 }
 
 namespace {
+// An object scaled to nothing across the plane, itself or above it: the inverse
+// transform would map every point to its origin, so its box would hold them all.
+bool flattened(const Transform& transform) {
+  for (const Transform* at = &transform; at; at = at->parent()) {
+    const Vector3& scale = at->localScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return true;
+  }
+  return false;
+}
+
+// The local point of a world point under a flattened object: outside every box.
+const Vector3 kNowhere{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0.0f};
+
 bool sameBits(const Vector3& a, const Vector3& b) {
   return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
          std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
@@ -110,7 +124,7 @@ const Vector3& Collider::localPointOf(const Vector3& worldPoint) const {
     while (at && at->writeStamp() <= answeredStamp_) at = at->parent();
     if (!at) return answeredLocal_;
   }
-  answeredLocal_ = transform().InverseTransformPoint(worldPoint);
+  answeredLocal_ = flattened(transform()) ? kNowhere : transform().InverseTransformPoint(worldPoint);
   askedWorld_ = worldPoint;
   answeredStamp_ = Transform::lastWriteStamp();
   return answeredLocal_;

@@ -35,8 +35,9 @@ class Collider : public Behaviour {
   bool Contains(const Vector3& worldPoint) const;
   // The box centre in world space.
   Vector3 worldCenter() const;
-  // The world point in the object's local space (Transform::InverseTransformPoint),
-  // kept for the next ask with the same point while no transform from the object up
+  // The world point in the object's local space (Transform::InverseTransformPoint), or
+  // a point outside every box when the object or one above it is scaled to zero across
+  // x or y (a flattened collider takes no touch); kept for the next ask with the same point while no transform from the object up
   // to its root has been written: a held finger casts the same point every frame.
   const Vector3& localPointOf(const Vector3& worldPoint) const;
 

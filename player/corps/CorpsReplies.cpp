@@ -174,10 +174,14 @@ void onReject(ByteBuffer& b) {
 
 void onKickOut(ByteBuffer& b) {
   const std::string userId = b.readUTF();
-  if (!CorpsManager::myCorp) return;
-  if (userId == myUserId()) {
+  const std::string me = myUserId();
+  if (!me.empty() && userId == me) {
+    // The record comes only with the corps screen: the id alone makes the player a
+    // member to be removed. A push after leaving finds neither.
+    if (!CorpsManager::myCorp && CorpsManager::corpsId.empty()) return;
     CorpsManager::LeaveCorps();
   } else {
+    if (!CorpsManager::myCorp) return;
     CorpsManager::myCorp->RemoveMember(userId);
   }
   Messenger::Broadcast(EGameEvent::E_CORPS_PUSH_KICKOUT, userId);

@@ -39,7 +39,11 @@ void NoCorps_View::Awake() {
     iconCentred_ = grid->onCenter.connect([m](plat::GameObject& item) { m->OnIconSelected(item); });
   }
   if (auto* input = nameInput.get()) {
-    nameChanged_ = input->onChange.connect([m](const std::string& text) { m->OnNameInputChange(text); });
+    // The input shows EditCorpsName through its binding; only the player's own edits,
+    // made while it has the focus, are checked, not the names the model puts there.
+    nameChanged_ = input->onChange.connect([m, input](const std::string& text) {
+      if (input->isSelected()) m->OnNameInputChange(text);
+    });
   }
   if (auto* input = searchInput.get()) {
     searchSubmitted_ = input->onSubmit.connect([m](const std::string&) { m->Search(); });

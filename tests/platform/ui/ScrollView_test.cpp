@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/UiDriver.h"
@@ -177,6 +178,28 @@ TEST_F(ScrollViewTest, CentresOnTheNearestChildWhenADragEnds) {
   EXPECT_EQ(centred, (std::vector<std::string>{"Row2"}));
   EXPECT_EQ(finished, 1);
   EXPECT_NEAR(view.transform().localPosition().y, 150.0f, 0.05f) << "Row2 sits at -150 in the content";
+}
+
+// A grid laying the items out anew moves the centred one: the list follows it back to
+// the middle, whether the layout came before the centring or after.
+TEST_F(ScrollViewTest, TheCentredChildStaysInTheMiddleWhenItsGridLaysItOutAgain) {
+  GameObject& view = ui.show(*listView("None"));
+  GameObject& content = *view.FindChild("Content");
+  auto& grid = content.AddComponent<plat::ui::Grid>();
+  grid.cellWidth = 280;
+  grid.cellHeight = 100;
+  grid.maxPerLine = 1;
+  grid.Reposition();
+  auto& center = content.AddComponent<plat::ui::CenterOnChild>();
+  center.CenterOn(*content.FindChild("Row2"));
+  h.advance(2.0f);
+  EXPECT_NEAR(view.transform().localPosition().y, 200.0f, 0.05f) << "Row2 sits at -200 in the content";
+
+  grid.cellHeight = 50;
+  grid.Reposition();
+  h.advance(2.0f);
+  EXPECT_EQ(center.centeredObject(), content.FindChild("Row2"));
+  EXPECT_NEAR(view.transform().localPosition().y, 100.0f, 0.05f) << "Row2 now sits at -100";
 }
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(UiCameraTest, AHigherPanelCoversAndALowerOneDoesNot) {
   EXPECT_EQ(model.confirmed, 1);
 }
 
+// A cover shrunk to nothing, by its own scale or its parent's, across x or y, hides
+// nothing; grown back, it covers again.
+TEST_F(UiCameraTest, AColliderScaledToNothingCoversNothing) {
+  showDialog();
+  GameObject& cover = showCover(20, 960, 640);
+  GameObject& shield = *cover.FindChild("Shield");
+  const std::pair<GameObject*, plat::Vector3> flat[] = {
+      {&shield, {0, 0, 0}}, {&shield, {1, 0, 1}}, {&shield, {0, 1, 1}}, {&cover, {0, 0, 0}}};
+  int confirmed = 0;
+  for (const auto& [object, scale] : flat) {
+    object->transform().setLocalScale(scale);
+    EXPECT_TRUE(ui.click("UIRoot/Dialog/Ok")) << object->name() << " " << scale.x << "," << scale.y;
+    EXPECT_EQ(model.confirmed, ++confirmed);
+    object->transform().setLocalScale({1, 1, 1});
+    EXPECT_FALSE(ui.click("UIRoot/Dialog/Ok")) << object->name();
+  }
+}
+
 TEST_F(UiCameraTest, ADisabledOrInactiveButtonTakesNoClick) {
   GameObject& dialog = showDialog();
   const Vector2 ok = ui.screenPointOf(*dialog.FindChild("Ok"));

@@ -178,6 +178,35 @@ TEST_F(CorpsRepliesTest, AKickOutOfThePlayerLeavesBeforeItIsAnnounced) {
   }
 }
 
+// The corps record is asked for only when the corps screen opens: a player kicked out
+// before that still leaves by the id; once the id is gone a late push does nothing,
+// and another member's kick-out without a record is ignored.
+TEST_F(CorpsRepliesTest, AKickOutOfThePlayerWithoutARecordStillLeaves) {
+  struct Case {
+    const char* corpsId;
+    const char* userId;
+    std::vector<std::string> events;
+    bool reinit;
+  };
+  const Case cases[] = {{"c1", "me", {"id ", "kickout me"}, true},
+                        {"", "me", {}, false},
+                        {"c1", "u2", {}, false}};
+  for (const Case& c : cases) {
+    CorpsManager::corpsId = std::string(c.corpsId);
+    heard.clear();
+    bool reinit = false;
+    testing_support::MapViewStub map;
+    map.reinitMapView = [&] { reinit = true; };
+    Bytes b;
+    b.text(c.userId);
+    deliver(1107, b);
+    EXPECT_EQ(heard, c.events) << c.corpsId << " " << c.userId;
+    EXPECT_EQ(reinit, c.reinit) << c.corpsId << " " << c.userId;
+    EXPECT_EQ(CorpsManager::corpsId.empty(), c.reinit || !*c.corpsId) << c.corpsId << " " << c.userId;
+    EXPECT_FALSE(CorpsManager::myCorp);
+  }
+}
+
 TEST_F(CorpsRepliesTest, TitleRepliesByKind) {
   struct Case {
     std::uint8_t kind;

@@ -7,6 +7,7 @@
 
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/Panel.h"
 #include "social/corps/NoCorps_View.h"
 #include "tests/social/corps/NoCorpsRig.h"
 
@@ -65,6 +66,39 @@ TEST(CorpsCreate, ABlankNameIsRefusedHereAndEveryKeystrokeOfAnotherIsVerified) {
   EXPECT_EQ(m.NameWarningProperty.get(), "taken");
   m.RightClick();
   EXPECT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+}
+
+// The name box shows the model's name: founding begun again after leaving the pages
+// starts empty, and neither that reset nor an editor's own name is sent for checking;
+// the player's typing still is, once a key.
+TEST(CorpsCreate, FoundingAgainStartsWithAnEmptyNameBox) {
+  NoCorpsRig rig;
+  NoCorps_Model& m = founding(rig);
+  NoCorps_View& view = *rig.manager->GetView<NoCorps_View>(UiTag::NoCorps);
+  for (const char* key : {"N", "o", "v", "a"}) ASSERT_TRUE(rig.ui.type(kNameInput, key));
+  ASSERT_TRUE(rig.ui.blur(kNameInput));
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>(4, "3021/37")));
+  EXPECT_EQ(view.nameInput->value(), "Nova");
+
+  view.back();
+  ASSERT_EQ(m.MyUIState(), NoCorps_Model::STATE_SEARCH);
+  ASSERT_TRUE(rig.press("CreateCorps"));
+  rig.frame();
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "");
+  EXPECT_EQ(view.nameInput->value(), "");
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{}));
+  ASSERT_TRUE(rig.ui.type(kNameInput, "X"));
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "X");
+  EXPECT_EQ(rig.takeSent(), (std::vector<std::string>{"3021/37"}));
+  ASSERT_TRUE(rig.ui.blur(kNameInput));
+
+  rig.manager->Enter(UiTag::MainScreen, {});
+  rig.frame();
+  CorpsManager::myCorp = ownCorps();
+  rig.open(NoCorps_Model::STATE_EDIT);
+  ASSERT_EQ(m.MyUIState(), NoCorps_Model::STATE_EDIT);
+  EXPECT_EQ(m.EditCorpsNameProperty.get(), "Name mine");
+  for (const std::string& sent : rig.takeSent()) EXPECT_NE(sent, "3021/37");
 }
 
 TEST(CorpsCreate, TheStepsStayWithinTheirRanges) {
@@ -210,6 +244,55 @@ TEST(CorpsCreate, EditingPagesCentreTheOwnCorpsLanguageAndEmblem) {
   ASSERT_NE(emblem, nullptr);
   EXPECT_EQ(emblem->name(), "3");
   EXPECT_EQ(view.model->selectedIconIndex, 4);
+}
+
+// The language and emblem rows are what the player taps: a real press on a row centres
+// the list on it, and the centred row becomes the choice.
+TEST(CorpsCreate, APlayerTapsALanguageAndAnEmblem) {
+  NoCorpsRig rig;
+  CorpsManager::myCorp = ownCorps();
+  NoCorps_View& view = rig.open(NoCorps_Model::STATE_EDIT);
+  NoCorps_Model& m = *view.model;
+  // Frames enough for a list to spring to its place.
+  auto settle = [&rig] {
+    for (int i = 0; i < 60; ++i) rig.frame();
+  };
+  settle();
+  const std::string pages = std::string(NoCorpsRig::kPanel) + "/Layout/CreatePanel";
+
+  // How far the row stands from the middle of its list's panel, in the panel's units.
+  auto offCentre = [&](const std::string& grid, const char* row) {
+    const plat::GameObject* list = rig.h.engine().Find(pages + grid);
+    const auto* panel = list->parent()->GetComponent<plat::ui::Panel>();
+    const auto corners = panel->worldCorners();
+    const plat::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const plat::Transform& space = panel->transform();
+    return (space.InverseTransformPoint(list->FindChild(row)->transform().position()) - space.InverseTransformPoint(middle))
+        .magnitude();
+  };
+  const std::string languages = "/EditLanguage/Scroll View/Grid";
+  const std::string emblems = "/EditIcon/Vertical/Scroll View/Grid";
+
+  ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_LANGUAGE);
+  EXPECT_LT(offCentre(languages, "1"), 1.0f) << "the own corps's language shows in the middle";
+  ASSERT_TRUE(rig.ui.click(pages + languages + "/4"));
+  EXPECT_EQ(m.SelectLocationIndex, 5);
+  EXPECT_EQ(m.Locations.selectedIndex(), 4);
+  EXPECT_EQ(view.languageCenterOn->centeredObject()->name(), "4");
+  settle();
+  EXPECT_LT(offCentre(languages, "4"), 1.0f);
+
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_TRUE(rig.press("RightClick"));
+  ASSERT_EQ(m.EditState(), NoCorps_Model::PAGE_ICON);
+  settle();
+  EXPECT_LT(offCentre(emblems, "3"), 1.0f) << "the own corps's emblem shows in the middle";
+  ASSERT_TRUE(rig.ui.click(pages + emblems + "/6"));
+  EXPECT_EQ(m.selectedIconIndex, 7);
+  EXPECT_EQ(m.IconList.selectedIndex(), 6);
+  EXPECT_EQ(view.iconCenterOn->centeredObject()->name(), "6");
+  settle();
+  EXPECT_LT(offCentre(emblems, "6"), 1.0f);
 }
 
 TEST(CorpsCreate, CentredItemsAreReadByTheirNamesAndTheColourIsPackedRedFirst) {
