@@ -27,6 +27,7 @@
 #include "platform/ui/template/TemplateRegistry.h"
 #include "base/colonize/ColonizeFactoryBehavior.h"
 #include "base/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageScene.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
@@ -65,6 +66,7 @@ void RegisterBaseScreens() {
                                                           f.read("aprons", b.aprons);
                                                         });
   }
+  ColonizeStageScene::Register();
   if (!TurretDragButton::openUpgrade) {
     TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {
       POP_TurretOrGuardUp_View::Open(cell, kind);

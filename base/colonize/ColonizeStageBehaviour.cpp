@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
 #include "platform/ui/Collider.h"
@@ -155,6 +156,7 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref
 
 void ColonizeStageBehaviour::ShowStage(bool withAnchor) {
   StageState& s = state();
+  if (plat::GameObject* stage = ColonizeStageBehaviour::stageObject.get()) stage->SetActive(true);
   rootObject().SetActive(true);
   s.shown = true;
   if (withAnchor && !s.anchor) showAnchor(true);
@@ -166,6 +168,7 @@ void ColonizeStageBehaviour::HideStage(bool) {
   releaseModel();
   if (s.anchor) showAnchor(false);
   rootObject().SetActive(false);
+  if (plat::GameObject* stage = ColonizeStageBehaviour::stageObject.get()) stage->SetActive(false);
   s.shown = false;
 }
 
@@ -310,4 +313,6 @@ void ColonizeStageBehaviour::ResetForTests() {
   m_selfAnchor = {};
   m_light = {};
   stageRoot = {};
+  stageObject = {};
+  camera1 = {};
 }

@@ -2,8 +2,9 @@
 // The colonize stage: it shows one station's model at a time behind the colonize
 // screens (factory, ship, defence editor, turret deployment, refinery, equipment) and
 // flies a new model into the home planet's orbit when the ship in orbit changes
-// (ColonizeOrbitChange). Its scene pieces (backgrounds, own camera set-up, spotlight,
-// model parent) are set with the scene; without a parent the stage makes its own.
+// (ColonizeOrbitChange). Its scene pieces (backgrounds, own camera set-up, stage camera,
+// spotlight, model parent) are set with the scene (ColonizeStageScene on the stage
+// object, which the stage shows and hides); without a parent the stage makes its own.
 // Models come from the factory and go back to their pool when the stage releases them.
 // For turret deployment it builds the model with a mount per unlocked slot and a slot
 // marker per mount; the markers are UI widgets (named by the slot index, each a drop
@@ -21,6 +22,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 
 namespace plat {
+class Camera;
 class GameObject;
 }
 
@@ -39,6 +41,9 @@ class ColonizeStageBehaviour {
   static inline plat::Ref<plat::GameObject> m_selfAnchor;
   static inline plat::Ref<plat::GameObject> m_light;
   static inline plat::Ref<plat::GameObject> stageRoot;
+  // The stage object that carries these pieces, and the stage camera in it.
+  static inline plat::Ref<plat::GameObject> stageObject;
+  static inline plat::Ref<plat::Camera> camera1;
   // Where slot markers go (a UI object; they take its layer); none: under the model.
   static inline plat::Ref<plat::GameObject> markerRoot;
 
