@@ -6,12 +6,12 @@
 // spotlight, model parent) are set with the scene (ColonizeStageScene on the stage
 // object, which the stage shows and hides); without a parent the stage makes its own.
 // Models come from the factory and go back to their pool when the stage releases them.
-// For turret deployment it builds the model with a mount per unlocked slot and a slot
-// marker per mount; the markers are UI widgets (named by the slot index, each a drop
-// target) under the marker root, so the UI camera's pick finds them at a drag release
-// and at a tap. Each marker is its mount's label (TurretBaseBehaviour): "LV-" and the
-// level of the slot's turret, or nothing, and a tap more than 1 s after the turret was
-// placed takes it out. Main thread only.
+// For turret deployment it shows the station's model with its turrets and a slot marker
+// per mount of an unlocked slot; the markers are UI widgets (named by the slot index,
+// each a drop target) under the marker root, so the UI camera's pick finds them at a
+// drag release and at a tap. Each marker is its mount's label (TurretBaseBehaviour):
+// "LV-" and the level of the slot's turret, or nothing, and a tap more than 1 s after
+// the turret was placed takes it out. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,9 +88,10 @@ class ColonizeStageBehaviour {
   // the focus cleared; the model spinner lets go of it; then the factory's release.
   static void DisableModel(ColonizeShipBehaviour* model);
 
-  // Resets the stage and builds the station's model with its installed turrets as the
-  // current model (the colony ship in view) and a marker above every unlocked slot.
-  static ColonizeShipBehaviour& CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
+  // Resets the stage and shows the factory's turret deployment model of the station (the
+  // model in focus), with a marker for every mount of an unlocked slot; null when the
+  // model cannot be made.
+  static ColonizeShipBehaviour* CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
   // The marker of the slot, or null (a locked slot has none).
   static plat::GameObject* marker(std::int8_t slot);
   // A tap on the slot's marker (what the marker's click runs): its mount's BaseButtonClick.

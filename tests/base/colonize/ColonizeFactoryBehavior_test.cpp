@@ -4,13 +4,12 @@
 
 #include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
-#include "battle/units/ColonizeShipBehaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
-#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/BaseFeatures.h"
+#include "tests/support/ColonizeShipModel.h"
 #include "tests/support/ColonizeShipTemplates.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/Harness.h"
@@ -126,9 +125,8 @@ TEST(ColonizeStage, ThePackagesFactoryBuildingShowsTheShipInProduction) {
   testing_support::Harness h;
   std::vector<std::string> sounds;
   RegisterServiceComponents();
-  RegisterUnitComponents();
   RegisterBaseScreens();
-  plat::ui::TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
+  testing_support::RegisterColonizeShipModel();
   testing_support::UseColonizeShipTemplates(sounds);
   for (const ColonizeStation& r : testing_support::readFixtureRows<ColonizeStation>("sample.colonizestation.xml", "package")) {
     player.tables->colonizeStation.Add(std::static_pointer_cast<ColonizeStation>(r.Clone()));
