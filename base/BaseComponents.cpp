@@ -25,7 +25,9 @@
 #include "base/workers/ScvBehaviour.h"
 #include "base/weaponfactory/AmmoFactory_View.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "base/colonize/ColonizeFactoryBehavior.h"
 #include "base/colonize/ColonizeStageBehaviour.h"
+#include "base/colonize/ColonizeStageScene.h"
 
 void RegisterBaseScreens() {
   using plat::ui::TemplateRegistry;
@@ -57,6 +59,14 @@ void RegisterBaseScreens() {
   RegisterStorageTabs();
   RegisterTurretDeploy();
   RegisterItemPopups();
+  // The colonize factory building's aprons, one per colonize ship type (type 1 first).
+  if (!TemplateRegistry::Has("ColonizeFactoryBehavior")) {
+    TemplateRegistry::Register<ColonizeFactoryBehavior>("ColonizeFactoryBehavior",
+                                                        [](ColonizeFactoryBehavior& b, plat::ui::FieldReader& f) {
+                                                          f.read("aprons", b.aprons);
+                                                        });
+  }
+  ColonizeStageScene::Register();
   if (!TurretDragButton::openUpgrade) {
     TurretDragButton::openUpgrade = [](const std::shared_ptr<TurretDragButton>& cell, std::int32_t kind) {
       POP_TurretOrGuardUp_View::Open(cell, kind);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
 #include "platform/phys/Rigidbody.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
@@ -85,6 +86,20 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::
                                                                      const plat::Ref<plat::GameObject>& parent) {
   ColonizeShipBehaviour* model = CreatePlanetChangeColonize(station, parent);
   if (model) TargetCamera(*model);
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station,
+                                                                      const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = Create(station, parent);
+  if (!model) return nullptr;
+  model->startThruster(false);
+  model->initTurrets();
+  model->setColliderEnable(true);
+  TargetCamera(*model);
+  if (plat::phys::Collider* collider = model->m_colider.get()) collider->setEnabled(false);
+  model->ShowInstallTurretDUI(true);
+  if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) orbit->IsLockCamera(true);
   return model;
 }
 

@@ -50,6 +50,11 @@ class ColonizeBehaviorFactory {
   // CreatePlanetChangeColonize, then the main orbit camera targets the model.
   static ColonizeShipBehaviour* CreatePlanetColonize(const std::shared_ptr<ColonizeStation>& station,
                                                      const plat::Ref<plat::GameObject>& parent);
+  // The turret deployment model: thrusters off, its turrets from the station's record,
+  // colliders on, targeted by the main orbit camera, its own main collider off, install
+  // labels open, the camera locked.
+  static ColonizeShipBehaviour* CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station,
+                                                      const plat::Ref<plat::GameObject>& parent);
   // The defence editor's model: thrusters off, turrets and the editor's refineries, ships
   // and guards from the station's records (no dredgers, not lowered), colliders on, the
   // camera unlocked, targeting the model and locked again, the units on their layout

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/render/Camera.h"
 #include "platform/text/Parse.h"
 #include "platform/text/Split.h"
 #include "platform/ui/Collider.h"
@@ -36,8 +37,6 @@ struct StageState {
   plat::Ref<ColonizeShipBehaviour> model;
   std::map<std::int8_t, plat::Ref<plat::GameObject>> markers;
   std::vector<Messenger::Subscription> subscriptions;
-  // The model came from the factory (its pool); else the stage built it.
-  bool pooled = false;
   bool shown = false;
   bool anchor = false;
   std::int32_t lastUid = 0;
@@ -113,19 +112,12 @@ void releaseModel() {
   s.markers.clear();
   ColonizeShipBehaviour* model = s.model.get();
   s.model = {};
-  if (!model) return;
-  if (s.pooled) {
-    ColonizeStageBehaviour::DisableModel(model);
-    return;
-  }
-  if (ColonizeShipBehaviour::current.get() == model) ColonizeShipBehaviour::current = {};
-  plat::Destroy(model->gameObject());
+  ColonizeStageBehaviour::DisableModel(model);
 }
 
 ColonizeShipBehaviour* putOnStage(ColonizeShipBehaviour* model) {
   StageState& s = state();
   s.model = model;
-  s.pooled = true;
   return model;
 }
 
@@ -155,6 +147,7 @@ ColonizeShipBehaviour* ColonizeStageBehaviour::changePlanetModel(const plat::Ref
 
 void ColonizeStageBehaviour::ShowStage(bool withAnchor) {
   StageState& s = state();
+  if (plat::GameObject* stage = ColonizeStageBehaviour::stageObject.get()) stage->SetActive(true);
   rootObject().SetActive(true);
   s.shown = true;
   if (withAnchor && !s.anchor) showAnchor(true);
@@ -166,6 +159,7 @@ void ColonizeStageBehaviour::HideStage(bool) {
   releaseModel();
   if (s.anchor) showAnchor(false);
   rootObject().SetActive(false);
+  if (plat::GameObject* stage = ColonizeStageBehaviour::stageObject.get()) stage->SetActive(false);
   s.shown = false;
 }
 
@@ -249,29 +243,21 @@ void ColonizeStageBehaviour::DisableModel(ColonizeShipBehaviour* model) {
   ColonizeBehaviorFactory::DisableModel(model);
 }
 
-ColonizeShipBehaviour& ColonizeStageBehaviour::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station) {
+ColonizeShipBehaviour* ColonizeStageBehaviour::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station) {
   ResetStage(false);
   StageState& s = state();
-  plat::Engine& engine = plat::Engine::current();
-  plat::GameObject& object = engine.CreateObject("ColonizeShip", &rootObject());
-  auto& model = object.AddComponent<ColonizeShipBehaviour>();
-  model.colonizeStation = station;
-  s.model = &model;
-  s.pooled = false;
-  ColonizeShipBehaviour::current = &model;
-  if (!station) return model;
+  ColonizeShipBehaviour* model = putOnStage(ColonizeBehaviorFactory::CreateForTurretDeploy(station, &rootObject()));
+  if (!model) return nullptr;
   std::size_t order = 0;
   for (std::int8_t slot : unlockedSlots(*station)) {
-    plat::GameObject& mountObject = engine.CreateObject(std::to_string(slot), &object);
-    auto& mount = mountObject.AddComponent<TurretBaseBehaviour>();
-    mount.index = slot;
-    model.bases.emplace_back(&mount);
-    mount.contextBind(makeMarker(slot, order++, object));
-    mount.SetDuiVisible(true);
+    TurretBaseBehaviour* mount = model->findBase(slot);
+    if (!mount) continue;
+    mount->contextBind(makeMarker(slot, order++, model->gameObject()));
+    mount->SetDuiVisible(true);
     // A turret found on the slot counts as placed now: its label shows, and a tap
     // within the second after does not take it out.
     if (std::shared_ptr<Fort>* fort = station->forts->find(slot); fort && *fort) {
-      mount.OnInstallTurret(station, slot, *fort);
+      mount->OnInstallTurret(station, slot, *fort);
     }
   }
   using Change = Listener<std::shared_ptr<ColonizeStation>, std::int8_t, std::shared_ptr<Fort>>;
@@ -301,7 +287,6 @@ void ColonizeStageBehaviour::ResetForTests() {
   s.markers.clear();
   s.model = {};
   s.root = {};
-  s.pooled = false;
   s.shown = false;
   s.anchor = false;
   s.lastUid = 0;
@@ -310,4 +295,6 @@ void ColonizeStageBehaviour::ResetForTests() {
   m_selfAnchor = {};
   m_light = {};
   stageRoot = {};
+  stageObject = {};
+  camera1 = {};
 }

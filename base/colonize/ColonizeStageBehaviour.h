@@ -2,15 +2,16 @@
 // The colonize stage: it shows one station's model at a time behind the colonize
 // screens (factory, ship, defence editor, turret deployment, refinery, equipment) and
 // flies a new model into the home planet's orbit when the ship in orbit changes
-// (ColonizeOrbitChange). Its scene pieces (backgrounds, own camera set-up, spotlight,
-// model parent) are set with the scene; without a parent the stage makes its own.
+// (ColonizeOrbitChange). Its scene pieces (backgrounds, own camera set-up, stage camera,
+// spotlight, model parent) are set with the scene (ColonizeStageScene on the stage
+// object, which the stage shows and hides); without a parent the stage makes its own.
 // Models come from the factory and go back to their pool when the stage releases them.
-// For turret deployment it builds the model with a mount per unlocked slot and a slot
-// marker per mount; the markers are UI widgets (named by the slot index, each a drop
-// target) under the marker root, so the UI camera's pick finds them at a drag release
-// and at a tap. Each marker is its mount's label (TurretBaseBehaviour): "LV-" and the
-// level of the slot's turret, or nothing, and a tap more than 1 s after the turret was
-// placed takes it out. Main thread only.
+// For turret deployment it shows the station's model with its turrets and a slot marker
+// per mount of an unlocked slot; the markers are UI widgets (named by the slot index,
+// each a drop target) under the marker root, so the UI camera's pick finds them at a
+// drag release and at a tap. Each marker is its mount's label (TurretBaseBehaviour):
+// "LV-" and the level of the slot's turret, or nothing, and a tap more than 1 s after
+// the turret was placed takes it out. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 
 namespace plat {
+class Camera;
 class GameObject;
 }
 
@@ -39,6 +41,9 @@ class ColonizeStageBehaviour {
   static inline plat::Ref<plat::GameObject> m_selfAnchor;
   static inline plat::Ref<plat::GameObject> m_light;
   static inline plat::Ref<plat::GameObject> stageRoot;
+  // The stage object that carries these pieces, and the stage camera in it.
+  static inline plat::Ref<plat::GameObject> stageObject;
+  static inline plat::Ref<plat::Camera> camera1;
   // Where slot markers go (a UI object; they take its layer); none: under the model.
   static inline plat::Ref<plat::GameObject> markerRoot;
 
@@ -83,9 +88,10 @@ class ColonizeStageBehaviour {
   // the focus cleared; the model spinner lets go of it; then the factory's release.
   static void DisableModel(ColonizeShipBehaviour* model);
 
-  // Resets the stage and builds the station's model with its installed turrets as the
-  // current model (the colony ship in view) and a marker above every unlocked slot.
-  static ColonizeShipBehaviour& CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
+  // Resets the stage and shows the factory's turret deployment model of the station (the
+  // model in focus), with a marker for every mount of an unlocked slot; null when the
+  // model cannot be made.
+  static ColonizeShipBehaviour* CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station);
   // The marker of the slot, or null (a locked slot has none).
   static plat::GameObject* marker(std::int8_t slot);
   // A tap on the slot's marker (what the marker's click runs): its mount's BaseButtonClick.

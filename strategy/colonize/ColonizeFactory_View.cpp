@@ -107,10 +107,7 @@ void ColonizeFactory_View::refreshViewPort() {
   stageViewportX = (state == ColonizeFactory_Model::STATE_NORMAL || state == ColonizeFactory_Model::STATE_UPGRADE)
                        ? kStageViewportX
                        : 0.0f;
-  if (plat::GameObject* anchor = ColonizeStageBehaviour::m_selfAnchor.get()) {
-    if (auto* camera = anchor->GetComponentInChildren<plat::Camera>(true))
-      camera->setRect({stageViewportX, 0.0f, 1.0f, 1.0f});
-  }
+  if (plat::Camera* camera = ColonizeStageBehaviour::camera1.get()) camera->setRect({stageViewportX, 0.0f, 1.0f, 1.0f});
 }
 
 void ColonizeFactory_View::show(const UIArgs& args) {

@@ -175,9 +175,10 @@ void TurretDeploy_View::show(const UIArgs& args) {
   curStationUid = station->uid;
   sceneFor(true);
   if (plat::GameObject* markers = gameObject().FindChild("Markers")) ColonizeStageBehaviour::markerRoot = markers;
-  ColonizeShipBehaviour& shown = ColonizeStageBehaviour::CreateForTurretDeploy(station);
+  ColonizeShipBehaviour* shown = ColonizeStageBehaviour::CreateForTurretDeploy(station);
+  if (!shown) plat::log::warning("turret deployment: no model of the station's ship");
   if (TBOrbit* o = orbit()) {
-    o->Target(&shown.gameObject());
+    if (shown) o->Target(&shown->gameObject());
     o->IsLockCamera(true);
     o->minDistance = kMinDistance;
     o->maxDistance = kMaxDistance;

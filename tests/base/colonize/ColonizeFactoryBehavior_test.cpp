@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/BaseComponents.h"
 #include "base/BaseWiring.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Rigidbody.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/BaseFeatures.h"
+#include "tests/support/ColonizeShipModel.h"
+#include "tests/support/ColonizeShipTemplates.h"
+#include "tests/support/FixtureRows.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "ui/services/ResourcesLoader.h"
@@ -112,6 +116,49 @@ TEST(ColonizeStage, TheApronFollowsThePlayersProductionJobFromItsStart) {
   Player::player->ColonizeShipProduceEvent(nullptr);
   stage.h.frames(1);
   EXPECT_FALSE(stage.factory->curModel) << "a cleared job empties the apron";
+}
+
+// The package's factory building carries the apron component with an apron per type:
+// a production of a package row puts that row's model on its type's apron.
+TEST(ColonizeStage, ThePackagesFactoryBuildingShowsTheShipInProduction) {
+  player_tests::PlayerRig player;
+  testing_support::Harness h;
+  std::vector<std::string> sounds;
+  RegisterServiceComponents();
+  RegisterBaseScreens();
+  testing_support::RegisterColonizeShipModel();
+  testing_support::UseColonizeShipTemplates(sounds);
+  for (const ColonizeStation& r : testing_support::readFixtureRows<ColonizeStation>("sample.colonizestation.xml", "package")) {
+    player.tables->colonizeStation.Add(std::static_pointer_cast<ColonizeStation>(r.Clone()));
+  }
+  Player::player = std::make_shared<Player>();
+  InstallBase();
+  testing_support::PlayerFeaturesStub features;
+  testing_support::fillBaseFeatures(features);
+
+  plat::Ref<plat::GameObject> building = ResourcesLoader::loadInstance("bld_colonize_factory");
+  ASSERT_TRUE(building);
+  h.frames(1);
+  ColonizeFactoryBehavior* factory = ColonizeFactoryBehavior::Instance.get();
+  ASSERT_NE(factory, nullptr);
+  EXPECT_EQ(&factory->gameObject(), building.get());
+  ASSERT_GE(factory->aprons.size(), 2u);
+
+  auto job = std::make_shared<ColonizeShipProduceEvent>();
+  job->shipSid = 1201;  // an escort station: type 2
+  Player::player->ColonizeShipProduceEvent(job);
+  h.frames(1);
+  ASSERT_TRUE(factory->curModel);
+  EXPECT_EQ(factory->curModel->parent(), factory->aprons[1].get());
+  EXPECT_NE(factory->curModel->GetComponent<ColonizeShipBehaviour>(), nullptr);
+  EXPECT_EQ(factory->modelPath, "colonizeShip_1");
+
+  Player::player->ColonizeShipProduceEvent(nullptr);
+  h.frames(1);
+  EXPECT_FALSE(factory->curModel);
+  ResourcesLoader::ResetForTests();
+  GameComponent::ResetForTests();
+  setProcessServices({});
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/TurretBaseBehaviour.h"
 #include "tests/battle/units/ColonizeShipRig.h"
+#include "core/tables/rows/ColonizeStation.h"
+#include "platform/core/GameObject.h"
+#include "tests/support/FixtureRows.h"
 #include "tests/support/LogCapture.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -87,11 +91,11 @@ TEST(ColonizeShipModel, TheScriptedOutpostHangsItsMountsOnItsBatteryWhereTheySto
 TEST(ColonizeShipModel, MountsTakeTheirSlotFromTheNameAndAMissingAnchorKeepsOneInPlace) {
   ColonizeShipStage stage;
   ColonizeShipBehaviour& model = stage.Model();
-  for (std::int32_t slot = 1; slot <= 6; ++slot) {
+  for (std::int32_t slot = 0; slot <= 5; ++slot) {
     ASSERT_NE(model.findBase(slot), nullptr) << slot;
     EXPECT_EQ(model.findBase(slot)->gameObject().name(), std::to_string(slot));
   }
-  EXPECT_EQ(model.findBase(7), nullptr);
+  EXPECT_EQ(model.findBase(6), nullptr);
 
   plat::DestroyImmediate(*model.attackBatteryTran->FindChild("3"));
   testing_support::LogCapture log;
@@ -120,6 +124,37 @@ TEST(ColonizeShipModel, WithoutARecordOrBatteriesTheShapeStaysAndIsLogged) {
   plat::DestroyImmediate(*model.defendBatteryTran);
   model.SetTurretPos(false);
   EXPECT_TRUE(log.contains("attackBatteryTran or defendBatteryTran is null"));
+}
+
+
+// Every open slot of every station row in the package has its mount on the row's model,
+// and an anchor of the same name in both batteries, so a turret placed there shows on
+// the hull in either shape and fights.
+TEST(ColonizeShipModel, EveryOpenSlotOfThePackagesRowsHasItsMountAndAnchors) {
+  ColonizeShipStage stage;
+  const auto rows = testing_support::readFixtureRows<ColonizeStation>("sample.colonizestation.xml", "package");
+  int checked = 0;
+  for (const ColonizeStation& row : rows) {
+    auto copy = rows.getInstance(row.sid);
+    if (copy->unlockAmmList().empty()) continue;
+    plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance(row.path);
+    ASSERT_TRUE(object) << row.path;
+    auto* model = object->GetComponent<ColonizeShipBehaviour>();
+    ASSERT_NE(model, nullptr) << row.path;
+    for (std::int32_t slot : copy->unlockAmmList()) {
+      SCOPED_TRACE(testing::Message() << "row " << row.sid << " slot " << slot);
+      const std::string name = std::to_string(slot);
+      EXPECT_NE(model->findBase(slot), nullptr);
+      for (const char* battery : {"BatteryOld", "BatteryNew"}) {
+        plat::GameObject* holder = object->FindChild(battery);
+        ASSERT_NE(holder, nullptr) << battery;
+        EXPECT_NE(holder->FindChild(name), nullptr) << battery;
+      }
+      ++checked;
+    }
+    plat::DestroyImmediate(*object);
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // war, and what hide leaves behind.
 #include <gtest/gtest.h>
 
+#include "base/colonize/ColonizeStageScene.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "ui/services/ResourcesLoader.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/ShellServices.h"
@@ -188,6 +191,41 @@ TEST_F(ColonizeFactoryScreen, StatesSetTheViewportsAndTheUpgradeTween) {
   EXPECT_EQ(m.FactoryState(), ColonizeFactory_Model::STATE_NORMAL);
   EXPECT_FLOAT_EQ(view.stageViewportX, 0.22f);
   EXPECT_EQ(rig.selectedUid(), 4) << "the list is filled again on leaving produce mode";
+}
+
+// The package's stage object hands the stage its pieces when it wakes; parked inactive as
+// the scene loader leaves it, it shows with the screen, swaps its backgrounds for
+// production and its camera takes the screen's viewport.
+TEST_F(ColonizeFactoryScreen, ThePackagesStageShowsWithTheScreenAndTakesItsViewport) {
+  using Stage = ColonizeStageBehaviour;
+  ColonizeStageScene::Register();
+  plat::Ref<plat::GameObject> stage = ResourcesLoader::loadInstance("SceneObj/ColonizeFactoryStage");
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(Stage::stageObject.get(), stage.get());
+  ASSERT_EQ(Stage::colonizeShipAnchors.size(), 2u);
+  ASSERT_TRUE(Stage::colonizeShipAnchors[0] && Stage::colonizeShipAnchors[1]);
+  ASSERT_TRUE(Stage::stageRoot && Stage::m_selfAnchor && Stage::camera1 && Stage::m_light);
+  EXPECT_EQ(Stage::m_light.get(), stage->FindChild("Camera1/Spotlight"));
+  EXPECT_FALSE(Stage::m_selfAnchor->activeSelf()) << "the own camera set-up starts hidden";
+  stage->SetActive(false);
+
+  rig.own(4, 1, 1);
+  rig.open();
+  ColonizeFactory_Model& m = rig.model();
+  EXPECT_TRUE(stage->activeInHierarchy());
+  EXPECT_TRUE(Stage::stageRoot->activeInHierarchy());
+  EXPECT_FLOAT_EQ(Stage::camera1->rect().x, 0.22f);
+  m.Produce();
+  EXPECT_EQ(m.FactoryState(), ColonizeFactory_Model::STATE_PRODUCE);
+  EXPECT_FLOAT_EQ(Stage::camera1->rect().x, 0.0f);
+  Stage::SetBg(true);
+  EXPECT_FALSE(Stage::colonizeShipAnchors[0]->activeSelf());
+  EXPECT_TRUE(Stage::colonizeShipAnchors[1]->activeSelf());
+  Stage::SetBg(false);
+  EXPECT_TRUE(Stage::colonizeShipAnchors[0]->activeSelf());
+  EXPECT_FALSE(Stage::colonizeShipAnchors[1]->activeSelf());
+  rig.view().hide();
+  EXPECT_FALSE(stage->activeInHierarchy()) << "hidden with the screen";
 }
 
 TEST_F(ColonizeFactoryScreen, UpgradeFillsTheEmbeddedViewAndItsButtonChecksFirst) {

@@ -3,7 +3,8 @@
 // the turret deployment screen from the package's template, a main camera, a
 // player with two stations (uid 11: slots 0, 1 and 2 unlocked, 5 energy, the one
 // defending home; uid 12: slot 0) and the turret factory at level 1 (two idle
-// turrets at most). Warnings and sounds of the services are recorded.
+// turrets at most). Both stations show the package's colonize ship model. Warnings and
+// sounds of the services are recorded.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/base/turrets/DefenceInstall.h"
 #include "tests/support/SnapshotWriter.h"
+#include "tests/support/ColonizeShipModel.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/HexBytes.h"
 
@@ -57,6 +59,7 @@ class DeployRig : public screens_testing::ScreensRig {
   explicit DeployRig(bool needAnchors = false) {
     if (needAnchors) processServices().needSetAnchor = [] { return true; };
     GeneralManager::ResetForTests();
+    testing_support::RegisterColonizeShipModel();
     base_tests::installDefenceForTests(*tables, warnings, sounds);
     (*player().Buildings())[Building::BLD_TURRETFACTORY] = tables->buildingSample.getInstance(7201);
     auto list = std::make_shared<Player::StationList>();
@@ -90,6 +93,7 @@ class DeployRig : public screens_testing::ScreensRig {
     s->_popNum = pop;
     s->state = static_cast<ColonizeStation::State>(state);
     s->type = 1;
+    s->path = testing_support::kColonizeShipPath;
     return s;
   }
   std::shared_ptr<ColonizeStation> stationOf(std::int32_t uid) { return player().getColonizeStationByUID(uid); }

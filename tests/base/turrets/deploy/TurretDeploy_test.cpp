@@ -15,6 +15,7 @@
 #include "player/map/Slg.h"
 #include "tests/base/turrets/deploy/DeployRig.h"
 #include "tests/support/AnchorEdges.h"
+#include "tests/support/LogCapture.h"
 #include "ui/services/widgets/Animations.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -97,8 +98,9 @@ TEST_F(TurretDeployTest, OpensOnTheHomeStationWithTheIdleTurretsSortedAndMarkers
 TEST_F(TurretDeployTest, OnlyTheUnlockedSlotsThatReadAsSlotIndicesGetAMarker) {
   rig.stationOf(12)->unlockAmm = " 2,x,2,-1,300,";
   rig.open({std::int32_t{12}});
-  for (std::int8_t slot : {-1, 0, 2}) EXPECT_EQ(ColonizeStageBehaviour::marker(slot) != nullptr, slot != 0) << int(slot);
-  EXPECT_EQ(ColonizeStageBehaviour::marker(-1)->name(), "-1");
+  // Slot -1 reads as an index but the model has no mount for it (its mounts are 0 to 5).
+  for (std::int8_t slot : {-1, 0, 2}) EXPECT_EQ(ColonizeStageBehaviour::marker(slot) != nullptr, slot == 2) << int(slot);
+  EXPECT_EQ(ColonizeStageBehaviour::marker(2)->name(), "2");
   // The colony ship in view is the stage's model of that station.
   ASSERT_NE(ColonizeShipBehaviour::current.get(), nullptr);
   EXPECT_EQ(ColonizeShipBehaviour::current->colonizeStation, rig.stationOf(12));
@@ -460,6 +462,35 @@ TEST_F(TurretDeployTest, TheModeSwitchTurnsTheStationMasksUntilTheMoveEndsAndIsR
   EXPECT_EQ(rig.warnings.back(), "Rank_ColonizeShip_Factory_Tips");
   EXPECT_EQ(rig.stationOf(11)->colonizeState, 1);
   EXPECT_FALSE(rig.model().ShowMaskProperty.get());
+}
+
+// The stage shows the station's own model, so the shape button's switch reaches the
+// model's keyframe: the mask clears there, long before the switch would time out, with
+// the mounts hung on the attack battery.
+TEST_F(TurretDeployTest, TheDeployShapeSwitchEndsAtTheKeyframe) {
+  rig.open({std::int32_t{11}});
+  rig.model().IsShowStateProperty.set(true);  // the shape button shows (the colony attack is open)
+  rig.frame();
+  ColonizeShipBehaviour* shown = ColonizeStageBehaviour::curModel();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->m_Animator);
+  EXPECT_EQ(shown->colonizeStation, rig.stationOf(11));
+  testing_support::LogCapture log;
+  ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/TurretDeploy/Info/StateBtn"));
+  EXPECT_TRUE(rig.model().ShowMaskProperty.get());
+  int frames = 0;
+  while (rig.model().ShowMaskProperty.get() && frames < 150) {
+    rig.frame();
+    ++frames;
+  }
+  EXPECT_FALSE(rig.model().ShowMaskProperty.get()) << "still masked after " << frames << " frames";
+  EXPECT_FALSE(log.contains("timed out"));
+  EXPECT_EQ(rig.stationOf(11)->colonizeState, 1);
+  for (const auto& mount : shown->bases) {
+    const plat::Transform* anchor = mount->transform().parent();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->parent()->gameObject().name(), "BatteryNew") << mount->index;
+  }
 }
 
 TEST_F(TurretDeployTest, OpenedDuringABattleCountdownItShowsTheTimeLeftOncePerSecond) {

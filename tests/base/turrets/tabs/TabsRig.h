@@ -30,6 +30,7 @@
 #include "player/Player.h"
 #include "player/PlayerServices.h"
 #include "player/SnapshotSections.h"
+#include "tests/support/ColonizeShipModel.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ProbeView.h"
@@ -76,6 +77,7 @@ class TabsRig : public testing_support::UiRig {
     list->push_back(station(12, 2, Player::CS_FREE));
     p.ColonizeStationList(list);
     RegisterBaseScreens();
+    testing_support::RegisterColonizeShipModel();
     plat::ui::TemplateRegistry::Register<Probe_View>("Probe_View");
     for (const char* name : {"MainScreen", "TurretDeploy", "DefendEdit", "TurretFactory", "POP_DestroyDialog", "Equipment"}) {
       if (realPanels.count(name) == 0) addProbePanel(name, "Probe_View");
@@ -106,6 +108,7 @@ class TabsRig : public testing_support::UiRig {
     s->state = static_cast<ColonizeStation::State>(state);
     s->unlockAmm = "0,1,2";
     s->_popNum = 100;
+    s->path = testing_support::kColonizeShipPath;
     return s;
   }
   std::shared_ptr<ColonizeStation> stationOf(std::int32_t uid) { return Player::player->getColonizeStationByUID(uid); }
