@@ -228,8 +228,11 @@ void wireScene() {
   effects.statusFieldPosition = [](std::string_view field) -> std::optional<plat::Vector3> {
     StatusBar_View* bar = StatusBar_View::statusBar.get();
     if (!bar) return std::nullopt;
-    const plat::Ref<plat::GameObject>* icon = field == "metal" ? &bar->metal : field == "crystal" ? &bar->crystal
-                                              : field == "uCoin" ? &bar->uCoin : nullptr;
+    using Field = UIEffectManager::StatusField;
+    const plat::Ref<plat::GameObject>* icon = field == Field::Metal     ? &bar->metal
+                                              : field == Field::Crystal ? &bar->crystal
+                                              : field == Field::Coin    ? &bar->uCoin
+                                                                        : nullptr;
     if (!icon || !*icon) return std::nullopt;
     return (*icon)->transform().position();
   };

@@ -257,7 +257,8 @@ void RefineBehaviour::playCollectEffect(std::int32_t amount) {
   const bool crystal = m_refine && m_refine->refineType == RefineBuilding::REFINE_TYPE_CRYSTAL;
   RefineryScene& scene = RefineryScene::hooks();
   std::optional<plat::Vector3> to;
-  if (scene.statusWidgetPosition) to = scene.statusWidgetPosition(crystal ? "crystal" : "metal");
+  using Field = UIEffectManager::StatusField;
+  if (scene.statusWidgetPosition) to = scene.statusWidgetPosition(crystal ? Field::Crystal : Field::Metal);
   UIEffectManager* effects = UIEffectManager::Instance();
   if (to && effects) {
     effects->ShowFlyEffect_3DToUI(crystal ? "Eff_Fly_bule" : "Eff_Fly_yellow", transform().position(), *to);

@@ -123,7 +123,7 @@ void AchieveData::getAward() {
   if (plat::GameObject* icon = widgetChild(itemObject, "Reward/Icon")) {
     const plat::Vector3 from = icon->transform().position();
     effects->ShowTemporaryEffect("UI_Eff_coin_finish_violet", from);
-    if (const auto to = UIEffectManager::Status("uCoin")) effects->ShowFlyEffect("Eff_Fly_violet", from, *to);
+    if (const auto to = UIEffectManager::Status(UIEffectManager::StatusField::Coin)) effects->ShowFlyEffect("Eff_Fly_violet", from, *to);
   }
 }
 

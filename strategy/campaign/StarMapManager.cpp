@@ -138,9 +138,9 @@ void StarMapManager::OnOutputRates(ByteBuffer& buffer) {
   const auto reply = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_COUNT_PVE_AWARD>(buffer, "output rates");
   if (!reply.result().is_success()) {
     if (hooks.warning) {
-      hooks.warning(reply.result().err_info());
+      hooks.warning(reply.result().err_info(), false);
     } else {
-      Corvane::UI::UITopManager::popWarning(reply.result().err_info(), {}, true);
+      Corvane::UI::UITopManager::popWarning(reply.result().err_info());
     }
     return;
   }

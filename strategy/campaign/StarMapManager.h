@@ -24,8 +24,9 @@ class StarMapManager final : public IManager {
   struct Hooks {
     // The item collection page of kind 2. Empty: the shared pop-up opener.
     std::function<void()> openCollectionPage;
-    // A server error text. Empty: the overlay's warning.
-    std::function<void(const std::string& text)> warning;
+    // A server error (a localisation key or a ready text) and whether it is shown as
+    // it stands. Empty: the overlay's warning.
+    std::function<void(const std::string& text, bool translated)> warning;
   };
   static inline Hooks hooks;
 

@@ -8,7 +8,6 @@
 #include "base/colonize/ColonizeOrbitChange.h"
 #include "base/refinery/RefineBehaviour.h"
 #include "base/refinery/RefineRules.h"
-#include "base/refinery/RefineryScene.h"
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Refinery.h"
@@ -112,18 +111,17 @@ void ColonizeShip_Model::COLLECT_HULK_RSP(std::int32_t metal, std::int32_t coin)
   auto fly = [this](const char* effect, std::string_view field) {
     ColonizeShip_View* view = m_view.get();
     plat::GameObject* from = view ? view->collectHunkBtn.get() : nullptr;
-    const auto& target = RefineryScene::hooks().statusWidgetPosition;
-    std::optional<plat::Vector3> to = target ? target(field) : std::nullopt;
+    const std::optional<plat::Vector3> to = UIEffectManager::Status(field);
     UIEffectManager* effects = UIEffectManager::Instance();
     if (from && to && effects) effects->ShowFlyEffect(effect, from->transform().position(), *to);
   };
   if (metal > 0) {
     m_collectSumMetal += metal;
-    fly("Eff_Fly_yellow", "metal");
+    fly("Eff_Fly_yellow", UIEffectManager::StatusField::Metal);
   }
   if (coin > 0) {
     m_collectSumCoin += coin;
-    fly("Eff_Fly_violet", "coin");
+    fly("Eff_Fly_violet", UIEffectManager::StatusField::Coin);
   }
   if (Player::player) Player::player->DebrisList.clear();
 }

@@ -28,11 +28,12 @@ namespace {
 using Corvane::Net::ByteBuffer;
 using SkinList = google::protobuf::RepeatedPtrField<Proto::Skin>;
 
-void warn(const std::string& text, bool translated) {
+// The warning banner with the key (or ready text) looked up.
+void warnKey(const std::string& key) {
   if (SkinManager::hooks.warning) {
-    SkinManager::hooks.warning(text, translated);
+    SkinManager::hooks.warning(key, false);
   } else {
-    Corvane::UI::UITopManager::popWarning(text, {}, translated);
+    Corvane::UI::UITopManager::popWarning(key);
   }
 }
 
@@ -51,7 +52,7 @@ template <class Reply>
 bool succeeded(const Reply& reply) {
   Corvane::Net::ProtoBody::requireStatus(reply);
   if (reply.result().is_success()) return true;
-  warn(reply.result().err_info(), true);
+  warnKey(reply.result().err_info());
   return false;
 }
 
@@ -156,7 +157,7 @@ void SkinManager::BuySkin(const Skin& skin) {
       break;
     case Skin::ByContribution:
       if (!player || player->Contribute() < skin.needContribution) {
-        warn("not_enough_contribution", false);
+        warnKey("not_enough_contribution");
         return;
       }
       break;

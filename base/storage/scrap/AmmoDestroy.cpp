@@ -2,6 +2,7 @@
 
 #include "base/items/EquipStorageManager.h"
 #include "core/tables/rows/Combat.h"
+#include "ui/services/effects/UIEffectManager.h"
 
 AmmoDestroy_Model::AmmoDestroy_Model(plat::Ref<Scrap_View> view)
     : Scrap_Model(std::move(view), EGameEvent::E_Ammo_Destroy_RSP) {
@@ -44,7 +45,8 @@ std::string_view AmmoDestroy_Model::flyEffect() const {
 }
 
 std::string_view AmmoDestroy_Model::flyField() const {
-  return IsMetrailProperty.get() == kCrystalRefund ? "crystal" : "metal";
+  using Field = UIEffectManager::StatusField;
+  return IsMetrailProperty.get() == kCrystalRefund ? Field::Crystal : Field::Metal;
 }
 
 std::shared_ptr<Scrap_Model> AmmoDestroy_View::makeModel() {

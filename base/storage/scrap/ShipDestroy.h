@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/storage/scrap/Scrap_View.h"
+#include "ui/services/effects/UIEffectManager.h"
 
 class Ship;
 class ShipDestroy_View;
@@ -28,7 +29,7 @@ class ShipDestroy_Model : public Scrap_Model {
   void refreshReturns() override;
   void send(std::int16_t count) override;
   std::string_view flyEffect() const override { return "Eff_Fly_yellow"; }
-  std::string_view flyField() const override { return "metal"; }
+  std::string_view flyField() const override { return UIEffectManager::StatusField::Metal; }
 };
 
 class ShipDestroy_View : public Scrap_View {

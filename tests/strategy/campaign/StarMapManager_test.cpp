@@ -42,7 +42,9 @@ class StarMapManagerTest : public ::testing::Test {
     (*buildings)[Player::BLD_COMMAND_CENTER] = center;
     Player::player->Buildings(buildings);
     StarMapManager::hooks.openCollectionPage = [this] { events.push_back("page"); };
-    StarMapManager::hooks.warning = [this](const std::string& text) { events.push_back("warn:" + text); };
+    StarMapManager::hooks.warning = [this](const std::string& text, bool translated) {
+      events.push_back((translated ? "warn:" : "warn-key:") + text);
+    };
     listeners.emplace_back(Messenger::AddListener(
         EGameEvent::E_fieldStarRefresh, Listener<std::shared_ptr<FieldStar>>(this, "star", [this](const auto& star) {
           events.push_back("star " + std::to_string(star->sid));
@@ -253,7 +255,7 @@ TEST_F(StarMapManagerTest, OutputRatesKeepTheFirstCountOfARepeatedProp) {
   rates.clear();
   deliverReply(StarMapManager::GET_STARMAP_OUTPUT_RSP, sizedMessage(reply));
   EXPECT_TRUE(rates.empty());
-  EXPECT_EQ(events, std::vector<std::string>{"warn:later"});
+  EXPECT_EQ(events, std::vector<std::string>{"warn-key:later"}) << "the error is looked up";
 }
 
 TEST_F(StarMapManagerTest, EliteRefreshChangesHeldStarsInPlaceAndSkipsOthers) {

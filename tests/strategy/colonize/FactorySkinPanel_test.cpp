@@ -2,6 +2,14 @@
 // selection, putting skins on and off, and how each way of purchase is shown.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "ui/shell/ShellServices.h"
 
@@ -77,6 +85,40 @@ TEST_F(FactorySkinPanel, PuttingOnTheDefaultTakesTheWornSkinOffAndTheWornSkinSen
   m().EquipSkin();
   EXPECT_EQ(rig.count(4010, 3), 1u);
   EXPECT_EQ(rig.count(4010, 2), 0u);
+}
+
+// The package's skin row: the default skin's row hides its count, and the selected
+// row's name turns dark while the others stay light.
+TEST_F(FactorySkinPanel, TheDefaultSkinRowHidesItsCountAndTheSelectedNameDarkens) {
+  const plat::Color dark = *plat::ui::ParseHexColor(SkinButton::kSelectedColor);
+  const plat::Color light = *plat::ui::ParseHexColor(SkinButton::kUnselectedColor);
+  ASSERT_NE(dark, light);
+  m().Skin();
+  // The widget of the named child of the skin's row.
+  const auto widget = [&](std::int16_t sid, std::string_view child) -> plat::ui::Widget& {
+    for (const auto& row : m().skinList.items()) {
+      plat::GameObject* found = row->skin->sid == sid && row->itemObject ? row->itemObject->FindChild(child) : nullptr;
+      if (plat::ui::Widget* w = found ? found->GetComponent<plat::ui::Widget>() : nullptr) return *w;
+    }
+    throw std::runtime_error("no row widget " + std::string(child));
+  };
+  struct Case {
+    std::int16_t selected;
+    std::vector<std::pair<std::int16_t, plat::Color>> names;
+  };
+  const Case cases[] = {
+      {11, {{11, dark}, {12, light}, {13, light}}},
+      {12, {{11, light}, {12, dark}, {13, light}}},
+  };
+  for (const Case& c : cases) {
+    selectSkin(c.selected);
+    for (const auto& [sid, colour] : c.names) {
+      EXPECT_EQ(widget(sid, "Name").color, colour) << c.selected << " selected, row " << sid;
+    }
+  }
+  EXPECT_FALSE(widget(11, "LeftCount").enabled()) << "the default skin";
+  EXPECT_TRUE(widget(12, "LeftCount").enabled());
+  EXPECT_TRUE(widget(13, "LeftCount").enabled());
 }
 
 TEST_F(FactorySkinPanel, ASkinWithNoneLeftWarnsAndSendsNothing) {

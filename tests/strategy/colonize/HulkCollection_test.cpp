@@ -9,6 +9,8 @@
 #include "scene/scripts/DebrisBehaviour.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "tests/strategy/colonize/ShipScreenRig.h"
+#include "tests/support/UiEffects.h"
+#include "ui/services/effects/UIEffectManager.h"
 
 namespace {
 
@@ -88,6 +90,42 @@ TEST(HulkCollection, ARunCountsEachHulkToTheTotalThenReportsTheSumsInChat) {
     EXPECT_FALSE(ColonizeManager::m_incollect);
     EXPECT_FALSE(m.HaveHulkProperty.get());
     EXPECT_EQ(chat.lines, c.lines);
+  }
+}
+
+// The credit of a run flies its metal to the status bar's metal icon and its coin to
+// the coin icon, through the position hook as the client installs it.
+TEST(HulkCollection, ACreditFliesEachEffectToItsStatusIcon) {
+  using Field = UIEffectManager::StatusField;
+  struct Case {
+    int metal, coin;
+    std::vector<std::string> flights;
+  };
+  const std::vector<Case> cases{
+      {7, 0, {"Eff_Fly_yellow"}},
+      {0, 5, {"Eff_Fly_violet"}},
+      {7, 5, {"Eff_Fly_yellow", "Eff_Fly_violet"}},
+  };
+  for (const Case& c : cases) {
+    ShipScreenRig rig;
+    UIEffectManager& effects = testing_support::installEffects(rig);
+    UIEffectManager::Hooks hooks;
+    hooks.statusFieldPosition = [](std::string_view field) -> std::optional<plat::Vector3> {
+      for (std::string_view known : {Field::Metal, Field::Crystal, Field::Coin}) {
+        if (field == known) return plat::Vector3{1, 2, 0};
+      }
+      return std::nullopt;
+    };
+    UIEffectManager::SetHooks(std::move(hooks));
+    holdHulks(1);
+    rig.open();
+    showHulkObjects(rig, 1);
+    rig.model().CollectHulks();
+    colonize_events::CollectHulk(c.metal, c.coin);
+    std::vector<std::string> flown;
+    for (const auto& unit : effects.flyEffects) flown.push_back(unit->name);
+    EXPECT_EQ(flown, c.flights) << c.metal << " metal, " << c.coin << " coin";
+    UIEffectManager::SetHooks({});
   }
 }
 

@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Messenger.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/DataContext.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiRig.h"
 
 namespace skin_button_tests {
 namespace {
@@ -124,6 +132,41 @@ TEST_F(SkinButtonTest, ARowWithoutASkinRefreshesNothingAndPreviewsNone) {
   empty.OnSelectSkin();
   EXPECT_EQ(nulls, 1u);
   EXPECT_EQ(selected(), (std::vector<bool>{false, false, false, false}));
+}
+
+// The ship screen's skin list as the package lays it out: the selected row's name
+// turns dark, the others stay light, and the default skin's row hides its count.
+TEST(SkinButtonRows, TheShipScreensSelectedNameDarkensAndTheDefaultRowHidesItsCount) {
+  struct ShipSkinList : Host, plat::bind::Context {
+    ShipSkinList() { registerCollection("skinList", rows); }
+  };
+  struct Rig : testing_support::UiRig {
+    Rig() { start(); }
+  } rig;
+  auto list = std::make_shared<ShipSkinList>();
+  plat::GameObject& root = rig.h.engine().CreateObject("Screen", &rig.ui.root());
+  root.setLayer(8);
+  root.AddComponent<plat::ui::DataContext>().SetContext(list.get());
+  testing_support::PackageSubTemplate("ColonizeShip", "Layout/GameObject/fleetbg/List")->Instantiate(rig.h.engine(), &root);
+  for (std::int16_t sid : {kDefault, kCoin}) list->rows.add(std::make_shared<SkinButton>(skin(sid, 1), list));
+  rig.frame();
+  const auto widget = [&](std::size_t row, std::string_view child) -> plat::ui::Widget& {
+    plat::GameObject* object = list->rows.at(row)->itemObject.get();
+    plat::GameObject* found = object ? object->FindChild(child) : nullptr;
+    plat::ui::Widget* w = found ? found->GetComponent<plat::ui::Widget>() : nullptr;
+    if (!w) throw std::runtime_error("no row widget " + std::string(child));
+    return *w;
+  };
+  const plat::Color dark = *plat::ui::ParseHexColor(SkinButton::kSelectedColor);
+  const plat::Color light = *plat::ui::ParseHexColor(SkinButton::kUnselectedColor);
+  list->rows.at(1)->OnSelectSkin();
+  EXPECT_EQ(widget(0, "Name").color, light);
+  EXPECT_EQ(widget(1, "Name").color, dark);
+  list->rows.at(0)->OnSelectSkin();
+  EXPECT_EQ(widget(0, "Name").color, dark);
+  EXPECT_EQ(widget(1, "Name").color, light);
+  EXPECT_FALSE(widget(0, "Count").enabled()) << "the default skin";
+  EXPECT_TRUE(widget(1, "Count").enabled());
 }
 
 }  // namespace

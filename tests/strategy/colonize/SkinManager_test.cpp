@@ -189,7 +189,7 @@ TEST_F(SkinManagerTest, AllSkinsKeepTheWireOrderTheFirstOfASidAndTheTablesOwnFie
 
   deliverReply(SkinManager::SKIN_GET_ALL, sizedMessage(failed<Proto::LOGIC_CLIENT_GET_ALL_SKIN>()));
   EXPECT_EQ(skinSids(), (std::vector<std::int16_t>{kRare, kDefault})) << "a failed reply keeps the skins";
-  EXPECT_EQ(notices, std::vector<std::string>{"warn:busy"});
+  EXPECT_EQ(notices, std::vector<std::string>{"warn-key:busy"});
 
   auto fewer = succeeded<Proto::LOGIC_CLIENT_GET_ALL_SKIN>();
   *fewer.add_skin_list() = entry(kDefault);
@@ -217,7 +217,7 @@ TEST_F(SkinManagerTest, OwnedSkinsUpdateCountsAndAddWhatTheTableHas) {
 
   deliverReply(SkinManager::SKIN_GET_HAVE, sizedMessage(failed<Proto::LOGIC_CLIENT_GET_PLAYER_SKIN>()));
   EXPECT_EQ(skin(kDefault).MaxCount, 4);
-  EXPECT_EQ(notices, std::vector<std::string>{"warn:busy"});
+  EXPECT_EQ(notices, std::vector<std::string>{"warn-key:busy"});
 }
 
 // A skin reply without its result is malformed: it throws (the dispatch logs it),
@@ -247,6 +247,29 @@ TEST_F(SkinManagerTest, RepliesWithoutTheirResultFailAndChangeNothing) {
   EXPECT_EQ(station(11)->m_skinSid, kCoin);
   EXPECT_EQ(station(12)->m_skinSid, kCoin);
   EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(events.empty());
+}
+
+// A refusal's error is a localisation key: each skin reply shows it looked up, as a
+// warning, and changes nothing.
+TEST_F(SkinManagerTest, ARefusedReplyShowsItsErrorLookedUp) {
+  knowAll();
+  const auto buy = failed<Proto::LOGIC_CLIENT_PLAYER_BUY_SKIN>();
+  const auto on = failed<Proto::LOGIC_CLIENT_PLAYER_PUT_ON_SKIN>();
+  const auto down = failed<Proto::LOGIC_CLIENT_PLAYER_PUT_DOWN_SKIN>();
+  const auto have = failed<Proto::LOGIC_CLIENT_GET_PLAYER_SKIN>();
+  const auto all = failed<Proto::LOGIC_CLIENT_GET_ALL_SKIN>();
+  const std::pair<std::int16_t, const google::protobuf::Message*> replies[] = {
+      {SkinManager::SKIN_BUY_RSP, &buy},   {SkinManager::SKIN_USE_RSP, &on}, {SkinManager::SKIN_REVERSE_RSP, &down},
+      {SkinManager::SKIN_GET_HAVE, &have}, {SkinManager::SKIN_GET_ALL, &all}};
+  for (const auto& [id, message] : replies) {
+    notices.clear();
+    deliverReply(id, sizedMessage(*message));
+    EXPECT_EQ(notices, std::vector<std::string>{"warn-key:busy"}) << id;
+  }
+  EXPECT_EQ(skinSids(), (std::vector<std::int16_t>{kRare, kDefault, kCoin}));
+  EXPECT_EQ(skin(kCoin).MaxCount, 1);
+  EXPECT_EQ(station(11)->m_skinSid, kCoin);
   EXPECT_TRUE(events.empty());
 }
 
@@ -290,7 +313,7 @@ TEST_F(SkinManagerTest, ABoughtSkinCountsOneMoreAndTheReplySetsTheBalanceItPaid)
   refused.set_cost_type(1);
   refused.set_cost_resource_last(0);
   deliverReply(SkinManager::SKIN_BUY_RSP, sizedMessage(refused));
-  EXPECT_EQ(notices, std::vector<std::string>{"warn:busy"});
+  EXPECT_EQ(notices, std::vector<std::string>{"warn-key:busy"});
   EXPECT_EQ(skin(kCoin).MaxCount, 4);
   EXPECT_EQ(Player::player->Coin(), 7);
   EXPECT_TRUE(events.empty());
@@ -332,7 +355,7 @@ TEST_F(SkinManagerTest, PuttingOnAndTakingOffChangeOnlyTheNamedStation) {
   refusedDown.set_colo_uid(11);
   deliverReply(SkinManager::SKIN_REVERSE_RSP, sizedMessage(refusedDown));
   EXPECT_EQ(station(11)->m_skinSid, kCoin);
-  EXPECT_EQ(notices, (std::vector<std::string>{"warn:busy", "warn:busy"}));
+  EXPECT_EQ(notices, (std::vector<std::string>{"warn-key:busy", "warn-key:busy"}));
   EXPECT_TRUE(events.empty());
 }
 

@@ -38,9 +38,9 @@ struct ResourceFlight {
   std::string_view field;
 };
 constexpr ResourceFlight kResourceFlights[] = {
-    {UIEffectManager::type_Metal, "Eff_Fly_yellow", "UI_Eff_coin_finish_yellow", "metal"},
-    {UIEffectManager::type_Crystal, "Eff_Fly_bule", "UI_Eff_coin_finish_blue", "crystal"},
-    {UIEffectManager::type_Coin, "Eff_Fly_violet", "UI_Eff_coin_finish_violet", "uCoin"},
+    {UIEffectManager::type_Metal, "Eff_Fly_yellow", "UI_Eff_coin_finish_yellow", UIEffectManager::StatusField::Metal},
+    {UIEffectManager::type_Crystal, "Eff_Fly_bule", "UI_Eff_coin_finish_blue", UIEffectManager::StatusField::Crystal},
+    {UIEffectManager::type_Coin, "Eff_Fly_violet", "UI_Eff_coin_finish_violet", UIEffectManager::StatusField::Coin},
 };
 
 bool isZero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }

@@ -53,14 +53,22 @@ class UIEffectManager : public MonoSingleton<UIEffectManager> {
   // A flight ends once its progress reaches this.
   static constexpr float kArrival = 0.97f;
 
+  // The fields of the top status bar that a flight can head for: the names the
+  // status-position hook answers, for the hook and every caller alike.
+  struct StatusField {
+    static constexpr std::string_view Metal = "metal";
+    static constexpr std::string_view Crystal = "crystal";
+    static constexpr std::string_view Coin = "uCoin";
+  };
+
   struct Hooks {
     // The main camera's screen point of a point of the 3D scene (none: no camera).
     std::function<std::optional<plat::Vector3>(const plat::Vector3& world)> mainCameraWorldToScreen;
-    // The world position of a field of the top status bar ("metal", "crystal", "uCoin").
+    // The world position of a field of the top status bar (a StatusField).
     std::function<std::optional<plat::Vector3>(std::string_view field)> statusFieldPosition;
   };
   static void SetHooks(Hooks hooks);
-  // The position of the status bar's field ("metal", "crystal", "uCoin"); none without the hook.
+  // The position of the status bar's field (a StatusField); none without the hook.
   static std::optional<plat::Vector3> Status(std::string_view field);
 
   using Unit = std::shared_ptr<UIEffectUnit>;
