@@ -3,6 +3,7 @@
 // events it follows while shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,7 +12,9 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tools/NumberTexts.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
 #include "social/corps/CorpsStockPanel.h"
 #include "tests/social/corps/CorpsMainRig.h"
 #include "ui/shell/Dialog_View.h"
@@ -88,6 +91,24 @@ TEST_F(CorpsStockPanel, DonationMaximumCountAndCommandFollowTheStockRoomAndOwnMi
     EXPECT_EQ(donateOutcome(), c.outcome);
     Corvane::UI::UITopManager::HideDialog();
   }
+}
+
+TEST_F(CorpsStockPanel, TheTabDonatesOnlyThroughTheCheckedConfirmation) {
+  openStock(1000000, 0, 8000);  // too little own mineral: nothing to donate
+  plat::GameObject* box = plat::GameObject::Find("UIRoot/UIManager/Corps/Layout/ListBox/stockBox");
+  ASSERT_NE(box, nullptr);
+  std::vector<std::string> pressed;
+  for (auto* binding : box->GetComponentsInChildren<plat::ui::ClickCommandBinding>()) {
+    SCOPED_TRACE(binding->path);
+    testing_support::takeBannerWarning();
+    ASSERT_TRUE(rig.ui.click(binding->gameObject()));
+    pressed.push_back(binding->path);
+    EXPECT_EQ(rig.lastRequest(21), "") << "no donation without the checks and the dialog";
+    Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+    EXPECT_FALSE(dialog && dialog->gameObject().activeInHierarchy());
+    if (binding->path == "DonateMineral") EXPECT_EQ(testing_support::takeBannerWarning(), "not_enough_mineral");
+  }
+  EXPECT_NE(std::find(pressed.begin(), pressed.end(), "DonateMineral"), pressed.end()) << "the tab's Donate button";
 }
 
 TEST_F(CorpsStockPanel, TypedAndSlidCountsAreClampedWholeNumbersAndTwentyMillionAndOneIsSentExactly) {
