@@ -4,12 +4,10 @@
 
 #include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/binding/DataContext.h"
-#include "platform/ui/binding/Visibility.h"
-#include "platform/ui/binding/VisibilityBinding.h"
 #include "player/Player.h"
 #include "social/friends/FriendManager.h"
 #include "social/friends/People.h"
+#include "ui/services/binding/PlexoUtils.h"
 #include "ui/shell/UITopManager.h"
 
 FriendSearchItemInfoModel::FriendSearchItemInfoModel(const People& person) : userId(person.UserId) {
@@ -52,16 +50,5 @@ void FriendSearchItemInfoModel::OnHeadIconClick() { FriendManager::ShowPeopleDet
 
 void FriendSearchItemInfoView::SetContext(std::shared_ptr<FriendSearchItemInfoModel> model) {
   model_ = std::move(model);
-  plat::GameObject& row = gameObject();
-  plat::ui::DataContext* context = row.GetComponent<plat::ui::DataContext>();
-  if (!context) context = &row.AddComponent<plat::ui::DataContext>();
-  context->SetContext(std::static_pointer_cast<plat::bind::Context>(model_));
-  for (plat::ui::VisibilityBinding* binding : row.GetComponentsInChildren<plat::ui::VisibilityBinding>(true)) {
-    binding->Invalidate();
-  }
-  const plat::ui::VisibilityBinding* above = nullptr;
-  for (const plat::GameObject* node = row.parent(); node && !above; node = node->parent()) {
-    above = node->GetComponent<plat::ui::VisibilityBinding>();
-  }
-  plat::ui::ApplyVisibility(row, above ? above->ObjectVisible() : true);
+  PlexoUtils::SetCellContext(gameObject(), std::static_pointer_cast<plat::bind::Context>(model_));
 }

@@ -3,21 +3,19 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/binding/DataContext.h"
 #include "social/friends/People.h"
+#include "ui/services/binding/PlexoUtils.h"
 
 void PeopleItemView::Bind(const std::shared_ptr<People>& person, int index) {
-  plat::ui::DataContext* context = gameObject().GetComponent<plat::ui::DataContext>();
-  if (!context) context = &gameObject().AddComponent<plat::ui::DataContext>();
   if (!person || index < 0) {
     currentDataIndex = -1;
     person_.reset();
     if (!blank_) blank_ = std::make_shared<People>();
-    context->SetContext(std::static_pointer_cast<plat::bind::Context>(blank_));
+    PlexoUtils::SetCellContext(gameObject(), std::static_pointer_cast<plat::bind::Context>(blank_));
     return;
   }
   currentDataIndex = index;
   person_ = person;
   person->ItemObjectInit(gameObject());
-  context->SetContext(std::static_pointer_cast<plat::bind::Context>(person));
+  PlexoUtils::SetCellContext(gameObject(), std::static_pointer_cast<plat::bind::Context>(person));
 }

@@ -7,9 +7,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
 #include "social/friends/FriendSearchItemInfo.h"
+#include "social/friends/PeopleItemView.h"
 #include "tests/social/friends/FriendScreenRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -60,6 +63,41 @@ TEST_F(FriendChatPanelTest, TheFirstFriendIsSelectedTwoFramesAfterOpeningWithIts
   EXPECT_EQ(rig.bubbles(), Strings{});
   EXPECT_FALSE(FriendManager::FindPeopleInFriendList("a")->IsSelectedProperty.get());
   EXPECT_TRUE(FriendManager::FindPeopleInFriendList("b")->IsSelectedProperty.get());
+}
+
+TEST_F(FriendChatPanelTest, ChatRowsStayHiddenWhileAnotherTabIsShown) {
+  struct Case {
+    const char* what;
+    testing_support::Bytes trigger;
+  };
+  const Case cases[] = {
+      {"a line from the selected friend", friendChatPush("a", "me", "hello", 100)},
+      {"an acceptance", testing_support::personReply<Proto::LOGIC_CLIENT_AGREE_INVITE>(1407, friendPerson("d", 1))},
+  };
+  rig.open(2);
+  ASSERT_EQ(rig.chat().selectedFriend(), "a");
+  plat::GameObject* rows = rig.chatRoot().FindChild("LeftPanel/ScrollView/WrapContent");
+  ASSERT_NE(rows, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rig.screen().SwitchToTabInvite();
+    rig.frame();
+    rig.deliver(c.trigger);
+    rig.frame();
+    for (const auto* widget : rows->GetComponentsInChildren<plat::ui::Widget>(true)) {
+      EXPECT_FALSE(widget->isVisible()) << widget->gameObject().name() << " under the chat rows";
+    }
+    rig.screen().SwitchToTabChat();
+    rig.frame();
+    const plat::GameObject* selected = nullptr;
+    for (std::size_t i = 0; i < rows->childCount(); ++i) {
+      const auto* row = rows->GetChild(i)->GetComponent<PeopleItemView>();
+      if (row && row->gameObject().activeSelf() && row->person() && row->person()->UserId == "a") selected = &row->gameObject();
+    }
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(testing_support::widgetShown(selected, "Selected"));
+    EXPECT_TRUE(testing_support::widgetShown(selected, "Online"));
+  }
 }
 
 TEST_F(FriendChatPanelTest, StateChangesRecountTheOnlineAndRenewTheSelectedFriendsHeader) {

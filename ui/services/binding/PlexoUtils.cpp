@@ -1,6 +1,7 @@
 #include "ui/services/binding/PlexoUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/bind/LocalizeFormat.h"
 #include "platform/ui/Collider.h"
@@ -37,6 +38,20 @@ void PlexoUtils::SetVisible(plat::GameObject* object, bool visible) {
     }
     SetVisible(child, childVisible);
   }
+}
+
+void PlexoUtils::SetCellContext(plat::GameObject& cell, std::shared_ptr<plat::bind::Context> context) {
+  plat::ui::DataContext* holder = cell.GetComponent<plat::ui::DataContext>();
+  if (!holder) holder = &cell.AddComponent<plat::ui::DataContext>();
+  holder->SetContext(std::move(context));
+  for (plat::ui::VisibilityBinding* binding : cell.GetComponentsInChildren<plat::ui::VisibilityBinding>(true)) {
+    binding->Invalidate();
+  }
+  const plat::ui::VisibilityBinding* above = nullptr;
+  for (const plat::GameObject* node = cell.parent(); node && !above; node = node->parent()) {
+    above = node->GetComponent<plat::ui::VisibilityBinding>();
+  }
+  plat::ui::ApplyVisibility(cell, above ? above->ObjectVisible() : true);
 }
 
 void PlexoUtils::SetPlexoVisible(plat::GameObject* object, bool visible) {

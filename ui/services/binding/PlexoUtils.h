@@ -5,6 +5,7 @@
 // bound texts.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ class PlexoUtils {
   // The same for the object alone: colliders follow; an "fb" fill of an empty slider
   // is left alone; a "Slider" widget of a slider activates or deactivates its object.
   static void SetPlexoVisible(plat::GameObject* object, bool visible);
+  // A list cell takes its record: the record becomes the cell's data context (every
+  // binding below hears it), the visibility bindings below re-apply, and the cell shows
+  // as the nearest visibility binding above it does (shown when there is none), so a
+  // cell filled under a hidden tab stays hidden.
+  static void SetCellContext(plat::GameObject& cell, std::shared_ptr<plat::bind::Context> context);
   // Makes the binding layer's visibility bindings apply themselves through SetVisible.
   static void InstallVisibilityRules();
 
