@@ -6,6 +6,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Items.h"
 #include "platform/core/ChildComponent.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "strategy/blueprints/BlueprintAnchors.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
@@ -218,12 +219,13 @@ void ResearchRedMap_Model::ResearchBlueMap_Rsp() {
   RefreshPage();
   UIEffectManager* effects = UIEffectManager::Instance();
   if (!effects || !curResearchBlueprint) return;
+  // The rows as the level list shows them: its first child is the inactive row pattern.
+  ResearchRedMap_View* view = m_view.get();
+  const auto* levels = view ? plat::FindChildComponent<plat::ui::ItemsSourceBinding>(view->gameObject(), "Layout/Research/Levels")
+                            : nullptr;
   for (std::size_t i = 0; i < BlueprintResearchList.size(); ++i) {
-    auto entry = BlueprintResearchList.at(i);
-    if (entry->Level() != curResearchBlueprint->researchLevel) continue;
-    ResearchRedMap_View* view = m_view.get();
-    plat::GameObject* list = view ? view->gameObject().FindChild("Layout/Research/Levels") : nullptr;
-    plat::GameObject* at = list && i < list->childCount() ? list->GetChild(i) : nullptr;
+    if (BlueprintResearchList.at(i)->Level() != curResearchBlueprint->researchLevel) continue;
+    plat::GameObject* at = levels ? levels->row(i) : nullptr;
     effects->ShowTemporaryEffect("UIEffect_ResearchBlueMap", at ? at->transform().position() : plat::Vector3{});
   }
 }

@@ -9,6 +9,8 @@
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tests/support/UiEffects.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/RequestRecorder.h"
@@ -184,6 +186,24 @@ TEST(BlueprintResearch, TheResetPageTogglesItsChoice) {
   rig.view->hide();
   EXPECT_FALSE(rig.model().curResearchBlueprint);
   EXPECT_TRUE(rig.view->recordArgs.empty());
+}
+
+TEST(BlueprintResearch, TheResearchEffectPlaysOnTheReachedRow) {
+  blueprint_tests::BlueprintStageRig stage;
+  shareUiCamera(stage);
+  blueprint_tests::BlueprintRig blueprints;
+  auto target = blueprint_tests::own(blueprints, 107, 1, {.researchLevel = 1});
+  plat::Ref<ResearchRedMap_View> view(stage.manager->LoadOtherView<ResearchRedMap_View>("ResearchRedMap", {target}));
+  ASSERT_TRUE(view);
+  stage.frame();
+  target->researchLevel = 2;  // as the reply files it
+  Messenger::Broadcast(EGameEvent::E_ResearchBlueMap_Rsp);
+  ASSERT_EQ(stage.shown(), (std::vector<std::string>{"UIEffect_ResearchBlueMap"}));
+  plat::GameObject* levels = view->gameObject().FindChild("Layout/Research/Levels");
+  ASSERT_TRUE(levels && levels->GetComponent<plat::ui::ItemsSourceBinding>());
+  plat::GameObject* reached = levels->GetComponent<plat::ui::ItemsSourceBinding>()->row(1);
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(stage.effects->temporaryEffects[0]->obj->transform().position(), reached->transform().position());
 }
 
 }  // namespace
