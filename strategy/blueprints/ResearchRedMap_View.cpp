@@ -21,6 +21,9 @@ void confirmThen(std::string_view key, std::function<void()> onYes) {
 }  // namespace
 
 ResearchRedMap_Model::ResearchRedMap_Model(plat::Ref<ResearchRedMap_View> view) : m_view(std::move(view)) {
+  registerProperty("mainBlueMap", mainBlueMap);
+  registerProperty("blueMapCost", blueMapCost);
+  registerProperty("blueMapCost2", blueMapCost2);
   registerProperty("UCost", UCostProperty);
   registerProperty("ShowMax", ShowMaxProperty);
   registerProperty("NoMap", NoMapProperty);
@@ -100,11 +103,11 @@ void ResearchRedMap_Model::RefreshBlueprintResearchList() {
 void ResearchRedMap_Model::RefreshPage() {
   ResearchRedMap_View* view = m_view.get();
   if (PageIndex() == Page_Research) {
-    mainBlueMap->Refresh(curResearchBlueprint);
+    mainBlueMap.get()->Refresh(curResearchBlueprint);
     RefreshBlueprintResearchList();
     ShowMaxProperty.set(curResearchBlueprint && curResearchBlueprint->IsMax());
     if (!ShowMaxProperty.get()) {
-      blueMapCost->Refresh(curCostBlueprint);
+      blueMapCost.get()->Refresh(curCostBlueprint);
       plat::GameObject* slot2 = view ? view->blueMapCost2.get() : nullptr;
       plat::ui::Grid* grid = view ? view->blueMapCostGrid.get() : nullptr;
       if (costMap != 1) {
@@ -112,7 +115,7 @@ void ResearchRedMap_Model::RefreshPage() {
           slot2->SetActive(true);
           if (grid) grid->Reposition();
         }
-        blueMapCost2->Refresh(curCostBlueprint2);
+        blueMapCost2.get()->Refresh(curCostBlueprint2);
       } else if (slot2 && slot2->activeSelf()) {
         slot2->SetActive(false);
         if (grid) grid->Reposition();
@@ -178,10 +181,10 @@ void ResearchRedMap_Model::ChooseMap() {
   const std::shared_ptr<Blueprint> chosen = lastSelectedBlueMapItem->m_bluePrint;
   if (addCostIndex == 2) {
     curCostBlueprint2 = chosen;
-    blueMapCost2->Refresh(chosen);
+    blueMapCost2.get()->Refresh(chosen);
   } else {
     curCostBlueprint = chosen;
-    blueMapCost->Refresh(chosen);
+    blueMapCost.get()->Refresh(chosen);
   }
   lastSelectedBlueMapItem.reset();
 }
