@@ -6,6 +6,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/rows/Items.h"
 #include "platform/core/ChildComponent.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "strategy/blueprints/BlueprintAnchors.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UIManager.h"
@@ -20,6 +21,9 @@ void confirmThen(std::string_view key, std::function<void()> onYes) {
 }  // namespace
 
 ResearchRedMap_Model::ResearchRedMap_Model(plat::Ref<ResearchRedMap_View> view) : m_view(std::move(view)) {
+  registerProperty("mainBlueMap", mainBlueMap);
+  registerProperty("blueMapCost", blueMapCost);
+  registerProperty("blueMapCost2", blueMapCost2);
   registerProperty("UCost", UCostProperty);
   registerProperty("ShowMax", ShowMaxProperty);
   registerProperty("NoMap", NoMapProperty);
@@ -99,11 +103,11 @@ void ResearchRedMap_Model::RefreshBlueprintResearchList() {
 void ResearchRedMap_Model::RefreshPage() {
   ResearchRedMap_View* view = m_view.get();
   if (PageIndex() == Page_Research) {
-    mainBlueMap->Refresh(curResearchBlueprint);
+    mainBlueMap.get()->Refresh(curResearchBlueprint);
     RefreshBlueprintResearchList();
     ShowMaxProperty.set(curResearchBlueprint && curResearchBlueprint->IsMax());
     if (!ShowMaxProperty.get()) {
-      blueMapCost->Refresh(curCostBlueprint);
+      blueMapCost.get()->Refresh(curCostBlueprint);
       plat::GameObject* slot2 = view ? view->blueMapCost2.get() : nullptr;
       plat::ui::Grid* grid = view ? view->blueMapCostGrid.get() : nullptr;
       if (costMap != 1) {
@@ -111,7 +115,7 @@ void ResearchRedMap_Model::RefreshPage() {
           slot2->SetActive(true);
           if (grid) grid->Reposition();
         }
-        blueMapCost2->Refresh(curCostBlueprint2);
+        blueMapCost2.get()->Refresh(curCostBlueprint2);
       } else if (slot2 && slot2->activeSelf()) {
         slot2->SetActive(false);
         if (grid) grid->Reposition();
@@ -177,10 +181,10 @@ void ResearchRedMap_Model::ChooseMap() {
   const std::shared_ptr<Blueprint> chosen = lastSelectedBlueMapItem->m_bluePrint;
   if (addCostIndex == 2) {
     curCostBlueprint2 = chosen;
-    blueMapCost2->Refresh(chosen);
+    blueMapCost2.get()->Refresh(chosen);
   } else {
     curCostBlueprint = chosen;
-    blueMapCost->Refresh(chosen);
+    blueMapCost.get()->Refresh(chosen);
   }
   lastSelectedBlueMapItem.reset();
 }
@@ -218,12 +222,13 @@ void ResearchRedMap_Model::ResearchBlueMap_Rsp() {
   RefreshPage();
   UIEffectManager* effects = UIEffectManager::Instance();
   if (!effects || !curResearchBlueprint) return;
+  // The rows as the level list shows them: its first child is the inactive row pattern.
+  ResearchRedMap_View* view = m_view.get();
+  const auto* levels = view ? plat::FindChildComponent<plat::ui::ItemsSourceBinding>(view->gameObject(), "Layout/Research/Levels")
+                            : nullptr;
   for (std::size_t i = 0; i < BlueprintResearchList.size(); ++i) {
-    auto entry = BlueprintResearchList.at(i);
-    if (entry->Level() != curResearchBlueprint->researchLevel) continue;
-    ResearchRedMap_View* view = m_view.get();
-    plat::GameObject* list = view ? view->gameObject().FindChild("Layout/Research/Levels") : nullptr;
-    plat::GameObject* at = list && i < list->childCount() ? list->GetChild(i) : nullptr;
+    if (BlueprintResearchList.at(i)->Level() != curResearchBlueprint->researchLevel) continue;
+    plat::GameObject* at = levels ? levels->row(i) : nullptr;
     effects->ShowTemporaryEffect("UIEffect_ResearchBlueMap", at ? at->transform().position() : plat::Vector3{});
   }
 }

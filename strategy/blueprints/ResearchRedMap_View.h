@@ -34,9 +34,11 @@ class ResearchRedMap_Model : public Corvane::UI::UIModel {
   explicit ResearchRedMap_Model(plat::Ref<ResearchRedMap_View> view);
 
   plat::Ref<ResearchRedMap_View> m_view;
-  std::shared_ptr<BlueMapListItem> mainBlueMap = std::make_shared<BlueMapListItem>();
-  std::shared_ptr<BlueMapListItem> blueMapCost = std::make_shared<BlueMapListItem>();
-  std::shared_ptr<BlueMapListItem> blueMapCost2 = std::make_shared<BlueMapListItem>();
+  // The cards of the blueprint under research and of the two consume slots; the template
+  // binds their members through these ("mainBlueMap.Icon").
+  plat::bind::Property<std::shared_ptr<BlueMapListItem>> mainBlueMap{std::make_shared<BlueMapListItem>()};
+  plat::bind::Property<std::shared_ptr<BlueMapListItem>> blueMapCost{std::make_shared<BlueMapListItem>()};
+  plat::bind::Property<std::shared_ptr<BlueMapListItem>> blueMapCost2{std::make_shared<BlueMapListItem>()};
   std::shared_ptr<Blueprint> curResearchBlueprint;
   std::shared_ptr<Blueprint> curCostBlueprint;
   std::shared_ptr<Blueprint> curCostBlueprint2;

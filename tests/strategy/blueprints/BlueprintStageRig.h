@@ -11,8 +11,10 @@
 #include "platform/math/Quaternion.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "strategy/blueprints/BlueprintScreens.h"
+#include "tests/support/ProbeView.h"
 #include "tests/support/UiEffects.h"
 #include "tests/support/UiRig.h"
 #include "ui/services/ResourcesLoader.h"
@@ -22,8 +24,13 @@ namespace blueprint_tests {
 
 class BlueprintStageRig : public testing_support::UiRig {
  public:
-  BlueprintStageRig() {
+  // Panels named in probePanels are stood in for by a Probe_View (ProbeView.h).
+  explicit BlueprintStageRig(const std::vector<std::string>& probePanels = {}) {
     RegisterBlueprintScreens();
+    if (!probePanels.empty() && !plat::ui::TemplateRegistry::Has("Probe_View")) {
+      plat::ui::TemplateRegistry::Register<testing_support::Probe_View>("Probe_View");
+    }
+    for (const std::string& panel : probePanels) addProbePanel(panel, "Probe_View");
     start();
     makeManager();
     effects = &testing_support::installEffects(*this);

@@ -15,7 +15,12 @@
 #include "strategy/blueprints/ExtractPanel.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/support/BlueprintWire.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
@@ -421,6 +426,28 @@ TEST(BlueprintCards, TheTemplatesCardsAreBoundToTheirWidgets) {
   ExtractPanel* draw = view->extractPanel.get();
   ASSERT_NE(draw, nullptr);
   EXPECT_TRUE(draw->tween && draw->singleCardTween && draw->singleCardEffect);
+}
+
+TEST(BlueprintSale, TheFiltersShowTheirGradeColours) {
+  CardRig rig;
+  plat::GameObject& bottom = rig.h.engine().CreateObject("Bottom", &rig.panel->gameObject());
+  bottom.setLayer(8);
+  bottom.AddComponent<plat::ui::DataContext>().SetContext(&rig.model());
+  PackageSubTemplate("BlueMap", "Layout/BlueMapContext/Bottom/Filters")->Instantiate(rig.h.engine(), &bottom);
+  rig.panel->ShowMySelf({});
+  rig.model().Sell();
+  rig.frame();
+  const auto* filters = bottom.FindChild("Filters")->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_TRUE(filters);
+  const std::vector<std::string> colours{"FFFB64", "bf6bff", "45c0ff", "4cf483", "dcdcdc"};
+  ASSERT_EQ(filters->rows().size(), colours.size());
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const plat::GameObject* row = filters->row(i);
+    const auto* widget = row ? row->GetComponent<plat::ui::Widget>() : nullptr;
+    ASSERT_TRUE(widget) << i;
+    EXPECT_EQ(widget->color, *plat::ui::ParseHexColor(colours[i])) << colours[i];
+  }
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/support/PlayerViewStub.h"
+#include "tests/support/PackageTemplates.h"
+#include "tests/support/WidgetShown.h"
+#include "platform/ui/binding/DataContext.h"
 
 namespace {
 
@@ -299,6 +302,38 @@ TEST(BlueprintDraws, ADrawLocksTheStageUntilItsResultIsDismissed) {
   EXPECT_TRUE(stage.canExtract);
   rig.model().BuyTence();
   EXPECT_EQ(rig.lastDraw(), (std::vector<std::uint8_t>{5, 0, 10}));
+}
+
+TEST(BlueprintDraws, ASecondTenDrawHidesTheOldCardsBeforeItsReveal) {
+  DrawRig rig;
+  plat::GameObject& result = rig.h.engine().CreateObject("Result", &rig.panel->gameObject());
+  result.setLayer(8);
+  result.AddComponent<plat::ui::DataContext>().SetContext(&rig.model());
+  PackageSubTemplate("BlueMap", "Layout/ExtractBlueMap/Result/Ten")->Instantiate(rig.h.engine(), &result);
+  rig.panel->ShowMySelf({});
+  const auto drawTen = [&rig](std::int32_t firstUid) {
+    auto ten = std::make_shared<BlueprintList>();
+    for (std::int32_t i = 0; i < 10; ++i) ten->push_back(rig.drawn(static_cast<std::int16_t>(101 + i % 7), firstUid + i));
+    rig.model().ExtractSuccess(ten);
+    rig.model().ShowExtractBlueprint();
+    rig.frame();
+  };
+  const auto shown = [&rig] {
+    std::vector<bool> out;
+    for (const auto& slot : rig.model().ExtractBlueprintList.items()) out.push_back(widgetShown(slot->itemObject.get()));
+    return out;
+  };
+  std::vector<bool> firstOnly(10, false);
+  firstOnly[0] = true;
+  drawTen(1);
+  EXPECT_EQ(shown(), firstOnly);
+  rig.model().NextBlueprintClick();
+  rig.advance(0.6f);
+  rig.model().NextBlueprintClick();
+  drawTen(11);
+  EXPECT_EQ(shown(), firstOnly) << "the last draw's cards wait for their reveal";
+  rig.advance(0.55f);
+  EXPECT_TRUE(shown()[1]);
 }
 
 }  // namespace

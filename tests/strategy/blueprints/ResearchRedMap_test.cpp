@@ -9,6 +9,11 @@
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/ProbeView.h"
+#include "tests/support/UiEffects.h"
+#include "tests/support/WidgetShown.h"
 #include "tests/strategy/blueprints/BlueprintPanelTools.h"
 #include "tests/strategy/blueprints/BlueprintStageRig.h"
 #include "tests/support/RequestRecorder.h"
@@ -184,6 +189,82 @@ TEST(BlueprintResearch, TheResetPageTogglesItsChoice) {
   rig.view->hide();
   EXPECT_FALSE(rig.model().curResearchBlueprint);
   EXPECT_TRUE(rig.view->recordArgs.empty());
+}
+
+TEST(BlueprintResearch, TheResearchEffectPlaysOnTheReachedRow) {
+  blueprint_tests::BlueprintStageRig stage;
+  shareUiCamera(stage);
+  blueprint_tests::BlueprintRig blueprints;
+  auto target = blueprint_tests::own(blueprints, 107, 1, {.researchLevel = 1});
+  plat::Ref<ResearchRedMap_View> view(stage.manager->LoadOtherView<ResearchRedMap_View>("ResearchRedMap", {target}));
+  ASSERT_TRUE(view);
+  stage.frame();
+  target->researchLevel = 2;  // as the reply files it
+  Messenger::Broadcast(EGameEvent::E_ResearchBlueMap_Rsp);
+  ASSERT_EQ(stage.shown(), (std::vector<std::string>{"UIEffect_ResearchBlueMap"}));
+  plat::GameObject* levels = view->gameObject().FindChild("Layout/Research/Levels");
+  ASSERT_TRUE(levels && levels->GetComponent<plat::ui::ItemsSourceBinding>());
+  plat::GameObject* reached = levels->GetComponent<plat::ui::ItemsSourceBinding>()->row(1);
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(stage.effects->temporaryEffects[0]->obj->transform().position(), reached->transform().position());
+}
+
+TEST(BlueprintResearch, TheTemplateShowsTheCardAndItsConsumeSlots) {
+  blueprint_tests::BlueprintStageRig stage({"Store"});
+  blueprint_tests::BlueprintRig blueprints;
+  auto target = blueprint_tests::own(blueprints, 107, 1, {.researchLevel = 2});
+  target->property.insert_or_assign(11, 2.5f);
+  blueprint_tests::own(blueprints, 107, 2);
+  plat::Ref<ResearchRedMap_View> view(stage.manager->LoadOtherView<ResearchRedMap_View>("ResearchRedMap", {target}));
+  ASSERT_TRUE(view);
+  stage.frame();
+  plat::GameObject& root = view->gameObject();
+  const auto sprite = [&root](std::string_view path) {
+    plat::GameObject* object = root.FindChild(path);
+    const auto* shown = object ? object->GetComponent<plat::ui::Sprite>() : nullptr;
+    return shown ? shown->spriteName() : std::string("<none>");
+  };
+  const auto label = [&root](std::string_view path) {
+    plat::GameObject* object = root.FindChild(path);
+    const auto* shown = object ? object->GetComponent<plat::ui::Label>() : nullptr;
+    return shown ? shown->text : std::string("<none>");
+  };
+  const auto firstRow = [&root](std::string_view list) -> std::string {
+    plat::GameObject* rows = root.FindChild(list);
+    for (std::size_t i = 0; rows && i < rows->childCount(); ++i) {
+      plat::GameObject* row = rows->GetChild(i);
+      if (row->activeSelf() && row->GetComponent<plat::ui::Label>()) return row->GetComponent<plat::ui::Label>()->text;
+    }
+    return "<none>";
+  };
+  const std::string main = "Layout/Research/Main", slot1 = "Layout/Research/NotMax/Cost/BlueMapCost",
+                    slot2 = "Layout/Research/NotMax/Cost/BlueMapCost2";
+  // The card under research: a researched red shows the gold face and its level.
+  EXPECT_TRUE(widgetShown(&root, main));
+  EXPECT_EQ(sprite(main), "SK_scienceBG_08");
+  EXPECT_EQ(sprite(main + "/Icon"), "IC_build_1_01");
+  EXPECT_EQ(label(main + "/Level"), "2");
+  EXPECT_TRUE(widgetShown(&root, main + "/Level"));
+  EXPECT_EQ(firstRow(main + "/Attrs"), "[dcdcdc]2.5[-]");
+  // Level 3 consumes two: both slots show, empty, with the way to the store.
+  for (const std::string& slot : {slot1, slot2}) {
+    EXPECT_TRUE(widgetShown(&root, slot + "/Empty")) << slot;
+    EXPECT_FALSE(widgetShown(&root, slot + "/Card")) << slot;
+  }
+  view->m_model->AddCostBlueMap();
+  view->m_model->MapList.at(0)->Choose();
+  view->m_model->ChooseMap();
+  stage.frame();
+  EXPECT_TRUE(widgetShown(&root, slot1 + "/Card"));
+  EXPECT_FALSE(widgetShown(&root, slot1 + "/Empty"));
+  EXPECT_EQ(sprite(slot1 + "/Card"), "SK_scienceBG_07");
+  EXPECT_EQ(sprite(slot1 + "/Card/Icon"), "IC_build_1_01");
+  EXPECT_FALSE(widgetShown(&root, slot1 + "/Card/Level")) << "never researched";
+  EXPECT_TRUE(widgetShown(&root, slot2 + "/Empty"));
+  ASSERT_TRUE(stage.ui.click(*root.FindChild(slot2 + "/Empty/Store")));
+  stage.advance(0.2f);
+  EXPECT_TRUE(stage.panelComponent<Probe_View>(Corvane::UI::UiTag::Store));
+  EXPECT_EQ(stage.bindingWarnings(), 0);
 }
 
 }  // namespace
