@@ -19,7 +19,7 @@ std::string CorpsColorText(std::int32_t color);
 
 class CorpsInfoItem : public plat::ui::ItemContext {
  public:
-  explicit CorpsInfoItem(const Proto::CorpsEndInfo* info);
+  explicit CorpsInfoItem(const Proto::CorpsEndInfo* info = nullptr);
 
   // A missing record leaves the values as they are.
   void Refresh(const Proto::CorpsEndInfo* info);

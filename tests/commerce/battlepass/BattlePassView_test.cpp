@@ -6,9 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "commerce/activity/LevelListItem.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "core/GeneralManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "scene/scripts/BMTip.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"
@@ -121,6 +127,47 @@ TEST(BattlePassView, TaskCellsOpenTheirPopUpsWithTheirArguments) {
   EXPECT_EQ(*Corvane::UI::ArgAt<Corvane::UI::UiTag>(args, 5), Corvane::UI::UiTag::BattlePass_View);
   EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(args, 6), 120);
   EXPECT_EQ(rig.requests.count(3060, 21), 1u) << "the exchange pop-up sends, not the cell";
+}
+
+}  // namespace
+
+namespace {
+
+// A level row of the package's pass screen: its free reward's icon, or else its paid
+// reward's, holds the reward's tooltip text for the UI camera's press-and-hold.
+TEST(BlueprintTooltip, APassRowsRewardIconHoldsItsTooltipText) {
+  PassScreenRig rig;
+  Proto::ClienGetBattlePass state = testing_support::passState();
+  const auto level = [&](std::int32_t n, bool senior, const char* tip) {
+    auto* entry = state.mutable_battlepassmsg()->add_taskindex();
+    entry->set_level(n);
+    auto* reward = entry->add_tasksmessage();
+    reward->set_issenior(senior);
+    reward->set_isunlock(true);
+    *reward->mutable_task() = testing_support::passTask(70 + n, 1, 0);
+    auto* icon = reward->mutable_task()->add_award_propicon();
+    icon->set_path("IC_bluemap_random2");
+    icon->set_count("x1");
+    icon->set_tip(tip);
+  };
+  level(1, false, R"({"name":"Free"})");
+  level(2, true, R"({"name":"Paid"})");
+  rig.reply(3213, testing_support::sized(state));
+  rig.open();
+  rig.frame();
+  const plat::GameObject* grid = rig.view().gameObject().FindChild("BattlePass/LevelList/Grid");
+  ASSERT_NE(grid, nullptr);
+  const auto* list = grid->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_NE(list, nullptr);
+  const std::vector<plat::GameObject*> rows = list->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto tipOn = [](const plat::GameObject* row, const char* path) {
+    const plat::GameObject* icon = row ? row->FindChild(path) : nullptr;
+    const BMTip* holder = icon ? icon->GetComponent<BMTip>() : nullptr;
+    return holder ? holder->tip : std::string("<no holder>");
+  };
+  EXPECT_EQ(tipOn(rows[0], LevelListItem::kNormalIconPath), R"({"name":"Free"})");
+  EXPECT_EQ(tipOn(rows[1], LevelListItem::kPassIconPath), R"({"name":"Paid"})");
 }
 
 }  // namespace

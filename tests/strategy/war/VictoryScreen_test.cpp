@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/session/BattleManager.h"
 #include "core/Messenger.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutChildren.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/MultiRowWrapContent.h"
 #include "player/Player.h"
@@ -109,6 +115,69 @@ TEST_F(VictoryScreen, CorpsPanelShowsTheOwnCorpsFromItsRecord) {
   EXPECT_EQ(BattleManager::battleMode, BattleType::NONE);
   EXPECT_TRUE(rig.sent.empty());
   EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
+}
+
+// Each corps row of the package template shows every value of its result.
+TEST_F(VictoryScreen, CorpsRowsShowEveryValue) {
+  Proto::CorpsEndInfo first = corps("x", 1, 300);
+  first.set_corps_name("Alpha");
+  first.set_corps_icon_index(3);
+  first.set_icon_color(0x11AB22CC);
+  first.set_star_war_score(77);
+  first.set_corps_award(500);
+  Proto::CorpsEndInfo fourth = corps("y", 4, 0);
+  fourth.set_corps_name("Delta");
+  fourth.set_corps_icon_index(5);
+  fourth.set_icon_color(0x7F0000FF);
+  rig.slg().CorpsEndInfos = {first, fourth};
+
+  SlgVictory_View& view = open();
+  const auto* ranks = view.gameObject().FindChild("layout/CorpsInfo/Ranks");
+  ASSERT_NE(ranks, nullptr);
+  const auto* binding = ranks->GetComponent<plat::ui::ItemsSourceBinding>();
+  ASSERT_NE(binding, nullptr);
+  const std::vector<plat::GameObject*> rows = binding->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  auto text = [](const plat::GameObject& row, const char* path) {
+    const plat::GameObject* child = row.FindChild(path);
+    const auto* label = child ? child->GetComponent<plat::ui::Label>() : nullptr;
+    return label ? label->text : std::string("<no label>");
+  };
+  auto sprite = [](const plat::GameObject& row, const char* path) -> const plat::ui::Sprite* {
+    const plat::GameObject* child = row.FindChild(path);
+    return child ? child->GetComponent<plat::ui::Sprite>() : nullptr;
+  };
+  // The widget's colour is the one the hexadecimal text gives.
+  auto coloured = [](const plat::ui::Widget* widget, const char* hex) {
+    const std::optional<plat::Color> want = plat::ui::ParseHexColor(hex);
+    if (!widget || !want) return false;
+    const plat::Color& c = widget->color;
+    return c.r == want->r && c.g == want->g && c.b == want->b && (std::string_view(hex).size() == 6 || c.a == want->a);
+  };
+  struct Expect {
+    const char *index, *top, *icon, *color, *name, *kills, *stars, *award, *points;
+  } expected[] = {
+      {"1", "F2B61B", "Corps_Head_3", "11AB22CC", "Alpha", "10", "77", "500", "37.50%"},
+      {"4", "DCDCDC", "Corps_Head_5", "7F0000FF", "Delta", "40", "0", "0", "0%"},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const plat::GameObject& row = *rows[i];
+    const Expect& e = expected[i];
+    SCOPED_TRACE(e.index);
+    EXPECT_EQ(text(row, "Index"), e.index);
+    const plat::GameObject* index = row.FindChild("Index");
+    EXPECT_TRUE(coloured(index ? index->GetComponent<plat::ui::Label>() : nullptr, e.top));
+    ASSERT_NE(sprite(row, "CorpsIcon"), nullptr);
+    EXPECT_EQ(sprite(row, "CorpsIcon")->spriteName(), e.icon);
+    EXPECT_TRUE(coloured(sprite(row, "CorpsIcon"), e.color));
+    EXPECT_EQ(text(row, "Name"), e.name);
+    EXPECT_EQ(text(row, "KillCorps"), e.kills);
+    EXPECT_EQ(text(row, "StarScore"), e.stars);
+    EXPECT_EQ(text(row, "Award"), e.award);
+    ASSERT_NE(sprite(row, "Point"), nullptr);
+    EXPECT_EQ(sprite(row, "Point")->spriteName(), "IC_StarWarPoints_01");
+    EXPECT_EQ(text(row, "CorpsPoints"), e.points);
+  }
 }
 
 TEST_F(VictoryScreen, PlayerPanelReusesEightRows) {
