@@ -61,6 +61,8 @@ void GalaxyVector_Model::OnSure() {
 void GalaxyVector_Model::Close() {
   if (SLGStatusBar_View* bar = SLGStatusBar_View::instance.get()) bar->hide();
   if (Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance()) manager->Back({});
+  // The pop-up stands outside the panel history, so going back leaves it open: it closes itself.
+  if (GalaxyVector_View* view = view_.get()) view->hide();
 }
 
 void GalaxyVector_Model::Refresh() {

@@ -67,6 +67,7 @@ const RowTexts kRowTexts[] = {
     {"corpsposition", "CorpsPosition", {"name", "info"}},
     {"corpsship", "CorpsShip", {"name"}},
     {"corpstech", "CorpsTech", {"name"}},
+    {"fieldstar", "FieldStar", {"name", "info"}},
     {"fort", "Fort", {"name", "tips"}},
     {"goods", "Goods", {"name", "tip2"}},
     {"guardSatellite", "GuardSatellite", {"name", "skillTip1"}},

@@ -1,6 +1,7 @@
 #pragma once
 // The campaign's test tables: the eight stars of tests/data/campaign (101-104 in the
-// normal campaign, 201-204 in the elite one) and props 301-303 with sortids 30, 10, 20.
+// normal campaign, 201-204 in the elite one) and props 301-303 with sortids 30, 10, 20,
+// icons "IC_props_<sid>" and quality 2.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ inline void addCampaignRows(SampleFactory& t) {
   for (const auto& [sid, sortid] : props) {
     auto p = row<Props>(sid);
     p->sortid = sortid;
+    p->path = "IC_props_" + std::to_string(sid);
+    p->quality = 2;
     t.propsSample.Add(p);
   }
 }

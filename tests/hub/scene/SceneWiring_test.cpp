@@ -48,6 +48,12 @@
 #include "platform/phys/Collider.h"
 #include "social/corps/CorpsShipStageBehavior.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
+#include "core/Messenger.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "player/Player.h"
+#include "strategy/campaign/PveInfoPos.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/map/SlgArmyMarch.h"
@@ -149,6 +155,59 @@ TEST_F(HomeSceneWiringTest, TheRegionChoiceShowsTheSelectionViewToTheOrbitCamera
   EXPECT_FLOAT_EQ(TBOrbit::mainOrbit->IdealPitch(), SceneReference::kStarMapPitch);
   SceneReference::Instance()->SetSelectStarMapSceneVisible(false);
   EXPECT_FALSE(selection->activeSelf());
+}
+
+// The selection view's two region objects: the one named for the normal campaign counts
+// its held stars, the other shows its lock until the newest unlocked star is held, and
+// each shows one of its two label holders.
+using SelectStarMapPackage = HomeSceneWiringTest;
+
+TEST_F(SelectStarMapPackage, RegionObjectsShowOccupationAndLock) {
+  auto tables = testing_support::campaignTables();
+  SampleFactoryComponent::setTables(tables);
+  Player& player = *Player::player;
+  player.fieldStarsNumTotal1 = 4;
+  player.fieldStarsNumTotal2 = 4;
+  player.unlock_newStar = 104;
+  auto own = [&tables](Player::StarMap& list, std::int16_t sid, std::int8_t score, bool retaken) {
+    auto star = tables->fieldStarSample.getInstance(sid);
+    star->score = score;
+    star->reoccupy = retaken;
+    list[sid] = star;
+  };
+  own(player.fieldStars, 101, 3, false);
+  own(player.fieldStars, 102, 2, true);  // retaken by the enemy: not counted
+  own(player.fieldStars2, 201, 1, false);
+  build();
+  plat::GameObject* selection = find("SelectStarMap");
+  ASSERT_NE(selection, nullptr);
+  SceneReference::Instance()->SetSelectStarMapSceneVisible(true);
+  rig.h.frames(1);
+  PveInfoPos* normal = nullptr;
+  PveInfoPos* elite = nullptr;
+  for (PveInfoPos* region : selection->GetComponentsInChildren<PveInfoPos>()) {
+    (region->PveType == PveType::LaiEn ? normal : elite) = region;
+  }
+  ASSERT_NE(normal, nullptr) << "a region object named for the normal campaign";
+  ASSERT_NE(elite, nullptr) << "a region object for the elite campaign";
+  for (PveInfoPos* region : {normal, elite}) {
+    ASSERT_TRUE(region->LeftObj && region->RightObj && region->LockObj && region->LeftLable && region->RightLabel);
+    EXPECT_NE(region->LeftObj->activeSelf(), region->RightObj->activeSelf()) << "one holder for its screen half";
+  }
+  const std::string occupied = plat::ui::Localization::Get("LaiEn_Occupation");
+  EXPECT_EQ(normal->LeftLable->text, occupied + "1/4");
+  EXPECT_FALSE(normal->LockObj->activeSelf());
+  const std::string locked =
+      plat::text::Format(plat::ui::Localization::Get("XiNuo_Lock"), plat::ui::Localization::Get("star_104"));
+  EXPECT_EQ(elite->LeftLable->text, locked);
+  EXPECT_EQ(elite->RightLabel->text, locked);
+  EXPECT_TRUE(elite->LockObj->activeSelf());
+
+  own(player.fieldStars, 104, 1, false);
+  Messenger::Broadcast(EGameEvent::RefreshPveInfo);
+  EXPECT_EQ(elite->RightLabel->text, occupied + "1/4");
+  EXPECT_FALSE(elite->LockObj->activeSelf());
+  SceneReference::Instance()->SetSelectStarMapSceneVisible(false);
 }
 
 TEST_F(HomeSceneWiringTest, TheSceneHoldsTheAnchoredLayersTheMusicAndTheStages) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSessionHooks.h"
@@ -37,14 +38,15 @@ namespace campaign_tests {
 
 class StarMapRig : public testing_support::UiRig {
  public:
-  StarMapRig() : UiRig(&resetOwn) {
+  // The campaign tables by default; a test of the shipped map passes the package's own.
+  explicit StarMapRig(std::shared_ptr<SampleFactory> rows = testing_support::campaignTables()) : UiRig(&resetOwn) {
     RegisterCampaignComponents();
     RegisterCameraComponents();
     GeneralManager::ResetForTests();
     InstallStarMapManager();
     GeneralManager::InitManager();
     GeneralManager::RegistNetHandler();
-    tables = testing_support::campaignTables();
+    tables = std::move(rows);
     SampleFactoryComponent::setTables(tables);
     Player::player = std::make_shared<Player>();
     Player::player->Missions(std::make_shared<Player::MissionMap>());

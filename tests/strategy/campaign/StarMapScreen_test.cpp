@@ -11,12 +11,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gesture/PanCamera.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "strategy/campaign/StarMapMarpPos.h"
 #include "tests/strategy/campaign/StarMapRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
 using campaign_tests::StarMapRig;
+using testing_support::widgetShown;
 
 class StarMapScreenTest : public ::testing::Test {
  protected:
@@ -263,3 +270,61 @@ TEST(StarMapPanel, TheBattleManagersCampaignSwitchOpensThePanelOnItsStar) {
 }
 
 }  // namespace
+
+// The reward and output rows as the package's panel draws them: the prop's icon on a frame
+// of its quality's colour, the count before the pass or the rate after it, and the coin row
+// with its coin and amount.
+TEST_F(StarMapScreenTest, RewardRowsShowIconCountAndCoin) {
+  rig.open(PveType::LaiEn);
+  auto grid = [this](const char* path) {
+    plat::GameObject* found = rig.view->gameObject().FindChild(path);
+    return found ? found->GetComponent<plat::ui::ItemsSourceBinding>() : nullptr;
+  };
+  auto text = [](plat::GameObject* row, const char* path) {
+    plat::GameObject* child = row->FindChild(path);
+    const auto* label = child ? child->GetComponent<plat::ui::Label>() : nullptr;
+    return label ? label->text : std::string("<no label>");
+  };
+  auto iconOf = [](plat::GameObject* row) {
+    plat::GameObject* icon = row->FindChild("Icon");
+    const auto* sprite = icon ? icon->GetComponent<plat::ui::Sprite>() : nullptr;
+    return sprite ? sprite->spriteName() : std::string("<no icon>");
+  };
+  auto framedInQuality = [](plat::GameObject* row) {
+    const plat::Color c = row->GetComponent<plat::ui::Widget>()->color;
+    return c.r == 0.0f && std::abs(c.b - 0xe9 / 255.0f) < 0.01f;
+  };
+  plat::ui::ItemsSourceBinding* awards = grid("Bottom/StarInfo/Transcript/Panel/AwardGrid");
+  ASSERT_NE(awards, nullptr);
+
+  model().CurrentStar(rig.tables->fieldStarSample.getInstance(101));  // coin 3, then 301:2, 302:5
+  ASSERT_EQ(awards->rows().size(), 3u);
+  plat::GameObject* coin = awards->row(0);
+  EXPECT_TRUE(widgetShown(coin, "Coin"));
+  EXPECT_EQ(text(coin, "Coin/Count"), "3");
+  plat::GameObject* prop = awards->row(1);
+  EXPECT_FALSE(widgetShown(prop, "Coin"));
+  EXPECT_EQ(iconOf(prop), "IC_props_301");
+  EXPECT_TRUE(framedInQuality(prop));
+  EXPECT_TRUE(widgetShown(prop, "Count"));
+  EXPECT_EQ(text(prop, "Count"), "2");
+  EXPECT_FALSE(widgetShown(prop, "Speed"));
+
+  rig.own(player().fieldStars, 101, 1);  // passed: the hourly 301:1
+  model().CurrentStar(rig.tables->fieldStarSample.getInstance(101));
+  ASSERT_EQ(awards->rows().size(), 1u);
+  plat::GameObject* hourly = awards->row(0);
+  EXPECT_EQ(iconOf(hourly), "IC_props_301");
+  EXPECT_FALSE(widgetShown(hourly, "Count"));
+  EXPECT_TRUE(widgetShown(hourly, "Speed"));
+  EXPECT_EQ(text(hourly, "Speed"), "1/h");
+
+  plat::ui::ItemsSourceBinding* materials = grid("Bottom/OutputPanel/Materials");
+  ASSERT_NE(materials, nullptr);
+  Messenger::Broadcast(EGameEvent::GET_STARMAP_OUTPUT_RSP, std::int32_t{8}, std::int32_t{10},
+                       std::map<std::int32_t, std::int32_t>{{302, 4}});
+  ASSERT_EQ(materials->rows().size(), 1u);
+  EXPECT_EQ(iconOf(materials->row(0)), "IC_props_302");
+  EXPECT_TRUE(framedInQuality(materials->row(0)));
+  EXPECT_EQ(text(materials->row(0), "Speed"), "4/h");
+}

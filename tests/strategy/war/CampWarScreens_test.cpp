@@ -367,4 +367,21 @@ TEST_F(CampWarScreens, OnSureGoesBackToAFreshCampWarPanelAndStopsListening) {
   EXPECT_EQ(rankedNames(*model), (std::vector<std::string>{"pilot_role", "wing_role", "rival_role"}));
 }
 
+TEST_F(CampWarScreens, CloseGoesBackAndClosesTheResult) {
+  enterPanel();
+  rig.manager->Enter(UiTag::Expedition_View);
+  rig.frame();
+  const std::shared_ptr<GalaxyVector_Model> model = result().model;
+  statusBarShown.clear();
+  ASSERT_TRUE(rig.ui.click(std::string(kResult) + "/Close"));
+  EXPECT_EQ(rig.manager->currentUI(), rig.view<GalaxyBattle_View>(UiTag::GalaxyBattle_View)) << "back to the panel before";
+  EXPECT_FALSE(model->UIStateProperty.get());
+  EXPECT_EQ(statusBarShown, std::vector<bool>{true}) << "the top status bar comes back";
+  rig.frame();
+  EXPECT_EQ(rig.h.engine().Find(kResult), nullptr) << "the pop-up closes for good";
+  GalaxyBattleManager::playerInfo = {camper("late", 1, true, true)};
+  Messenger::Broadcast(EGameEvent::Refresh_Galaxy_BattleVictory);
+  EXPECT_EQ(rankedNames(*model), (std::vector<std::string>{"pilot_role", "wing_role", "rival_role"})) << "no longer listening";
+}
+
 }  // namespace
