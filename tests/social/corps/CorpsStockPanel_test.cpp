@@ -106,7 +106,9 @@ TEST_F(CorpsStockPanel, TheTabDonatesOnlyThroughTheCheckedConfirmation) {
     EXPECT_EQ(rig.lastRequest(21), "") << "no donation without the checks and the dialog";
     Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
     EXPECT_FALSE(dialog && dialog->gameObject().activeInHierarchy());
-    if (binding->path == "DonateMineral") EXPECT_EQ(testing_support::takeBannerWarning(), "not_enough_mineral");
+    if (binding->path == "DonateMineral") {
+      EXPECT_EQ(testing_support::takeBannerWarning(), "not_enough_mineral");
+    }
   }
   EXPECT_NE(std::find(pressed.begin(), pressed.end(), "DonateMineral"), pressed.end()) << "the tab's Donate button";
 }
