@@ -43,8 +43,11 @@ void POP_GetAwardSuccess::Awake() {
 
 void POP_GetAwardSuccess::show(const Corvane::UI::UIArgs& args) {
   Corvane::UI::UIInterface::show({});
-  // The stage's picture is not drawn here; the pop-up only takes the stage.
-  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) stage->ShowStage();
+  // The stage draws between the pop-up's two corners, seen by the UI camera.
+  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
+    stage->PointViewport(viewPort_tl, viewPort_br);
+    stage->ShowStage();
+  }
   m_model->RefreshPage(args);
 }
 

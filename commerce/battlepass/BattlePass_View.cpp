@@ -136,6 +136,30 @@ void Pop_BuyLevel_View::Awake() {
   model->hideView = [self] {
     if (Pop_BuyLevel_View* view = self.get()) view->hide();
   };
+  plat::GameObject* input = gameObject().FindChild("Input");
+  plat::ui::TextInput* field = input ? input->GetComponent<plat::ui::TextInput>() : nullptr;
+  inputFile = field ? plat::Ref<plat::ui::TextInput>(*field) : plat::Ref<plat::ui::TextInput>();
+  if (field) {
+    field->onSelect = [self](bool selected) {
+      if (Pop_BuyLevel_View* view = self.get()) view->InputSelectStatus(selected);
+    };
+    inputSubmit_ = field->onSubmit.connect([self](const std::string&) {
+      if (Pop_BuyLevel_View* view = self.get()) view->OnSubmite();
+    });
+  }
+}
+
+void Pop_BuyLevel_View::InputSelectStatus(bool selected) {
+  if (!selected) OnSubmite();
+}
+
+void Pop_BuyLevel_View::OnSubmite() {
+  plat::ui::TextInput* field = inputFile.get();
+  if (!model || !field) return;
+  std::string text = field->value();
+  model->ReadTypedCount(text);
+  // Only an empty text is filled in; the clamped count is not written back.
+  if (text != field->value()) field->setValue(text);
 }
 
 void Pop_BuyLevel_View::show(const Corvane::UI::UIArgs& args) {

@@ -14,6 +14,7 @@
 #include "platform/core/Routine.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextInput.h"
 #include "ui/shell/UIInterface.h"
 
 class BattlePass_View : public Corvane::UI::UIInterface {
@@ -66,12 +67,19 @@ class Pop_BuyLevel_View : public Corvane::UI::UIInterface {
   Pop_BuyLevel_View(const Pop_BuyLevel_View& other) : Corvane::UI::UIInterface(other) {}
 
   std::shared_ptr<Pop_BuyLevel_Model> model;
+  plat::Ref<plat::ui::TextInput> inputFile;
 
   void Awake() override;
   void show(const Corvane::UI::UIArgs& args) override;
   void hide() override { Corvane::UI::UIInterface::hide(); }
   void back() override {}
   void Clear() override {}
+  // Losing the focus reads the typed count, as submitting does.
+  void InputSelectStatus(bool selected);
+  void OnSubmite();
+
+ private:
+  plat::bind::Subscription inputSubmit_;
 };
 
 // Registers the screen's and the pop-ups' template classes, the activity pop-ups with them. Idempotent.

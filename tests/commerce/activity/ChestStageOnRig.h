@@ -1,13 +1,14 @@
 #pragma once
 // A chest stage made on a rig's engine for the activity pop-ups (chest templates
 // written here: a rigid body and the chest component, no art), parked at
-// (0, 1000, 0) with its end point, anchor and pool, on the 0.02 s physics step;
+// (0, 1000, 0) with its end point, anchor, pool and viewport, on the 0.02 s physics step;
 // the landing and the opening played by fixed steps and the fake clock.
 #include <string>
 #include <vector>
 
 #include "commerce/chest/ChestStageBehavior.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/PackageTemplates.h"
@@ -31,6 +32,7 @@ class ChestStageOnRig {
     plat::GameObject& root = rig_.h.engine().CreateObject("ChestStage");
     root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
     for (const char* part : {"EndPoint", "Anchor", "Pool"}) rig_.h.engine().CreateObject(part, &root);
+    rig_.h.engine().CreateObject("Camera", &root).AddComponent<plat::ui::Viewport>();
     stage = &root.AddComponent<ChestStageBehavior>();
     rig_.h.setFrameSeconds(0.02f);
     return *stage;

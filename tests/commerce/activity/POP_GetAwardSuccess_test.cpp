@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commerce/activity/FestivalActivityManager.h"
+#include "platform/ui/Viewport.h"
 #include "tests/commerce/activity/ActivityRig.h"
 
 namespace {
@@ -59,6 +60,18 @@ TEST(AwardPopup, TheCellsComeOnceTheChestHasOpened) {
   rig.frame();
   EXPECT_EQ(object.get(), nullptr) << "closing destroys the pop-up";
   EXPECT_EQ(rig.stage->curModel.get(), nullptr) << "and clears the stage";
+}
+
+TEST(AwardPopup, TheStagesViewportSitsBetweenThePopUpsCorners) {
+  AwardRig rig;
+  plat::ui::Viewport* port = rig.stage->m_port.get();
+  ASSERT_NE(port, nullptr);
+  POP_GetAwardSuccess* view = rig.open({std::string("t"), awards({"IC_a"})});
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->viewPort_tl.get(), nullptr);
+  ASSERT_NE(view->viewPort_br.get(), nullptr);
+  EXPECT_EQ(port->topLeft.get(), view->viewPort_tl.get());
+  EXPECT_EQ(port->bottomRight.get(), view->viewPort_br.get());
 }
 
 TEST(AwardPopup, AnEarlyCloseOrMissingAwardsShowNoCells) {

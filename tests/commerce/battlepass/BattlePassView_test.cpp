@@ -1,6 +1,7 @@
 // The pass screen's panel: each showing asks for a fresh state and marks the
 // panel open; a hide keeps the side tab and sub-tab for the next showing,
-// back forgets them.
+// back forgets them. Its task cells from the package: their button's colour and
+// the finish effect at the button.
 #include "commerce/battlepass/BattlePass_View.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@
 #include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/UiEffects.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -127,6 +131,49 @@ TEST(BattlePassView, TaskCellsOpenTheirPopUpsWithTheirArguments) {
   EXPECT_EQ(*Corvane::UI::ArgAt<Corvane::UI::UiTag>(args, 5), Corvane::UI::UiTag::BattlePass_View);
   EXPECT_EQ(*Corvane::UI::ArgAt<std::int32_t>(args, 6), 120);
   EXPECT_EQ(rig.requests.count(3060, 21), 1u) << "the exchange pop-up sends, not the cell";
+}
+
+TEST(BattlePassView, AClaimPlaysTheFinishEffectAtTheCellsButton) {
+  PassScreenRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
+  rig.reply(3213, testing_support::sized(testing_support::passState()));
+  rig.open();
+  BattlePass_View& view = rig.view();
+  view.model->LeftTabList.SelectItem(BattlePass_Model::TabIndex_ChanllengQuest);
+  rig.frame();
+
+  // The first week holds task 12 claimable and task 11 in progress.
+  const auto cellOf = [&](std::int32_t sid) -> QuestItem* {
+    for (const auto& cell : view.model->TaskList.items()) {
+      if (cell->battlePassTask && cell->battlePassTask->sid() == sid) return cell.get();
+    }
+    return nullptr;
+  };
+  const auto buttonOf = [](const QuestItem& cell) -> plat::GameObject* {
+    plat::GameObject* widget = cell.itemObject.get();
+    return widget ? widget->FindChild(QuestItem::kFinishEffectPath) : nullptr;
+  };
+  QuestItem* claimable = cellOf(12);
+  QuestItem* going = cellOf(11);
+  ASSERT_TRUE(claimable && going);
+  plat::GameObject* button = buttonOf(*claimable);
+  ASSERT_NE(button, nullptr) << "the cell's button sits where the effect is played";
+  ASSERT_NE(buttonOf(*going), nullptr);
+  for (const auto& [cell, colour] : {std::pair{claimable, "3A8340"}, std::pair{going, "EAAB21"}}) {
+    const auto* sprite = buttonOf(*cell)->GetComponent<plat::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->color, *plat::ui::ParseHexColor(colour)) << colour;
+  }
+
+  EXPECT_TRUE(effects.temporaryEffects.empty());
+  claimable->Receive();
+  EXPECT_EQ(rig.requests.count(3060, 21), 1u);
+  ASSERT_EQ(effects.temporaryEffects.size(), 1u);
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "UI_Eff_coin_finish");
+  ASSERT_NE(effects.temporaryEffects[0]->mRoot(), nullptr);
+  EXPECT_EQ(effects.temporaryEffects[0]->mRoot()->transform().position(), button->transform().position())
+      << "where the cell's button shows";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/battlepass/BattlePass_View.h"
 #include "core/GeneralManager.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/PassWire.h"
@@ -118,6 +119,40 @@ TEST_F(PassPurchasePopupsTest, ThePackagesPopUpsBindTheirModels) {
   auto* again = rig.manager->LoadOtherViewNamed("Pop_BuyBattlePass_View", {});
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(shown(*again));
+}
+
+TEST_F(PassPurchasePopupsTest, TheTypedCountIsReadWhenTheInputLosesFocusOrIsSubmitted) {
+  InstallBattlePassScreens();
+  rig.startManager();
+  auto* levels = dynamic_cast<Pop_BuyLevel_View*>(rig.manager->LoadOtherViewNamed(
+      "Pop_BuyLevel_View", {std::any(std::int32_t{45}), std::any(std::int32_t{50}), std::any(std::int32_t{100})}));
+  ASSERT_NE(levels, nullptr);
+  plat::GameObject* input = levels->gameObject().FindChild("Input");
+  plat::ui::TextInput* field = input ? input->GetComponent<plat::ui::TextInput>() : nullptr;
+  ASSERT_NE(field, nullptr);
+
+  struct Case {
+    std::string typed;
+    std::int32_t count;
+    std::string shown;  // the input's text afterwards: only an empty one is filled in
+  };
+  for (const Case& c : std::vector<Case>{{"", 1, "1"}, {"7", 5, "7"}, {"abc", 0, "abc"}}) {
+    for (const bool submitted : {false, true}) {
+      levels->model->SetCount(3);
+      field->setSelected(true);
+      field->setValue(c.typed);
+      if (submitted) {
+        field->Submit();
+      } else {
+        field->setSelected(false);
+      }
+      const std::string how = submitted ? "submitted" : "focus lost";
+      EXPECT_EQ(levels->model->CountProperty.get(), c.count) << "'" << c.typed << "' " << how;
+      EXPECT_EQ(levels->model->NeedCoinProperty.get(), c.count * 100) << "'" << c.typed << "' " << how;
+      EXPECT_EQ(field->value(), c.shown) << "'" << c.typed << "' " << how;
+      field->setSelected(false);
+    }
+  }
 }
 
 }  // namespace
