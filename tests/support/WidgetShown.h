@@ -1,6 +1,7 @@
 #pragma once
 // Whether an object is shown as the visibility bindings show it: active with its
 // widget drawn; the second form looks the object up by its path under a row or panel.
+// And the component of the object at a path under a row or panel, or null.
 #include <string_view>
 
 #include "platform/core/GameObject.h"
@@ -15,6 +16,12 @@ inline bool widgetShown(const plat::GameObject* object) {
 
 inline bool widgetShown(const plat::GameObject* under, std::string_view path) {
   return widgetShown(under ? under->FindChild(path) : nullptr);
+}
+
+template <class T>
+const T* componentAt(const plat::GameObject* under, std::string_view path) {
+  const plat::GameObject* object = under ? under->FindChild(path) : nullptr;
+  return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace testing_support

@@ -1,18 +1,22 @@
 // The material shop in the warehouse's material page, on the fixture goods (one
-// material of each quality): level locks by honour, the purchase checks and
-// request, the count by taps, typing and holding "Add" or "Reduce", the
-// arguments that choose a level and material, and the refresh countdown.
+// material of each quality): level locks by honour with the tabs' lock and chosen
+// marks, the purchase checks and request, the count by taps, typing and holding
+// "Add" or "Reduce", the arguments that choose a level and material, and the
+// refresh countdown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/items/EquipStorageManager.h"
 #include "base/storage/material/ShopPanel_View.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/base/storage/StorageRig.h"
 #include "tests/support/MaterialShopRows.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -79,6 +83,25 @@ TEST(MaterialShopTest, HonourLocksLevelsAndBuyChecksInOrder) {
     EXPECT_EQ(rig.sent.size(), before + (*c.warning ? 0 : 1));
   }
   EXPECT_EQ(rig.sent.back(), "DD 0B 02 29 00 03 00 00 00") << "goods 41, three";
+}
+
+TEST(MaterialShopTest, TheTabsShowTheirLockAndTheChosenOne) {
+  ShopRig rig(4);
+  ShopPanel_Model& shop = rig.openShop();
+  const plat::GameObject* levels = rig.view().gameObject().FindChild("Levels");
+  ASSERT_NE(levels, nullptr);
+  const auto tabs = levels->GetComponent<plat::ui::ItemsSourceBinding>()->rows();
+  ASSERT_EQ(tabs.size(), 4u);
+  auto shown = [&](const char* child) {
+    std::vector<bool> marks;
+    for (const plat::GameObject* tab : tabs) marks.push_back(testing_support::widgetShown(tab, child));
+    return marks;
+  };
+  EXPECT_EQ(shown("Lock"), (std::vector<bool>{false, true, true, true})) << "honour 4 unlocks White only";
+  EXPECT_EQ(shown("Selected"), (std::vector<bool>{true, false, false, false}));
+  shop.SelectMaterialLevel(ShopPanel_Model::Shop_Purple);
+  rig.frame();
+  EXPECT_EQ(shown("Selected"), (std::vector<bool>{false, false, true, false})) << "the mark moves with the choice";
 }
 
 TEST(MaterialShopTest, TheCountByTapsAndTyping) {

@@ -17,8 +17,13 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/commerce/store/ChestStageRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -187,6 +192,21 @@ TEST(BuySuccessPanelTest, GiftCellsAfterTheChestOpened) {
   ASSERT_EQ(panel->m_model->GiftList.size(), 2u);
   EXPECT_EQ(panel->m_model->GiftList.at(0)->ValueProperty.get(), "[DCDCDC]5[-]");
   EXPECT_EQ(panel->m_model->GiftList.at(1)->ValueProperty.get(), "[DCDCDC]3[-]");
+  // The package's cells show each material's flat icon, quality colour and name.
+  const plat::GameObject* list = rig.view().successPanel->FindChild("Content/GiftList");
+  ASSERT_NE(list, nullptr);
+  const auto rows = list->GetComponent<plat::ui::ItemsSourceBinding>()->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  using testing_support::componentAt;
+  const auto* icon = componentAt<plat::ui::Sprite>(rows[0], "Icon");
+  const auto* quality = componentAt<plat::ui::Sprite>(rows[0], "Quality");
+  const auto* firstName = componentAt<plat::ui::Label>(rows[0], "Name");
+  const auto* secondName = componentAt<plat::ui::Label>(rows[1], "Name");
+  ASSERT_TRUE(icon && quality && firstName && secondName) << "each cell has an icon, a quality frame and a name";
+  EXPECT_EQ(icon->spriteName(), "IC_mat_a");
+  EXPECT_EQ(quality->color, *plat::ui::ParseHexColor("00a0e9")) << "quality 2";
+  EXPECT_EQ(firstName->text, "[DCDCDC]mat_a[-]");
+  EXPECT_EQ(secondName->text, "[DCDCDC]mat_b[-]");
 
   panel->HideMySelf();
   EXPECT_TRUE(panel->m_model->GiftList.empty());

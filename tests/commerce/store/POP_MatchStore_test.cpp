@@ -1,7 +1,8 @@
 // The match store pop-up opened through its opener over a template written
 // here: the store type on the wire, the goods order and cells, the refresh
 // countdown, the typed and stepped count with its price, the exchange's
-// checks, request and answer, the held buttons' repetition and the close.
+// checks, request and answer, the held buttons' repetition and the close; and the
+// package's cell with its quality frame, lock mark and currency icon.
 // Time is counted in frames of 20 ms (50 a second).
 #include "commerce/store/POP_MatchStore_View.h"
 
@@ -16,7 +17,10 @@
 #include "core/Messenger.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "player/Player.h"
 #include "proto/corpsStore.pb.h"
 #include "social/matching/MatchingManager.h"
@@ -27,6 +31,7 @@
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -316,6 +321,38 @@ TEST(MatchStorePackage, TheTemplateHoldsTheInputAndTheCountButtons) {
   EXPECT_TRUE(rig.ui.click("UIRoot/POP_MatchStore_View(Clone)/ClosePage"));
   rig.frame();
   EXPECT_EQ(rig.view(), nullptr);
+}
+
+TEST(MatchStorePackage, CellShowsQualityLockAndCurrency) {
+  MatchStoreRig rig;
+  Player::player->MatchCrystal(100);
+  POP_MatchStore_View* view = rig.open({std::any(2)});
+  ASSERT_NE(view, nullptr);
+  // Unlocked goods of quality 2, then locked goods of no quality.
+  Messenger::Broadcast(EGameEvent::E_REFRESH_MATCH_STORE, std::int32_t{60},
+                       GoodsList{storeGoods(2, true, 20, 7), storeGoods(5, false, 10, 5)}, std::string("IC_gift"),
+                       std::string("Galaxy"));
+  rig.frame();
+  const plat::GameObject* list = view->gameObject().FindChild("StoreItemList");
+  ASSERT_NE(list, nullptr);
+  const auto cells = list->GetComponent<plat::ui::ItemsSourceBinding>()->rows();
+  ASSERT_EQ(cells.size(), 2u);
+  struct Case {
+    bool quality;
+    plat::Color colour;
+    bool unlocked;
+  };
+  const Case cases[] = {{true, *plat::ui::ParseHexColor("00a0e9"), true}, {false, plat::Color::white, false}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto* frame = testing_support::componentAt<plat::ui::Sprite>(cells[i], "Quality");
+    const auto* currency = testing_support::componentAt<plat::ui::Sprite>(cells[i], "GiftIcon");
+    ASSERT_TRUE(frame && currency) << "a quality frame and the currency's icon";
+    EXPECT_EQ(testing_support::widgetShown(cells[i], "Quality"), cases[i].quality);
+    EXPECT_EQ(frame->color, cases[i].colour);
+    EXPECT_EQ(testing_support::widgetShown(cells[i], "Unlocked"), cases[i].unlocked);
+    EXPECT_EQ(currency->spriteName(), "IC_gift");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The first-charge pop-up and the gift reminder on the package's templates over
 // the store rig: the day states and claims, closing when the offer ends; the
-// pack's lines and items, closing once, and the way to the store.
+// pack's lines and items with their icons and quality colours, closing once, and
+// the way to the store.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +13,13 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/commerce/store/StoreScreenRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/TableRows.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -95,6 +101,42 @@ TEST(GiftReminderTest, ThePackItsLinesAndOneClose) {
   EXPECT_EQ(heard, 2) << "once per reminder";
   EXPECT_EQ(cleared, 2);
   EXPECT_EQ(queued, 2);
+}
+
+TEST(GiftReminderTest, CellsShowIconAndQuality) {
+  PopupRig rig;
+  for (const std::int8_t type : {GiftItem::Type_Material, GiftItem::Type_Buff}) {
+    auto row = testing_support::row<Props>(type == GiftItem::Type_Material ? 6 : 12);
+    row->type = type;
+    row->quality = 3;
+    row->path = "IC_" + std::to_string(row->sid);
+    row->path3D = "pic_" + std::to_string(row->sid);
+    rig.tables->propsSample.Add(row);
+  }
+  auto pack = goodsRow(2010, StoreType::OTHER, Goods::SUB_RMB);
+  pack->gearId = "6:100,12:3";
+  rig.cache(StoreType::OTHER, {pack});
+  auto* view = rig.manager->LoadOtherView<POP_GiftReminder_View>("POP_GiftReminder", {std::int16_t{2010}});
+  ASSERT_NE(view, nullptr);
+  const plat::GameObject* goods = view->gameObject().FindChild("Goods");
+  ASSERT_NE(goods, nullptr);
+  const auto cells = goods->GetComponent<plat::ui::ItemsSourceBinding>()->rows();
+  ASSERT_EQ(cells.size(), 2u);
+  struct Case {
+    const char* icon;
+    plat::Color quality;
+  };
+  const Case cases[] = {
+      {"IC_6", *plat::ui::ParseHexColor("a348cf")},  // a material: its flat icon and quality 3's colour
+      {"pic_12", plat::Color::white},                // another kind: its 3D icon, no colour given
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto* icon = testing_support::componentAt<plat::ui::Sprite>(cells[i], "Icon");
+    const auto* quality = testing_support::componentAt<plat::ui::Sprite>(cells[i], "Quality");
+    ASSERT_TRUE(icon && quality) << "the cell " << i << " has an icon and a quality frame";
+    EXPECT_EQ(icon->spriteName(), cases[i].icon) << i;
+    EXPECT_EQ(quality->color, cases[i].quality) << i;
+  }
 }
 
 TEST(GiftReminderTest, SeeDetailsClosesFirstThenOpensTheStoreOnThePack) {

@@ -80,7 +80,7 @@ inline void giveStoreCaps(Player& player) {
 class StoreRig : public testing_support::UiRig {
  public:
   StoreRig() : UiRig(&StoreRig::resetStore) {
-    auto tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
+    tables = std::make_shared<SampleFactory>(TableSettings{}, TextAssetReader{});
     tables->goodsSample = testing_support::readFixtureRows<Goods>("sample.goods.xml", "package");
     tables->LuckyboxSample = testing_support::readFixtureRows<LuckyBox>("sample.luckybox.xml", "package");
     tables->monthcardSample = testing_support::readFixtureRows<MonthCard>("sample.monthcard.xml", "package");
@@ -112,6 +112,9 @@ class StoreRig : public testing_support::UiRig {
     GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Brightmoor;
     GameComponent::PLATFORM_TYPE = Platform::Android;
   }
+
+  // The installed tables, for a test that adds rows of its own.
+  std::shared_ptr<SampleFactory> tables;
 
   StoreViewManager& store() { return GeneralManager::GetManager<StoreViewManager>(); }
 
