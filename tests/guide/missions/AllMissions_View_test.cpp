@@ -11,13 +11,17 @@
 #include "core/Messenger.h"
 #include "guide/missions/AllAchieves_View.h"
 #include "guide/missions/DailyMissions_View.h"
+#include "guide/missions/InstallMissionScreens.h"
 #include "guide/missions/MainMission_View.h"
 #include "platform/ui/binding/DataContext.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/template/Template.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
 #include "tests/support/MissionRows.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/UiRig.h"
+#include "ui/services/TemplateFiles.h"
 
 namespace {
 
@@ -90,6 +94,42 @@ TEST_F(Overview, OneTabAtATimeAndOneRequestPerShow) {
   EXPECT_EQ(requests.count(3016, 4), 2u) << "each show asks anew";
   EXPECT_TRUE(shown(achieves));
   EXPECT_EQ(achieves->model->AchieveIndex.get(), AllAchieves_Model::ACHIEVE_PERSON);
+}
+
+// The package's window shows the content of the chosen tab only.
+TEST_F(Overview, ThePackagesWindowShowsTheChosenTabsContentOnly) {
+  InstallMissionScreens();
+  const auto made = LoadTemplateFromPackage("ui/AllMissions");
+  ASSERT_NE(made, nullptr);
+  plat::GameObject& window = made->Instantiate(rig.h.engine());
+  auto* packaged = window.GetComponent<AllMissions_View>();
+  ASSERT_NE(packaged, nullptr);
+  // The tabs whose content holder shows any widget, by page number.
+  const auto shownTabs = [&] {
+    std::string tabs;
+    const char* const kHolders[] = {"Layout/ContentBox/MainMission", "Layout/ContentBox/DailyMissions",
+                                    "Layout/ContentBox/Achieves"};
+    for (std::size_t page = 0; page < std::size(kHolders); ++page) {
+      const plat::GameObject* holder = window.FindChild(kHolders[page]);
+      if (!holder) continue;
+      for (const plat::ui::Widget* widget : holder->GetComponentsInChildren<plat::ui::Widget>()) {
+        if (widget->isVisible()) {
+          tabs += std::to_string(page);
+          break;
+        }
+      }
+    }
+    return tabs;
+  };
+  packaged->show({});
+  rig.frame();
+  EXPECT_EQ(shownTabs(), "0");
+  packaged->model->OptionDailyMission();
+  rig.frame();
+  EXPECT_EQ(shownTabs(), "1");
+  packaged->model->OptionAchievement();
+  rig.frame();
+  EXPECT_EQ(shownTabs(), "2");
 }
 
 TEST_F(Overview, TheDotsAreCurrentOnShowAndWhileShown) {
