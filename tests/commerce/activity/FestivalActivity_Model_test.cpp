@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "proto/Client.pb.h"
@@ -383,6 +384,25 @@ TEST(ActivityOwnership, TheScreenKeepsItsEntryAcrossAReplyThatReplacedItAndFinds
   EXPECT_EQ(rig.selected(), "3011/1");
   EXPECT_EQ(rig.model().lastActivitySelecte()->m_infoItem.get(), FAM::FindEntry(FAM::allActivitys, 3011).get());
   EXPECT_FALSE(kept->ToggleProperty.get());
+}
+
+// The task page serves the task and exchange kinds only; under any other page it
+// would stay shown with the previous entry's claim buttons.
+TEST(FestivalActivityTemplate, TaskPageShowsForTaskAndExchangeOnly) {
+  FestivalScreenRig rig;
+  rig.festival();
+  rig.open();
+  const plat::GameObject* task = rig.view().gameObject().FindChild("Task");
+  ASSERT_NE(task, nullptr);
+  const struct {
+    std::int32_t typeIndex;
+    bool shown;
+  } cases[] = {{1, true}, {2, true}, {3, false}, {4, false}, {6, false}, {10, false}};
+  for (const auto& c : cases) {
+    rig.model().TypeIndexProperty.set(c.typeIndex);
+    rig.frame();
+    EXPECT_EQ(task->GetComponent<plat::ui::Widget>()->enabled(), c.shown) << "TypeIndex " << c.typeIndex;
+  }
 }
 
 }  // namespace

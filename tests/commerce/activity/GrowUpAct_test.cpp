@@ -16,6 +16,9 @@
 #include "core/boot/GameComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/text/Format.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
@@ -187,6 +190,22 @@ TEST(GrowUpAct_Model, PurchaseGoesToPaymentAndExitClosesAndTellsTheServer) {
   rig.fund(true, {{"5", "50", 0}});
   EXPECT_EQ(paid.size(), 1u) << "no listener outlives the pop-up";
   Corvane::UI::shellServices().storeOrder = {};
+}
+
+// The bought mark is a text of its own, shown only once the fund is bought.
+TEST(GrowUpActTemplate, BoughtMarkShowsText) {
+  FundRig rig;
+  plat::ui::Localization::SetTable("EN", {{"Purchased_Suc", "Bought"}});
+  GrowUpAct_view* view = rig.open();
+  ASSERT_NE(view, nullptr);
+  for (bool bought : {false, true}) {
+    rig.fund(bought, {{"5", "50", 0}});
+    rig.frame();
+    const auto* mark = plat::FindChildComponent<plat::ui::Label>(view->gameObject(), "Bought");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->enabled(), bought);
+    EXPECT_EQ(mark->text, "Bought");
+  }
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/NoviceActivity_View.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Sprite.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
@@ -345,6 +350,69 @@ TEST(NoviceActivity_Model, RepliesAndPushesRefreshInPlaceWhileShownAndNothingOnc
   rig.sendNovice(gone);
   EXPECT_EQ(rig.manager->currentTag, UiTag::MainScreen);
   EXPECT_FALSE(FAM::hasnoviceActivity);
+}
+
+// The task rows of the package template, in their order.
+std::vector<const plat::GameObject*> taskRows(NoviceRig& rig) {
+  std::vector<const plat::GameObject*> out;
+  const plat::GameObject* list = rig.view().gameObject().FindChild("Layout/MainPage/TaskList/List");
+  if (list == nullptr) return out;
+  for (std::size_t i = 0; i < list->childCount(); ++i) {
+    if (list->GetChild(i)->activeSelf()) out.push_back(list->GetChild(i));
+  }
+  return out;
+}
+
+TEST(NoviceActivityTemplate, AwardQualityFrameTakesQualityColour) {
+  NoviceRig rig;
+  auto info = noviceRecord();
+  Proto::ActivityTaskGroup* first = info.mutable_task_group(0);
+  for (auto& task : *first->mutable_act_task()) task.mutable_award_prop(0)->set_quality(3);
+  for (auto& exchange : *first->mutable_act_exchange_task()) exchange.mutable_need_prop(0)->set_quality(3);
+  rig.sendNovice(info);
+  rig.enter(UiTag::NoviceActivity);
+  const auto rows = taskRows(rig);
+  ASSERT_FALSE(rows.empty());
+  int frames = 0;
+  for (const plat::GameObject* row : rows) {
+    for (const char* cells : {"Awards", "Costs"}) {
+      const plat::GameObject* grid = row->FindChild(cells);
+      ASSERT_NE(grid, nullptr);
+      for (std::size_t i = 0; i < grid->childCount(); ++i) {
+        if (!grid->GetChild(i)->activeSelf()) continue;
+        const auto* frame = plat::FindChildComponent<plat::ui::Sprite>(*grid->GetChild(i), "Quality");
+        if (frame == nullptr || !frame->enabled()) continue;
+        ++frames;
+        EXPECT_FALSE(frame->color.r == 1.0f && frame->color.g == 1.0f && frame->color.b == 1.0f) << cells;
+      }
+    }
+  }
+  EXPECT_GT(frames, 0);
+}
+
+// The claim button stays in view whatever the state: only claimable rows take touches.
+TEST(NoviceActivityTemplate, ReceiveButtonStaysVisibleWhenInactive) {
+  NoviceRig rig;
+  rig.sendNovice();
+  rig.enter(UiTag::NoviceActivity);
+  std::set<bool> seen;
+  for (std::int32_t tab : {1, 2, 3, 12}) {
+    rig.tab(tab)->OnSelect();
+    rig.frame();
+    const auto rows = taskRows(rig);
+    const auto& items = rig.model().TaskList.items();
+    ASSERT_EQ(rows.size(), items.size()) << "tab " << tab;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const plat::GameObject* receive = rows[i]->FindChild("Button/Receive");
+      ASSERT_NE(receive, nullptr);
+      EXPECT_TRUE(receive->GetComponent<plat::ui::Sprite>()->enabled()) << items[i]->TitleProperty.get();
+      const auto* collider = receive->GetComponent<plat::ui::Collider>();
+      ASSERT_NE(collider, nullptr);
+      EXPECT_EQ(collider->enabled(), items[i]->CanReceiveProperty.get()) << items[i]->TitleProperty.get();
+      seen.insert(items[i]->CanReceiveProperty.get());
+    }
+  }
+  EXPECT_EQ(seen.size(), 2u) << "rows of both kinds";
 }
 
 }  // namespace

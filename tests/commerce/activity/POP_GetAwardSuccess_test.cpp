@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
 #include "commerce/activity/FestivalActivityManager.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Viewport.h"
 #include "tests/commerce/activity/ActivityRig.h"
 
@@ -93,6 +98,30 @@ TEST(AwardPopup, AnEarlyCloseOrMissingAwardsShowNoCells) {
     view->ExitPage();
     rig.frame();
   }
+}
+
+// Each cell frames its award in the award's quality colour; an award without a quality has no frame.
+TEST(AwardPopup, CellsShowTheirQualityColour) {
+  AwardRig rig;
+  auto icons = awards({"IC_a", "IC_b"});
+  icons[0].set_quality(3);
+  POP_GetAwardSuccess* view = rig.open({std::string("Festival prize"), icons});
+  ASSERT_NE(view, nullptr);
+  rig.landAndOpen();
+  rig.frame();
+  const plat::GameObject* grid = view->gameObject().FindChild("AwardList");
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::string> frames;
+  for (std::size_t i = 0; i < grid->childCount(); ++i) {
+    if (!grid->GetChild(i)->activeSelf()) continue;
+    const auto* frame = plat::FindChildComponent<plat::ui::Sprite>(*grid->GetChild(i), "Quality");
+    ASSERT_NE(frame, nullptr);
+    frames.push_back(frame->enabled() ? fmt::format("{:.2f}/{:.2f}/{:.2f}", frame->color.r, frame->color.g, frame->color.b)
+                                      : "none");
+  }
+  // "a348cf", the colour of quality 3.
+  EXPECT_EQ(frames, (std::vector<std::string>{"0.64/0.28/0.81", "none"}));
+  EXPECT_EQ(rig.bindingWarnings(), 0);
 }
 
 }  // namespace
