@@ -8,6 +8,7 @@
 
 #include "commerce/chest/ChestStageBehavior.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/ui/Viewport.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/PackageTemplates.h"
@@ -31,6 +32,7 @@ class ChestStageOnRig {
     plat::GameObject& root = rig_.h.engine().CreateObject("ChestStage");
     root.transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
     for (const char* part : {"EndPoint", "Anchor", "Pool"}) rig_.h.engine().CreateObject(part, &root);
+    rig_.h.engine().CreateObject("Camera", &root).AddComponent<plat::ui::Viewport>();
     stage = &root.AddComponent<ChestStageBehavior>();
     rig_.h.setFrameSeconds(0.02f);
     return *stage;
