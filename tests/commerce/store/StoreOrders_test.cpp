@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GeneralManager.h"
+#include "core/timer/TimeEventManager.h"
 #include "net/ProtoBody.h"
 #include "proto/kesSdkProto.pb.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
@@ -316,6 +318,19 @@ TEST(StoreOrders, TheDormantReSendEndsOnAGrantOnHideAndWithNothingPending) {
   rig.advance(1.1f);
   EXPECT_FALSE(rig.orders.ReSending()) << "no receipt pending: it ends";
   EXPECT_EQ(rig.requests.count(3007, 4), 1u);
+}
+
+TEST(StoreOrders, ReSendStartsAgainAfterRelogin) {
+  StoreOrdersRig rig;
+  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1");
+  rig.orders.Start_reSend();
+  // A relogin: the managers let go, then every timer is dropped.
+  GeneralManager::UnInitialize();
+  TimeEventManager::Instance().Release();
+  EXPECT_FALSE(rig.orders.ReSending());
+  rig.orders.Start_reSend();
+  rig.advance(1.1f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u) << "the re-send runs again after the relogin";
 }
 
 }  // namespace
