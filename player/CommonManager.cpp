@@ -172,6 +172,11 @@ const std::vector<std::pair<std::int16_t, Handler>>& handlers() {
        }},
       {1254, [](CommonManager& m, ByteBuffer& b) {
          auto announce = AnnounceItem::ByteRead(b);
+         // The banner shows only static and rolling ones; another kind queued would never end.
+         if (announce->m_type != AnnounceType::StaticAnnounce && announce->m_type != AnnounceType::RollingAnnounce) {
+           plat::log::warning("announcement of an unknown type dropped");
+           return;
+         }
          if (m.announceList.size() >= CommonManager::kMaxQueuedAnnouncements) {
            plat::log::warning("announcement dropped: the queue is full");
            return;

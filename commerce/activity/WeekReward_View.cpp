@@ -261,8 +261,10 @@ void WeekReward_View::OnDestroy() {
 void WeekReward_View::show(const Corvane::UI::UIArgs&) {
   model->AddListener();
   WeekRewardViewManager::SendRefreshTime();
-  // The stage's picture is not drawn here; the panel only takes the stage.
-  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) stage->ShowStage();
+  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
+    stage->PointViewport(viewPort_tl, viewPort_br);
+    stage->ShowStage();
+  }
   panel_parts::setHomeSceneVisible(false);
   if (plat::ui::PlayTween* tween = mTween.get()) tween->Play(true);
   const Player* player = Player::player.get();

@@ -111,8 +111,10 @@ void MonthCardReward_View::OnDestroy() {
 void MonthCardReward_View::show(const Corvane::UI::UIArgs&) {
   Corvane::UI::UIInterface::show({});
   model->AddListener();
-  // The stage's picture is not drawn here; the panel only takes the stage.
-  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) stage->ShowStage();
+  if (ChestStageBehavior* stage = ChestStageBehavior::Instance()) {
+    stage->PointViewport(viewPort_tl, viewPort_br);
+    stage->ShowStage();
+  }
   panel_parts::setHomeSceneVisible(false);
   if (plat::ui::PlayTween* tween = mTween.get()) tween->Play(true);
   const Player* player = Player::player.get();

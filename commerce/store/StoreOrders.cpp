@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "player/GameRequests.h"
 #include "proto/kesSdkProto.pb.h"
+#include "ui/shell/UITopManager.h"
 
 namespace {
 
@@ -141,9 +142,7 @@ void StoreOrders::Route(Corvane::UI::StoreOrder kind, const std::any& goods) {
   }
 }
 
-void StoreOrders::GetLastInfo() {
-  SendGameRequest(Protocol::STORE_RES_REQ, SubProtocal::GetLastInfo, true);
-}
+void StoreOrders::GetLastInfo() { StoreViewManager::GetLastInfo(); }
 
 void StoreOrders::SendIOSReceipt(const std::string& purchase) {
   const std::size_t comma = purchase.find(',');
@@ -167,6 +166,7 @@ void StoreOrders::OnPurchaseResult(const std::string& result) {
   if (result.empty() || result.find(',') == std::string::npos || result.front() == ',') {
     if (!result.empty()) plat::log::warning("purchase service: a result without a product and receipt is refused");
     Messenger::Broadcast(EGameEvent::E_InRmbPay, false);
+    if (result.empty()) Corvane::UI::UITopManager::popWarning("PurchaseFailed");
     return;
   }
   pending().Add(result, now());

@@ -68,7 +68,11 @@ void StoreViewManager::Initialize() {
   orders.Install();
 }
 
-void StoreViewManager::UnInitialize() { m_storeCache = {}; }
+void StoreViewManager::UnInitialize() {
+  m_storeCache = {};
+  // Its timers go with this login; their handles must not outlive them.
+  orders.UnInitialize();
+}
 
 void StoreViewManager::RegistNetHandler() {
   using Corvane::Net::ByteBuffer;

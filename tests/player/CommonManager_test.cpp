@@ -149,6 +149,20 @@ TEST_F(CommonManagerTest, ReplyCases) {
   testing_support::runReplyCases(cases, [&](std::int16_t id, const Bytes& body) { reply(id, body); });
 }
 
+TEST_F(CommonManagerTest, AnAnnouncementOfUnknownTypeIsNotQueued) {
+  listen<>(EGameEvent::E_GetAnnounce_RSP);
+  manager->announceList.clear();
+  manager->hasAnnounce = false;
+  reply(1254, Bytes().i8(0));
+  EXPECT_TRUE(manager->announceList.empty());
+  EXPECT_EQ(heard(EGameEvent::E_GetAnnounce_RSP), 0);
+  reply(1254, Bytes().i8(1).i32(5).text("maintenance"));
+  ASSERT_EQ(manager->announceList.size(), 1u);
+  EXPECT_EQ(manager->announceList.front()->m_type, AnnounceType::StaticAnnounce);
+  EXPECT_EQ(manager->announceList.front()->m_annoceText, "maintenance");
+  EXPECT_EQ(heard(EGameEvent::E_GetAnnounce_RSP), 1);
+}
+
 TEST_F(CommonManagerTest, ReceivedMailAwardsReportOnlyMatchedUids) {
   std::vector<std::int32_t> got;
   auto h = Messenger::AddListener(EGameEvent::E_ONE_BTN_RECEIVE_MAILAWARD_RSP,

@@ -225,6 +225,40 @@ TEST(MonthCardReward, CellsByKindThenGearsAndTheClaimUntilItsAnswer) {
   EXPECT_EQ(rig.stage->curModel.get(), nullptr) << "no record, no chest";
 }
 
+// The panel's two anchor objects, as the view found them.
+template <class View>
+std::pair<plat::GameObject*, plat::GameObject*> anchorsOf(LoginGiftRig& rig, Corvane::UI::UiTag tag) {
+  rig.manager->Enter(tag);
+  rig.frame();
+  View* view = rig.manager->GetView<View>(tag);
+  if (!view) return {nullptr, nullptr};
+  return {view->viewPort_tl.get(), view->viewPort_br.get()};
+}
+
+TEST(MonthCardReward, PointsTheStageAtItsAnchors) {
+  using Open = std::pair<plat::GameObject*, plat::GameObject*> (*)(LoginGiftRig&, Corvane::UI::UiTag);
+  struct Case {
+    const char* name;
+    Corvane::UI::UiTag tag;
+    Open open;
+  };
+  const Case cases[] = {
+      {"month card", Corvane::UI::UiTag::MonthCardReward, &anchorsOf<MonthCardReward_View>},
+      {"login gift", Corvane::UI::UiTag::WeekReward, &anchorsOf<WeekReward_View>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoginGiftRig rig(0);
+    Player::player->monthCardData = std::make_shared<MonthCardData>();
+    const auto [tl, br] = c.open(rig, c.tag);
+    ASSERT_TRUE(tl && br) << "the panel and its anchors";
+    plat::ui::Viewport* port = rig.stage->m_port.get();
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->topLeft.get(), tl);
+    EXPECT_EQ(port->bottomRight.get(), br);
+  }
+}
+
 TEST(MonthCardReward, ARepeatedPropIdInThePushKeepsItsLastCount) {
   Bytes body;
   body.i32(10).i32(2).i8(2).i16(3001).i32(4).i32(0).i16(3001).i32(7).i32(0);

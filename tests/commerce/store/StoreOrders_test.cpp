@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GeneralManager.h"
+#include "core/timer/TimeEventManager.h"
 #include "net/ProtoBody.h"
 #include "proto/kesSdkProto.pb.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
@@ -235,6 +237,7 @@ TEST(StoreOrders, ThePlatformStoreOrderBuysByPlatform) {
   auto failed = over(ok);
   rig.orders.IOSOrderRsp(failed);
   EXPECT_EQ(rig.pendingText(), "pid.gems,RCPT-1") << "a failed purchase keeps nothing";
+  EXPECT_EQ(takeBannerWarning(), "PurchaseFailed");
   EXPECT_EQ(rig.requests.count(3007, 4), 1u);
   EXPECT_EQ(rig.service->calls(), (std::vector<std::string>{"purchase pid.gems", "purchase pid.gems"}));
   EXPECT_FALSE(rig.log.contains("RCPT-1")) << "no receipt in the log";
@@ -250,10 +253,23 @@ TEST(StoreOrders, AStoreStateResendsEachReceiptAndDropsStaleOrders) {
   EXPECT_EQ(rig.pendingText(), "pidA,r1&pidB,r2&noComma") << "the stale order goes, a text without \",\" stays";
   EXPECT_FALSE(rig.log.contains("r1,") || rig.log.contains(",r2"));
   rig.orders.OnResume();
-  EXPECT_EQ(rig.requests.count(3018, 18), 1u);
+  ASSERT_EQ(rig.requests.count(3018, 18), 1u);
+  EXPECT_FALSE(rig.requests.last(3018, 18)->watched) << "the resume request is not watched";
   rig.prefs->SetString("PURCHASE_ORDER", "");
   rig.orders.OnResume();
   EXPECT_EQ(rig.requests.count(3018, 18), 1u) << "nothing pending, nothing asked";
+}
+
+TEST(StoreOrders, ACancelledPurchaseWarns) {
+  StoreOrdersRig rig;
+  takeBannerWarning();
+  rig.orders.OnPurchaseResult("");
+  EXPECT_EQ(rig.takeEvents(), std::vector<std::string>{"InRmbPay(false)"});
+  EXPECT_EQ(takeBannerWarning(), "PurchaseFailed");
+  rig.orders.OnPurchaseResult(",receipt-only");
+  EXPECT_EQ(rig.takeEvents(), std::vector<std::string>{"InRmbPay(false)"});
+  EXPECT_EQ(takeBannerWarning(), "") << "a malformed result is logged, not shown as a cancel";
+  EXPECT_EQ(rig.pendingText(), "");
 }
 
 }  // namespace
@@ -302,6 +318,19 @@ TEST(StoreOrders, TheDormantReSendEndsOnAGrantOnHideAndWithNothingPending) {
   rig.advance(1.1f);
   EXPECT_FALSE(rig.orders.ReSending()) << "no receipt pending: it ends";
   EXPECT_EQ(rig.requests.count(3007, 4), 1u);
+}
+
+TEST(StoreOrders, ReSendStartsAgainAfterRelogin) {
+  StoreOrdersRig rig;
+  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1");
+  rig.orders.Start_reSend();
+  // A relogin: the managers let go, then every timer is dropped.
+  GeneralManager::UnInitialize();
+  TimeEventManager::Instance().Release();
+  EXPECT_FALSE(rig.orders.ReSending());
+  rig.orders.Start_reSend();
+  rig.advance(1.1f);
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u) << "the re-send runs again after the relogin";
 }
 
 }  // namespace
