@@ -46,6 +46,12 @@ class BannerTest : public ::testing::Test {
   }
   std::shared_ptr<AnnounceItem> rolling(int passes) { return push(Bytes().i8(2).i8(static_cast<std::int8_t>(passes)).text("Hi")); }
   std::shared_ptr<AnnounceItem> still(int seconds) { return push(Bytes().i8(1).i32(seconds).text("Hold")); }
+  // A record of a type the banner has no show for, handed to it directly.
+  static std::shared_ptr<AnnounceItem> otherType() {
+    auto item = std::make_shared<AnnounceItem>();
+    item->m_type = static_cast<AnnounceType>(3);
+    return item;
+  }
 
   player_tests::PlayerRig rig;
   testing_support::Harness h;
@@ -64,10 +70,8 @@ TEST_F(BannerTest, PushesReadIntoTheBannersFields) {
   auto s = still(4);
   EXPECT_EQ(s->m_type, AnnounceType::StaticAnnounce);
   EXPECT_EQ(s->lastedTime, 4.0f);
-  auto other = push(Bytes().i8(5));
-  EXPECT_EQ(other->m_type, static_cast<AnnounceType>(5));
-  EXPECT_TRUE(other->m_annoceText.empty()) << "another type carries nothing more";
-  EXPECT_EQ(common->announceList.size(), 3u);
+  EXPECT_EQ(push(Bytes().i8(5)), s) << "another type is not queued: the banner could never show it";
+  EXPECT_EQ(common->announceList.size(), 2u);
   for (int i = 0; i < 70; ++i) still(1);
   EXPECT_EQ(common->announceList.size(), CommonManager::kMaxQueuedAnnouncements) << "a flood is not queued";
 }
@@ -106,7 +110,7 @@ TEST_F(BannerTest, NothingLeftEndsAtOnceAndAnotherTypeOnlySetsTheText) {
   const Case cases[] = {
       {"no passes", rolling(0), 1},
       {"no time", still(0), 1},
-      {"another type", push(Bytes().i8(3)), 0},
+      {"another type", otherType(), 0},
   };
   for (const Case& c : cases) {
     ended = 0;
@@ -115,7 +119,7 @@ TEST_F(BannerTest, NothingLeftEndsAtOnceAndAnotherTypeOnlySetsTheText) {
     EXPECT_EQ(ended, c.ends) << c.name;
     EXPECT_EQ(holder->GetComponent<plat::ui::Label>()->text, c.name);
   }
-  EXPECT_EQ(common->announceList.size(), 1u) << "the other type stays queued";
+  EXPECT_TRUE(common->announceList.empty());
 }
 
 TEST_F(BannerTest, StaticShowsThirtyOneStepsOfATenthAndAStopKeepsWhatIsLeft) {
