@@ -165,7 +165,7 @@ void BattleEnd_Model::refreshRank(const BattleReport& report) {
 void BattleEnd_Model::refreshAwardCells(const BattleReport& report) {
   GetMaterailList.clear();
   for (const DropProp& material : report.materials) {
-    if (auto cell = GetAwardButton::FromProp(material)) GetMaterailList.add(std::move(cell));
+    GetMaterailList.add(GetAwardButton::FromProp(material));
   }
   for (const Proto::Icon& icon : report.icons) GetMaterailList.add(GetAwardButton::FromIcon(icon));
   AwardTextProperty.set(Localization::Get("GetAwardMaterial"));

@@ -20,11 +20,12 @@ GetAwardButton::GetAwardButton() {
 
 std::shared_ptr<GetAwardButton> GetAwardButton::FromProp(const DropProp& drop) {
   std::shared_ptr<const Props> row = DroppedPropRow(drop.sid, "award cell");
-  if (!row) return nullptr;
   auto cell = std::make_shared<GetAwardButton>();
+  cell->materialcountProperty.set(drop.count);
+  // A drop the table does not know still shows what the server gave: its count.
+  if (!row) return cell;
   cell->iconProperty.set(row->path);
   cell->nameProperty.set(plat::ui::Localization::Get(row->name));
-  cell->materialcountProperty.set(drop.count);
   cell->qualityProperty.set(QualityColour(row->quality));
   cell->ShowQualityProperty.set(true);
   return cell;
@@ -33,7 +34,7 @@ std::shared_ptr<GetAwardButton> GetAwardButton::FromProp(const DropProp& drop) {
 std::shared_ptr<GetAwardButton> GetAwardButton::FromIcon(const Proto::Icon& icon) {
   auto cell = std::make_shared<GetAwardButton>();
   cell->iconProperty.set(icon.path());
-  cell->nameProperty.set(plat::ui::Localization::Get(icon.name()));
+  cell->nameProperty.set(icon.name());  // the server's name, as sent
   cell->materialcountProperty.set(icon.count());
   cell->qualityProperty.set(QualityColour(icon.quality()));
   cell->ShowQualityProperty.set(icon.quality() > 0);
@@ -50,7 +51,7 @@ std::shared_ptr<GetAwardButton> GetAwardButton::FromSprite(std::string sprite, s
 std::shared_ptr<const Props> DroppedPropRow(std::int16_t sid, std::string_view what) {
   const auto tables = SampleFactoryComponent::Tables();
   std::shared_ptr<const Props> row = tables ? tables->propsSample.get(sid) : nullptr;
-  if (!row) plat::log::warning(fmt::format("{}: no Props row {}, skipped", what, sid));
+  if (!row) plat::log::warning(fmt::format("{}: no Props row {}", what, sid));
   return row;
 }
 

@@ -18,9 +18,10 @@ class GetAwardButton : public plat::bind::Context {
  public:
   GetAwardButton();
 
-  // A prop of the Props table: null, with a warning, when the table lacks its row.
+  // A prop of the Props table; when the table lacks its row, a warning and a cell that
+  // shows the count only.
   static std::shared_ptr<GetAwardButton> FromProp(const DropProp& drop);
-  // A server icon: its quality shows when above 0.
+  // A server icon, its name as sent: its quality shows when above 0.
   static std::shared_ptr<GetAwardButton> FromIcon(const Proto::Icon& icon);
   // A sprite of the atlas and a count, without quality.
   static std::shared_ptr<GetAwardButton> FromSprite(std::string sprite, std::int32_t count);
@@ -32,8 +33,8 @@ class GetAwardButton : public plat::bind::Context {
   plat::bind::Property<bool> ShowQualityProperty{false};
 };
 
-// The Props row of a dropped prop, or null with the warning "<what>: no Props row <sid>,
-// skipped" when the table lacks it.
+// The Props row of a dropped prop, or null with the warning "<what>: no Props row <sid>"
+// when the table lacks it.
 std::shared_ptr<const Props> DroppedPropRow(std::int16_t sid, std::string_view what);
 
 // The colour text of an item quality (ResourceDefine's colours); empty for none.

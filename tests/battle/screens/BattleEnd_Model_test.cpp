@@ -84,6 +84,7 @@ TEST(BattleEndModel, PlayerBattlesAddMeritToMineAndCellsUnlessTheDayIsCapped) {
     Proto::Icon icon;
     icon.set_path("ic_icon");
     icon.set_count(4);
+    icon.set_name("LV");  // a name that is also a key: shown as the server sent it
     report->icons = {icon};
     rig.open(report);
     BattleEnd_Model& m = rig.model();
@@ -91,16 +92,21 @@ TEST(BattleEndModel, PlayerBattlesAddMeritToMineAndCellsUnlessTheDayIsCapped) {
     EXPECT_EQ(Player::player->Mine(), 35);
     EXPECT_EQ(m.MeritAddProperty.get(), "30");
     EXPECT_EQ(m.AwardTextProperty.get(), "Battle_Awards");
-    std::vector<std::string> expected{"ic_prop 2", "ic_icon 4"};
+    std::vector<std::string> expected{"ic_prop 2", " 1", "ic_icon 4"};
     if (!isMax) expected.push_back("IC_merit 30");
     expected.push_back("IC_honor 8");
     EXPECT_EQ(cellIcons(m), expected);
-    EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "no Props row 999"), 1) << "the unknown material is skipped";
+    EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "no Props row 999"), 1) << "the unknown material shows its count only";
     const GetAwardButton& prop = *m.GetMaterailList.at(0);
     EXPECT_EQ(prop.nameProperty.get(), "prop_name");
     EXPECT_EQ(prop.qualityProperty.get(), "a348cf");
     EXPECT_TRUE(prop.ShowQualityProperty.get());
-    EXPECT_FALSE(m.GetMaterailList.at(1)->ShowQualityProperty.get()) << "an icon of quality 0";
+    const GetAwardButton& unknown = *m.GetMaterailList.at(1);
+    EXPECT_EQ(unknown.nameProperty.get(), "");
+    EXPECT_EQ(unknown.qualityProperty.get(), "");
+    EXPECT_FALSE(unknown.ShowQualityProperty.get());
+    EXPECT_FALSE(m.GetMaterailList.at(2)->ShowQualityProperty.get()) << "an icon of quality 0";
+    EXPECT_EQ(m.GetMaterailList.at(2)->nameProperty.get(), "LV") << "an icon's name is not looked up";
   }
 }
 
