@@ -16,8 +16,9 @@
 namespace {
 
 constexpr const char* kDailyCountdown = "refreshShow";
-// The daily list's reward: L^1.2, coin unscaled, abbreviated; the claim's flight from "uIcon".
-constexpr MissionRowLook kDailyLook{{1.2f, false}, true, false, "uIcon"};
+// The daily list's reward: L^1.2, coin unscaled, abbreviated; the claim's flight from the
+// reward's icon.
+constexpr MissionRowLook kDailyLook{{1.2f, false}, true, false, "Reward/Shown/uIcon"};
 
 plat::Ref<plat::ui::PlayTween> dailyTweenAt(plat::GameObject& root, std::string_view path) {
   plat::GameObject* object = root.FindChild(path);

@@ -5,6 +5,7 @@
 // it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "guide/missions/Pop_RewardTip.h"
 #include "platform/ui/Label.h"
 #include "tests/guide/missions/MissionsRoadRig.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ std::vector<std::int16_t> sidsOf(const List& list) {
 
 TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   MissionsRoadRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
   ASSERT_TRUE(rig.login());
   rig.manager->Enter(UiTag::AllMissions);
   ASSERT_TRUE(rig.road.settleFor(1, 0));
@@ -60,9 +63,15 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   rig.push(MissionScript::progress());
   ASSERT_TRUE(rig.road.settleFor(1, 2));
   EXPECT_EQ(daily->DailyMissionList.at(0)->Count.get(), "12/10");
+  const auto coinBursts = [&] {
+    return std::count_if(effects.temporaryEffects.begin(), effects.temporaryEffects.end(),
+                         [](const auto& unit) { return unit->name == "UI_Eff_coin_finish_violet"; });
+  };
+  const auto burstsBefore = coinBursts();
   daily->DailyMissionList.at(0)->Invoke("getAward");
   ASSERT_TRUE(rig.road.settleFor(2, 4));
   EXPECT_EQ(std::exchange(rig.road.requests, {}), (std::vector<std::string>{"3016/2", "3016/1"}));
+  EXPECT_EQ(coinBursts(), burstsBefore + 1) << "the coin reward bursts from the row's icon";
   EXPECT_EQ(sidsOf(daily->DailyMissionList), std::vector<std::int16_t>{MissionScript::kNewMission});
   rig.road.replies.clear();
 
