@@ -13,6 +13,7 @@
 #include "guide/missions/Pop_RewardTip.h"
 #include "platform/ui/Label.h"
 #include "tests/guide/missions/MissionsRoadRig.h"
+#include "tests/support/AchieveAnimCheck.h"
 #include "tests/support/UiEffects.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   ASSERT_TRUE(rig.road.settleFor(0, 0));
   EXPECT_TRUE(rig.road.requests.empty()) << "the full metal store asks first";
   ASSERT_TRUE(rig.ui.click("UIRoot/Overlay/POP_Dialog(Clone)/Content/Right"));
+  EXPECT_TRUE(testing_support::CompleteTweenPlaying(chapter->MainMissionList.at(0)->itemObject.get()));
   ASSERT_TRUE(rig.road.settleFor(1, 2));
   EXPECT_EQ(std::exchange(rig.road.replies, {}), (std::vector<std::int16_t>{1090, 1235}));
   rig.road.requests.clear();
@@ -83,6 +85,7 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   achievements->AchieveList.at(0)->Invoke("getAward");
   ASSERT_TRUE(rig.road.settleFor(1, 2));
   EXPECT_EQ(std::exchange(rig.road.replies, {}), (std::vector<std::int16_t>{1069, 1071}));
+  EXPECT_TRUE(testing_support::CompleteTweenPlaying(achievements->AchieveList.at(0)->itemObject.get()));
   EXPECT_EQ(achievements->AchieveList.size(), 3u) << "the claimed one at its place and at the end";
   rig.advance(1.6f);
   EXPECT_EQ(achievements->AchieveList.size(), 2u);

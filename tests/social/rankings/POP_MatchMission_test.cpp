@@ -14,6 +14,7 @@
 #include "player/PlayerTimers.h"
 #include "player/missions/MissionManager.h"
 #include "tests/social/matching/MatchPopupRig.h"
+#include "tests/support/AchieveAnimCheck.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -78,6 +79,16 @@ TEST_F(MatchMissionTest, ListsMatchMissionsNotRewardedInTheManagersOrder) {
   hold({{11, 1, 10, true}});
   Messenger::Broadcast(EGameEvent::E_DAILYMISSION_REFRESH);
   EXPECT_TRUE(rows(model).empty()) << "no match mission left";
+}
+
+TEST_F(MatchMissionTest, AClaimPlaysTheRowTemplatesCompleteTween) {
+  POP_MatchMission_View* view = open();
+  ASSERT_NE(view, nullptr);
+  const auto finished = view->m_model->DailyMissionList.at(0);
+  ASSERT_EQ(finished->m_mission->sid, 13);
+  EXPECT_FALSE(testing_support::CompleteTweenPlaying(finished->itemObject.get()));
+  finished->Invoke("GetAward");
+  EXPECT_TRUE(testing_support::CompleteTweenPlaying(finished->itemObject.get()));
 }
 
 TEST_F(MatchMissionTest, RefreshAndReplaceEventsTouchOnlyTheirRows) {

@@ -8,6 +8,7 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/shipyard/ShipFactoryManager.h"
+#include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Units.h"
 #include "tests/base/blueprints/BlueprintRig.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tests/support/AchieveAnimCheck.h"
 #include "tests/support/BlueprintWire.h"
 #include "tests/support/PackageTemplates.h"
 #include "tests/support/ReplyDelivery.h"
@@ -423,6 +425,10 @@ TEST(BlueprintCards, TheTemplatesCardsAreBoundToTheirWidgets) {
     ASSERT_TRUE(card->itemObject) << "bound to a widget";
     EXPECT_NE(card->itemObject->FindChild("BlueMapEquipment/CanEquip/Equip"), nullptr);
   }
+  const auto& equipped = cards->m_model->BlueMapList.at(1);
+  Messenger::Broadcast(EGameEvent::E_blueprint_EquipBluemapEffect, equipped->index);
+  EXPECT_TRUE(testing_support::CompleteTweenPlaying(equipped->itemObject.get())) << "the equipped card's animation";
+  EXPECT_FALSE(testing_support::CompleteTweenPlaying(cards->m_model->BlueMapList.at(0)->itemObject.get()));
   ExtractPanel* draw = view->extractPanel.get();
   ASSERT_NE(draw, nullptr);
   EXPECT_TRUE(draw->tween && draw->singleCardTween && draw->singleCardEffect);
