@@ -15,6 +15,7 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "guide/missions/InstallMissionScreens.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/DataContext.h"
@@ -149,10 +150,16 @@ TEST_F(Promotion, ThePackagesTemplateOpensAndClosesByItsButton) {
   plat::GameObject* made = rig.h.engine().Find("UIRoot/UIManager/POP_Promotion(Clone)");
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->GetComponent<POP_Promotion>()->m_center);
+  auto* animator = made->GetComponent<plat::Animator>();
+  ASSERT_NE(animator, nullptr) << "the template's animator";
+  animator->Update(0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "fired by the first page";
   EXPECT_EQ(rig.ui.text("UIRoot/UIManager/POP_Promotion(Clone)/UbCount"), "x150");
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/POP_Promotion(Clone)/Close"));
   rig.frame();
   EXPECT_EQ(rig.ui.text("UIRoot/UIManager/POP_Promotion(Clone)/RankExcept"), "This season: ") << "no text: an empty key";
+  animator->Update(0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "fired again by the second page";
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/POP_Promotion(Clone)/Close"));
   rig.frame();
   EXPECT_EQ(rig.h.engine().Find("UIRoot/UIManager/POP_Promotion(Clone)"), nullptr);

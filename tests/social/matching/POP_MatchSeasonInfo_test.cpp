@@ -12,6 +12,7 @@
 
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/ChildComponent.h"
 #include "platform/ui/Sprite.h"
 #include "tests/social/matching/MatchPopupRig.h"
@@ -71,6 +72,10 @@ TEST_F(SeasonInfoTest, TwoClosesTurnThePageThenCloseOnce) {
     ASSERT_NE(view, nullptr);
     POP_MatchSeasonInfo_Model& model = *view->m_model;
     EXPECT_EQ(model.PageTypeProperty.get(), POP_MatchSeasonInfo_Model::Type_Old);
+    auto* animator = view->gameObject().GetComponent<plat::Animator>();
+    ASSERT_NE(animator, nullptr) << "the template's animator";
+    animator->Update(0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "fired by the show";
     EXPECT_EQ(model.TitleProperty.get(), "Season over");
     EXPECT_EQ(model.IconProperty.get(), "IC_gold");
     ASSERT_EQ(model.AwardList.size(), 2u);
