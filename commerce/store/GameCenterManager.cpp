@@ -12,12 +12,12 @@
 #include "core/WiringInventory.h"
 #include "net/Protocol.h"
 #include "net/SubProtocal.h"
+#include "platform/host/GameCentre.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/log/Log.h"
 #include "platform/sys/SafePath.h"
 #include "player/GameRequests.h"
-#include "player/PlayerServices.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -74,7 +74,10 @@ void GameCenterManager::Install() {
 
 void GameCenterManager::Verify(bool bind) {
   isGameCenterBind = bind;
-  if (const auto& call = playerServices().callHost) call("GameCenterVerify", bind ? "1" : "0");
+  // Success comes back from the host as IOSGameGameCenterVerifySuccess.
+  plat::AuthenticateLocalUser([](bool signedIn) {
+    if (!signedIn) Corvane::UI::UITopManager::popWarning("Please Login GameCenter Firstly");
+  });
 }
 
 void GameCenterManager::GetPurchaseID(const std::string& text) {

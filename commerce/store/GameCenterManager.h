@@ -31,7 +31,7 @@ class GameCenterManager {
   // Registers the callbacks with the current host; again only once another host is installed.
   static void Install();
 
-  // Remembers the mode and asks the host to authenticate ("GameCenterVerify").
+  // Remembers the mode and asks the game centre to sign the local user in; a refusal warns.
   static void Verify(bool bind);
 
   // Purchase record and signature joined by "!": the receipt 3007/5.

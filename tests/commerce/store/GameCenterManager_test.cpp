@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/host/GameCentre.h"
 #include "tests/commerce/store/StoreOrdersRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
@@ -94,8 +96,27 @@ TEST(GameCenterManager, SignInResultsBindOrLogIn) {
                                              "login ,gamecenter,gc-2"}));
   EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "GetGoogleLoginInfo"), 2);
   EXPECT_EQ(rig.log.count(plat::LogLevel::Error, "Game Center sign-in failed: denied"), 1);
+}
+
+TEST(GameCenterManager, ASignInTheGameCentreRefusesWarnsAndOneItTakesWaitsForTheHost) {
+  StoreOrdersRig rig;
+  struct Restore {
+    ~Restore() { plat::setGameCentreSignIn({}); }
+  } restore;
+  std::vector<plat::GameCentreAnswer> asked;
+  plat::setGameCentreSignIn([&](plat::GameCentreAnswer answer) { asked.push_back(std::move(answer)); });
   GameCenterManager::Verify(true);
   EXPECT_TRUE(GameCenterManager::isGameCenterBind);
+  ASSERT_EQ(asked.size(), 1u);
+  asked[0](true);
+  EXPECT_EQ(takeBannerWarning(), "") << "success is the host's callback to report";
+  GameCenterManager::Verify(false);
+  EXPECT_FALSE(GameCenterManager::isGameCenterBind);
+  asked.at(1)(false);
+  EXPECT_EQ(takeBannerWarning(), "Please Login GameCenter Firstly");
+  plat::setGameCentreSignIn({});
+  GameCenterManager::Verify(false);
+  EXPECT_EQ(takeBannerWarning(), "Please Login GameCenter Firstly") << "a desktop has no game centre";
 }
 
 }  // namespace
