@@ -22,9 +22,11 @@ inline constexpr std::string_view quickLogOut = "quickLogOut";
 inline constexpr std::string_view joinQQGroup = "joinQQGroup";
 // Asks the local prices of the product ids (joined by ","); the host answers with SetGoodsPrice.
 inline constexpr std::string_view getGoodsPrice = "getGoodsPrice";
+// The channel's guide step: the player opened the missions while the chapter guide mission is held.
+inline constexpr std::string_view completeGuide = "completeGuide";
 
-inline constexpr std::array<std::string_view, 7> kAll{SetLogout,   SignOut,     quickLogin,   quickExit,
-                                                     quickLogOut, joinQQGroup, getGoodsPrice};
+inline constexpr std::array<std::string_view, 8> kAll{SetLogout,   SignOut,     quickLogin,    quickExit,
+                                                     quickLogOut, joinQQGroup, getGoodsPrice, completeGuide};
 
 bool isKnown(std::string_view method);
 

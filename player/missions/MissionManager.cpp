@@ -10,6 +10,7 @@
 #include "core/Messenger.h"
 #include "core/boot/GameComponent.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/host/HostMethods.h"
 #include "core/tools/HostTools.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
@@ -356,7 +357,7 @@ void MissionManager::RefreshOneMission(std::int16_t missionSid) {
 void MissionManager::EnterMissionView() {
   if (GameComponent::AccountPLATFORM_TYPE == AccountPlatform::Qlm && Player::player &&
       Player::player->ContainsMission(Mission_ID_ViewChapter)) {
-    HostTools::CallAndroidMethod("completeGuide");
+    HostTools::CallAndroidMethod(HostMethods::completeGuide);
   }
   SendGameRequest(3016, 4, false, [](ByteBuffer&) {});
 }

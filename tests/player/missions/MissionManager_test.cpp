@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/GeneralManager.h"
+#include "core/boot/GameComponent.h"
 #include "core/Messenger.h"
 #include "core/timer/TimeEventManager.h"
 #include "player/GameRequests.h"
+#include "platform/host/DesktopHost.h"
 #include "player/Player.h"
 #include "tests/player/PlayerRig.h"
 #include "tests/support/LogCapture.h"
@@ -217,6 +219,25 @@ TEST_F(MissionRepliesTest, ChapterRefreshDailyListAndRequests) {
   MissionManager::EnterMissionView();
   MissionManager::sendRefreshRes();
   EXPECT_EQ(sent, (std::vector<std::string>{"3016/5", "3016/2", "3016/8", "3016/4"})) << "no home defender: no 3010/11";
+}
+
+TEST_F(MissionRepliesTest, OpeningTheMissionsOnTheQuickChannelTellsTheHostTheGuideStepFirst) {
+  struct Restore {
+    std::shared_ptr<plat::Host> host = plat::currentHost();
+    AccountPlatform channel = GameComponent::AccountPLATFORM_TYPE;
+    ~Restore() {
+      plat::setCurrentHost(host);
+      GameComponent::AccountPLATFORM_TYPE = channel;
+    }
+  } restore;
+  auto host = std::make_shared<plat::DesktopHost>();
+  plat::setCurrentHost(host);
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Qlm;
+  (*Player::player->Missions())[MissionManager::Mission_ID_ViewChapter] = player_tests::row<Mission>(2001);
+  MissionManager::EnterMissionView();
+  ASSERT_EQ(host->calls().size(), 1u);
+  EXPECT_EQ(host->calls()[0].method, "completeGuide");
+  EXPECT_EQ(sent, std::vector<std::string>{"3016/4"});
 }
 
 TEST_F(MissionRepliesTest, AchievementsAndMonthCard) {
