@@ -46,7 +46,7 @@ plat::Routine Client::RunConnect(ConnectRequest request) {
       if (request.onSuccess) request.onSuccess();
     } else {
       plat::log::error(*error);
-      setup_.hooks.ui.popWarning(plat::ui::Localization::Get("server_disconnect"), false);
+      setup_.hooks.ui.popWarning(plat::ui::Localization::Get("server_disconnect"), true);
       if (request.onFailure) {
         request.onFailure();
         error.reset();

@@ -11,7 +11,7 @@ using pump_test::PumpRig;
 using testing_support::LogCapture;
 using testing_support::LoopbackPeer;
 
-constexpr const char* kWarning = "warning?:<server_disconnect>";
+constexpr const char* kWarning = "warning:<server_disconnect>";  // translated once, here
 
 std::string closedPort() {
   LoopbackPeer gone;
