@@ -138,7 +138,11 @@ void chapterMaterials(ByteBuffer& b) {
       plat::log::error(fmt::format("chapter award: no props row {}", sid));
       continue;
     }
+    // An item the player did not hold comes in marked new.
+    const bool fresh = p->GetPropNum(sid) < 1;
     p->ModifyProps(sid, p->GetPropNum(sid) + amount);
+    if (!fresh || !p->PropDic()) continue;
+    if (auto held = p->PropDic()->find(sid); held != p->PropDic()->end()) held->second->IsNew = true;
   }
 }
 

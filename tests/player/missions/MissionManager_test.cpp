@@ -240,6 +240,20 @@ TEST_F(MissionRepliesTest, OpeningTheMissionsOnTheQuickChannelTellsTheHostTheGui
   EXPECT_EQ(sent, std::vector<std::string>{"3016/4"});
 }
 
+TEST_F(MissionRepliesTest, ChapterMaterialsMarkAnItemNotHeldNew) {
+  for (std::int16_t sid : {901, 902}) rig.tables->propsSample.Add(player_tests::row<Props>(sid));
+  Player::player->ModifyProps(901, 1);
+  mission_wire::Bytes awards;
+  awards.u8(2).i16(901).i32(2).i16(902).i32(3);
+  dispatch(1081, awards);
+  const auto& props = *Player::player->PropDic();
+  ASSERT_TRUE(props.count(901) && props.count(902));
+  EXPECT_EQ(props.at(901)->number(), 3);
+  EXPECT_FALSE(props.at(901)->IsNew) << "held before";
+  EXPECT_EQ(props.at(902)->number(), 3);
+  EXPECT_TRUE(props.at(902)->IsNew) << "new to the player";
+}
+
 TEST_F(MissionRepliesTest, AchievementsAndMonthCard) {
   std::vector<std::int16_t> refreshed, completed;
   subs.emplace_back(Messenger::AddListener(EGameEvent::E_Achieve_Refresh,
