@@ -7,7 +7,7 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "commerce/battlepass/QuestItem.h"
 #include "platform/ui/Localization.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "ui/shell/UIArgs.h"
 #include "ui/shell/UIManager.h"
 
@@ -78,9 +78,8 @@ void LevelListItem::setTooltip() {
   if (!widget) return;
   const bool free = HaveNormalAwardProperty.get();
   if (!free && !HavePasslAwardProperty.get()) return;
-  plat::GameObject* icon = widget->FindChild(free ? kNormalIconPath : kPassIconPath);
-  BMTip* holder = icon ? icon->GetComponent<BMTip>() : nullptr;
-  if (holder) holder->tip = free ? NormalTipProperty.get() : PassTipProperty.get();
+  HandTipToIcon(widget, free ? kNormalIconPath : kPassIconPath,
+                free ? NormalTipProperty.get() : PassTipProperty.get());
 }
 
 void LevelListItem::OnClickNormalAward() { claim(normal()); }

@@ -9,7 +9,6 @@
 #include "platform/host/Host.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/missions/MissionRefreshCountdown.h"
-#include "scene/scripts/BMTip.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -173,6 +172,4 @@ void InstallBattlePassScreens() {
   registerTemplate<BattlePass_View>("BattlePass_View");
   registerTemplate<Pop_BuyBattlePass_View>("Pop_BuyBattlePass_View");
   registerTemplate<Pop_BuyLevel_View>("Pop_BuyLevel_View");
-  // The level rows' reward icons hold their reward's tooltip text.
-  RegisterBMTip();
 }

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 
 StorePropItem::StorePropItem(const Proto::Icon& icon) {
   registerAll();
@@ -42,13 +42,7 @@ void StorePropItem::show(const std::string& path, const std::string& name, std::
   setTooltip();
 }
 
-void StorePropItem::setTooltip() {
-  plat::GameObject* widget = itemObject.get();
-  if (!widget) return;
-  plat::GameObject* icon = widget->FindChild("Icon");
-  if (!icon) return;
-  if (BMTip* holder = icon->GetComponent<BMTip>()) holder->tip = Tip;
-}
+void StorePropItem::setTooltip() { HandTipToIcon(itemObject.get(), "Icon", Tip); }
 
 void StorePropItem::ItemObjectInit(plat::GameObject& object) {
   plat::ui::ItemContext::ItemObjectInit(object);

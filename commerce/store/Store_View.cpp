@@ -30,7 +30,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
-#include "scene/scripts/BMTip.h"
 #include "ui/services/anchored/DUIManager.h"
 #include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
@@ -640,8 +639,6 @@ plat::Routine Store_View::DelayOneFrame(std::function<void()> action) {
 
 void InstallStoreScreen() {
   if (!plat::ui::TemplateRegistry::Has("Store_View")) plat::ui::TemplateRegistry::Register<Store_View>("Store_View");
-  // The gear cells' icons hold their item's tooltip text.
-  RegisterBMTip();
   if (!plat::ui::TemplateRegistry::Has("BuySuccessPanel")) {
     plat::ui::TemplateRegistry::Register<BuySuccessPanel>("BuySuccessPanel");
   }

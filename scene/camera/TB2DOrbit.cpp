@@ -4,7 +4,7 @@
 
 #include "core/tables/rows/Display.h"
 #include "platform/core/Engine.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/ResourceDefine.h"
 #include "core/tools/NumberTexts.h"
+#include "ui/services/widgets/BMTip.h"
 
 ActivityAwardItem::ActivityAwardItem(const Proto::Icon& icon) {
   registerAll();
@@ -44,6 +45,12 @@ void ActivityAwardItem::showIcon(const std::string& path, const std::string& nam
   ShowQualityProperty.set(quality != 0);
   QualityColorProperty.set(std::string(ResourceDefine::GetEquipQulityCololr(quality).value_or(std::string_view{})));
   TipProperty.set(tip);
+  HandTipToIcon(itemObject.get(), "Icon", tip);
+}
+
+void ActivityAwardItem::ItemObjectInit(plat::GameObject& object) {
+  plat::ui::ItemContext::ItemObjectInit(object);
+  HandTipToIcon(&object, "Icon", TipProperty.get());
 }
 
 void ActivityAwardItem::Refresh(const Proto::Icon& icon) {

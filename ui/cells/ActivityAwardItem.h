@@ -4,7 +4,8 @@
 // season reward (its picture, the text under it and its quality) or from a
 // sprite and a count (the count abbreviated, no name, no quality), or from a
 // battle pass icon record (as a server icon, its count a ready text). Refreshed in
-// place, so a reused list keeps its cells.
+// place, so a reused list keeps its cells. The tip goes to the tooltip holder of the
+// widget's "Icon", when it has one.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class ActivityAwardItem : public plat::ui::ItemContext {
   void Refresh(const Proto::Reward& reward);
   void Refresh(std::string iconName, std::int64_t count);
   void Refresh(const Proto::BattlePassPropsIcon& icon);
+  void ItemObjectInit(plat::GameObject& object) override;
 
   plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<std::string> NameProperty;

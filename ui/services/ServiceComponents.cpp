@@ -32,6 +32,7 @@
 #include "ui/services/sound/VoiceAdapter.h"
 #include "ui/services/tooltip/POP_ToolTip_View.h"
 #include "ui/services/widgets/AchieveAnim.h"
+#include "ui/services/widgets/BMTip.h"
 #include "ui/services/widgets/Animations.h"
 #include "ui/services/widgets/CenterOnClick.h"
 #include "ui/services/widgets/ClickFeedback.h"
@@ -193,6 +194,8 @@ void registerWidgets() {
     f.read("maxIndex", w.maxIndex);
   });
   TemplateRegistry::Register<PLEXOAutoAlign>("PLEXOAutoAlign");
+  // Item icons hold their item's tooltip text, which their cells write.
+  TemplateRegistry::Register<BMTip>("BMTip");
   TemplateRegistry::Register<UICenterOnClickCustom>("UICenterOnClickCustom", [](UICenterOnClickCustom& c, FieldReader& f) {
     f.read("IsScale", c.IsScale);
     f.read("IsAlpha", c.IsAlpha);

@@ -13,7 +13,7 @@
 #include "commerce/battlepass/BattlePassManager.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/template/TemplateRegistry.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"

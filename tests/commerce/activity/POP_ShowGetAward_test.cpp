@@ -18,6 +18,7 @@
 #include "tests/support/LocalTexts.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/PlayerViewStub.h"
+#include "ui/services/widgets/BMTip.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class ShowAwardRig : public activity_tests::ActivityRig {
       Proto::Icon* icon = pop.add_icon();
       icon->set_path(path);
       icon->set_counttip(std::string("x") + path);
+      icon->set_tip(std::string("tip ") + path);
     }
     auto buffer = testing_support::over(testing_support::sized(pop));
     ShowAwardPanel(buffer);
@@ -59,6 +61,18 @@ std::vector<std::string> cells(const POP_ShowGetAward_View& view) {
   return out;
 }
 
+// The text each cell's icon holds for a press-and-hold; "-" for a cell without a holder.
+std::vector<std::string> heldTips(const POP_ShowGetAward_View& view) {
+  std::vector<std::string> out;
+  for (const auto& cell : view.m_model->AwardList.items()) {
+    const plat::GameObject* widget = cell->itemObject.get();
+    const plat::GameObject* icon = widget ? widget->FindChild("Icon") : nullptr;
+    const BMTip* holder = icon ? icon->GetComponent<BMTip>() : nullptr;
+    out.push_back(holder ? holder->tip : "-");
+  }
+  return out;
+}
+
 TEST(POP_ShowGetAward_Model, APushShowsItsIconsInOrderAndRefillsTheOpenPopUp) {
   ShowAwardRig rig;
   rig.push({"IC_a", "IC_b", "IC_c"});
@@ -66,10 +80,12 @@ TEST(POP_ShowGetAward_Model, APushShowsItsIconsInOrderAndRefillsTheOpenPopUp) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->m_model->TitleProperty.get(), "<Congratulations_On_Getting>");
   EXPECT_EQ(cells(*view), (std::vector<std::string>{"IC_a xIC_a", "IC_b xIC_b", "IC_c xIC_c"}));
+  EXPECT_EQ(heldTips(*view), (std::vector<std::string>{"tip IC_a", "tip IC_b", "tip IC_c"}));
 
   rig.push({"IC_d"});
   EXPECT_EQ(rig.shown(), view) << "the open pop-up is reused";
   EXPECT_EQ(cells(*view), (std::vector<std::string>{"IC_d xIC_d"}));
+  EXPECT_EQ(heldTips(*view), std::vector<std::string>{"tip IC_d"}) << "a refreshed cell hands its new tip";
 
   const plat::Ref<plat::GameObject> object(view->gameObject());
   view->ExitPage();

@@ -15,7 +15,7 @@
 #include "core/GeneralManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "tests/commerce/battlepass/PassRig.h"
 #include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiCamera.h"
 #include "scene/camera/TB2DOrbit.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "tests/commerce/store/StoreScreenRig.h"
 
 namespace {

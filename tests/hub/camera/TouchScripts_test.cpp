@@ -7,7 +7,7 @@
 #include "platform/ui/template/TemplateBuilder.h"
 #include "scene/camera/PinchZoom.h"
 #include "scene/camera/TB2DOrbit.h"
-#include "scene/scripts/BMTip.h"
+#include "ui/services/widgets/BMTip.h"
 #include "tests/support/Harness.h"
 #include "tests/support/UiDriver.h"
 
