@@ -89,12 +89,19 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreatePlanetColonize(const std::
   return model;
 }
 
-ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station,
-                                                                      const plat::Ref<plat::GameObject>& parent) {
+ColonizeShipBehaviour* ColonizeBehaviorFactory::createArmed(const std::shared_ptr<ColonizeStation>& station,
+                                                            const plat::Ref<plat::GameObject>& parent) {
   ColonizeShipBehaviour* model = Create(station, parent);
   if (!model) return nullptr;
   model->startThruster(false);
   model->initTurrets();
+  return model;
+}
+
+ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForTurretDeploy(const std::shared_ptr<ColonizeStation>& station,
+                                                                      const plat::Ref<plat::GameObject>& parent) {
+  ColonizeShipBehaviour* model = createArmed(station, parent);
+  if (!model) return nullptr;
   model->setColliderEnable(true);
   TargetCamera(*model);
   if (plat::phys::Collider* collider = model->m_colider.get()) collider->setEnabled(false);
@@ -105,10 +112,8 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForTurretDeploy(const std:
 
 ColonizeShipBehaviour* ColonizeBehaviorFactory::CreateForDefendEdit(const std::shared_ptr<ColonizeStation>& station,
                                                                     const plat::Ref<plat::GameObject>& parent) {
-  ColonizeShipBehaviour* model = Create(station, parent);
+  ColonizeShipBehaviour* model = createArmed(station, parent);
   if (!model) return nullptr;
-  model->startThruster(false);
-  model->initTurrets();
   if (model->defendEdit) model->defendEdit->ShowStationUnits(false);
   model->setColliderEnable(true);
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {

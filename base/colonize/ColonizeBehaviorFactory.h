@@ -75,4 +75,9 @@ class ColonizeBehaviorFactory {
   static void TargetCamera(ColonizeShipBehaviour& model);
   // Enables or disables the model's orbit settings (the camera then refuses it).
   static void SetTBObit(ColonizeShipBehaviour& model, bool on);
+
+ private:
+  // The model with its thrusters off and its turrets from the station's record.
+  static ColonizeShipBehaviour* createArmed(const std::shared_ptr<ColonizeStation>& station,
+                                            const plat::Ref<plat::GameObject>& parent);
 };

@@ -122,6 +122,17 @@ class CorpsRepliesTest : public ::testing::Test, public testing_support::UiRig {
     heard.clear();
   }
 
+  // The kick-out push 1107 naming that player; whether the map view was asked to reinit.
+  static bool kickOutReinitsTheMap(const char* userId) {
+    bool reinit = false;
+    testing_support::MapViewStub map;
+    map.reinitMapView = [&] { reinit = true; };
+    Bytes b;
+    b.text(userId);
+    deliver(1107, b);
+    return reinit;
+  }
+
   static std::int16_t positionOf(const std::string& userId) {
     auto member = CorpsManager::myCorp->getMember(userId);
     return member ? member->positionSid : std::int16_t{-1};
@@ -160,12 +171,7 @@ TEST_F(CorpsRepliesTest, AKickOutOfThePlayerLeavesBeforeItIsAnnounced) {
   const Case cases[] = {{"u2", true, {"kickout u2"}}, {"me", false, {"id ", "kickout me"}}};
   for (const Case& c : cases) {
     joinCorps();
-    bool reinit = false;
-    testing_support::MapViewStub map;
-    map.reinitMapView = [&] { reinit = true; };
-    Bytes b;
-    b.text(c.userId);
-    deliver(1107, b);
+    const bool reinit = kickOutReinitsTheMap(c.userId);
     EXPECT_EQ(CorpsManager::myCorp != nullptr, c.kept) << c.userId;
     EXPECT_EQ(heard, c.events) << c.userId;
     EXPECT_EQ(reinit, !c.kept) << c.userId;
@@ -194,12 +200,7 @@ TEST_F(CorpsRepliesTest, AKickOutOfThePlayerWithoutARecordStillLeaves) {
   for (const Case& c : cases) {
     CorpsManager::corpsId = std::string(c.corpsId);
     heard.clear();
-    bool reinit = false;
-    testing_support::MapViewStub map;
-    map.reinitMapView = [&] { reinit = true; };
-    Bytes b;
-    b.text(c.userId);
-    deliver(1107, b);
+    const bool reinit = kickOutReinitsTheMap(c.userId);
     EXPECT_EQ(heard, c.events) << c.corpsId << " " << c.userId;
     EXPECT_EQ(reinit, c.reinit) << c.corpsId << " " << c.userId;
     EXPECT_EQ(CorpsManager::corpsId.empty(), c.reinit || !*c.corpsId) << c.corpsId << " " << c.userId;

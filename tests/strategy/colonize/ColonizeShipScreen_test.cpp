@@ -65,13 +65,7 @@ TEST(ColonizeShipScreen, ChangeListKeepsFreeDefendingAndArenaShipsInTheirOrderAn
 // The way in: panel 9 from its package template, with the paths the view looks for.
 TEST(ColonizeShipScreen, ThePanelOpensFromItsTemplateOnTheShipInOrbit) {
   ShipScreenRig rig;
-  rig.addStation(7, 5, 2);
-  rig.startManager();
-  rig.putInOrbit(rig.station);
-  BattleManager::currentShip = rig.station;
-  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
-  rig.frame();
-  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  auto* view = rig.enterPackagedScreen();
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->collectHunkBtn.get(), nullptr);
   EXPECT_NE(view->m_upgradeView.get(), nullptr) << "the embedded upgrade pop-up";

@@ -76,6 +76,19 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
   void level(std::int16_t value) { Player::player->LevelSid(value); }
   ColonizeShip_Model& model() { return *view->m_model; }
 
+  // The way in as the client goes: another station (uid 7, level 5, type 2) beside the
+  // rig's, the rig's station in orbit and current, panel 9 entered from its package
+  // template, one frame; the panel's view.
+  ColonizeShip_View* enterPackagedScreen() {
+    addStation(7, 5, 2);
+    startManager();
+    putInOrbit(station);
+    BattleManager::currentShip = station;
+    manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
+    frame();
+    return panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  }
+
   // The stage's model of the station, made the home planet's ship in orbit.
   ColonizeShipBehaviour* putInOrbit(const std::shared_ptr<ColonizeStation>& s) {
     orbit = plat::Ref<ColonizeShipBehaviour>(s ? ColonizeStageBehaviour::CreateForRefine(s) : nullptr);
