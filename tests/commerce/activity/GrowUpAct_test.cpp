@@ -20,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/binding/VisibilityBinding.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
 #include "tests/support/LogCapture.h"
@@ -206,6 +207,32 @@ TEST(GrowUpActTemplate, BoughtMarkShowsText) {
     EXPECT_EQ(mark->enabled(), bought);
     EXPECT_EQ(mark->text, "Bought");
   }
+}
+
+// Each step shows one look of its state: the claim button when reached and not claimed
+// (0), "not reached" (1), "received" (2), and "locked" while the fund is not bought (3).
+TEST(GrowUpActTemplate, EachStepShowsTheLookOfItsState) {
+  FundRig rig;
+  GrowUpAct_view* view = rig.open();
+  ASSERT_NE(view, nullptr);
+  const auto shownLooks = [&] {
+    Strings out;
+    for (const auto& row : view->model->TaskList.items()) {
+      std::string shown;
+      for (const char* look : {"Receive", "State/NotReached", "State/Received", "State/Locked"}) {
+        const auto* binding = plat::FindChildComponent<plat::ui::VisibilityBinding>(*row->itemObject, look);
+        if (binding && binding->ObjectVisible()) shown += (shown.empty() ? "" : "+") + std::string(look);
+      }
+      out.push_back(shown);
+    }
+    return out;
+  };
+  rig.fund(true, {{"5", "50", 0}, {"6", "50", 1}, {"7", "50", 2}});
+  rig.frame();
+  EXPECT_EQ(shownLooks(), (Strings{"Receive", "State/NotReached", "State/Received"}));
+  rig.fund(false, {{"5", "50", 0}});
+  rig.frame();
+  EXPECT_EQ(shownLooks(), Strings{"State/Locked"});
 }
 
 }  // namespace

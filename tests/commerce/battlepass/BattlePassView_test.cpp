@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "commerce/activity/LevelListItem.h"
+#include "platform/core/ChildComponent.h"
+#include "platform/ui/binding/VisibilityBinding.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "core/GeneralManager.h"
 #include "platform/core/GameObject.h"
@@ -215,6 +217,36 @@ TEST(BlueprintTooltip, APassRowsRewardIconHoldsItsTooltipText) {
   };
   EXPECT_EQ(tipOn(rows[0], LevelListItem::kNormalIconPath), R"({"name":"Free"})");
   EXPECT_EQ(tipOn(rows[1], LevelListItem::kPassIconPath), R"({"name":"Paid"})");
+}
+
+// A reward row shows the look of its claim state: claimable (0), nothing while not
+// finished (1), received (2).
+TEST(BattlePassView, ARewardShowsTheLookOfItsClaimState) {
+  PassScreenRig rig;
+  Proto::ClienGetBattlePass state = testing_support::passState();
+  for (std::int32_t claim : {0, 1, 2}) {
+    auto* entry = state.mutable_battlepassmsg()->add_taskindex();
+    entry->set_level(claim + 1);
+    auto* reward = entry->add_tasksmessage();
+    reward->set_isunlock(true);
+    *reward->mutable_task() = testing_support::passTask(80 + claim, claim, 0);
+    reward->mutable_task()->add_award_propicon()->set_path("IC_mineral");
+  }
+  rig.reply(3213, testing_support::sized(state));
+  rig.open();
+  rig.frame();
+  const plat::GameObject* grid = rig.view().gameObject().FindChild("BattlePass/LevelList/Grid");
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::string> looks;
+  for (const plat::GameObject* row : grid->GetComponent<plat::ui::ItemsSourceBinding>()->rows()) {
+    std::string shown;
+    for (const char* look : {"NormalAward/State/Claimable", "NormalAward/State/Received"}) {
+      const auto* binding = plat::FindChildComponent<plat::ui::VisibilityBinding>(*row, look);
+      if (binding && binding->ObjectVisible()) shown += look;
+    }
+    looks.push_back(shown);
+  }
+  EXPECT_EQ(looks, (std::vector<std::string>{"NormalAward/State/Claimable", "", "NormalAward/State/Received"}));
 }
 
 }  // namespace
