@@ -20,10 +20,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/binding/VisibilityBinding.h"
 #include "tests/commerce/activity/ActivityRig.h"
 #include "tests/support/ActivityWire.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShownLooks.h"
 #include "ui/shell/ShellServices.h"
 
 namespace {
@@ -218,12 +218,8 @@ TEST(GrowUpActTemplate, EachStepShowsTheLookOfItsState) {
   const auto shownLooks = [&] {
     Strings out;
     for (const auto& row : view->model->TaskList.items()) {
-      std::string shown;
-      for (const char* look : {"Receive", "State/NotReached", "State/Received", "State/Locked"}) {
-        const auto* binding = plat::FindChildComponent<plat::ui::VisibilityBinding>(*row->itemObject, look);
-        if (binding && binding->ObjectVisible()) shown += (shown.empty() ? "" : "+") + std::string(look);
-      }
-      out.push_back(shown);
+      out.push_back(testing_support::ShownLooks(
+          *row->itemObject, {"Receive", "State/NotReached", "State/Received", "State/Locked"}));
     }
     return out;
   };

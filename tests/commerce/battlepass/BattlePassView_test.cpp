@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "commerce/activity/LevelListItem.h"
-#include "platform/core/ChildComponent.h"
-#include "platform/ui/binding/VisibilityBinding.h"
 #include "commerce/battlepass/BattlePassManager.h"
 #include "core/GeneralManager.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +20,7 @@
 #include "tests/support/BindingCheck.h"
 #include "tests/support/PassWire.h"
 #include "tests/support/ProbeView.h"
+#include "tests/support/ShownLooks.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -238,14 +237,8 @@ TEST(BattlePassView, ARewardShowsTheLookOfItsClaimState) {
   const plat::GameObject* grid = rig.view().gameObject().FindChild("BattlePass/LevelList/Grid");
   ASSERT_NE(grid, nullptr);
   std::vector<std::string> looks;
-  for (const plat::GameObject* row : grid->GetComponent<plat::ui::ItemsSourceBinding>()->rows()) {
-    std::string shown;
-    for (const char* look : {"NormalAward/State/Claimable", "NormalAward/State/Received"}) {
-      const auto* binding = plat::FindChildComponent<plat::ui::VisibilityBinding>(*row, look);
-      if (binding && binding->ObjectVisible()) shown += look;
-    }
-    looks.push_back(shown);
-  }
+  for (const plat::GameObject* row : grid->GetComponent<plat::ui::ItemsSourceBinding>()->rows())
+    looks.push_back(testing_support::ShownLooks(*row, {"NormalAward/State/Claimable", "NormalAward/State/Received"}));
   EXPECT_EQ(looks, (std::vector<std::string>{"NormalAward/State/Claimable", "", "NormalAward/State/Received"}));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/commerce/store/StoreScreenRig.h"
 #include "tests/support/LocalTexts.h"
+#include "tests/support/ShownLooks.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/WidgetShown.h"
 
@@ -50,6 +51,13 @@ TEST(FirstChargeTest, DaysAreRows2001To2003WithTheirStatesAndClaims) {
     EXPECT_EQ(day.StateProperty.get(), states[i]) << i;
   }
   EXPECT_EQ(m.FirstChargeItemList.at(0)->NameProperty.get(), plat::ui::Localization::Get("oneday"));
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char* shown[] = {"State/Received", "Receive", "State/NotDue"};
+    EXPECT_EQ(testing_support::ShownLooks(*m.FirstChargeItemList.at(i)->itemObject,
+                                          {"Receive", "State/Received", "State/NotDue"}),
+              shown[i])
+        << "the day's look of its state " << i;
+  }
   for (std::size_t i = 0; i < 3; ++i) m.FirstChargeItemList.at(i)->Receive();
   ASSERT_EQ(rig.requests.count(3042, 4), 1u) << "only the due day claims";
   EXPECT_EQ(rig.requests.last(3042, 4)->body, (std::vector<std::uint8_t>{0xD2, 0x07, 0, 0}));

@@ -21,6 +21,7 @@
 #include "tests/support/MatchWire.h"
 #include "tests/support/ReplyDelivery.h"
 #include "tests/support/RequestRecorder.h"
+#include "tests/support/ShownLooks.h"
 #include "tests/support/UiRig.h"
 
 namespace {
@@ -145,6 +146,8 @@ TEST_F(ReadyCheckTest, AllConfirmedStopsTheCountdownAndAsksForTheMapFiveSecondsL
   outcome(1);
   EXPECT_EQ(MatchingManager::m_curRoomState(), State::WAITGAMEBEGAIN);
   EXPECT_EQ(model().CurStateProperty.get(), 5);
+  EXPECT_EQ(testing_support::ShownLooks(view()->gameObject(), {"CurState/WaitOthers", "CurState/AboutToBegin"}),
+            "CurState/AboutToBegin");
   EXPECT_EQ(model().BattleCountdownProperty.get(), 5);
   frames(4 * kSecond + kSecond / 2);
   EXPECT_EQ(model().BattleCountdownProperty.get(), 1);
