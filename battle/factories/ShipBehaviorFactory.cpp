@@ -214,7 +214,8 @@ ShipBehaviour* ShipBehaviorFactory::CreateMosquito(ShipBehaviour& parentShip, pl
   ShipBehaviour* ship = CreateFightShip(record, nullptr);
   if (!ship) return nullptr;
   record->life = parentRow->life;
-  const float cellRate = parentShip.formationUnit ? parentShip.formationUnit->curLifeRate : 0.0f;
+  // A sphere placed without a formation cell (its clone, for one) started at full life.
+  const float cellRate = parentShip.formationUnit ? parentShip.formationUnit->curLifeRate : 1.0f;
   record->setCurrentLife(parentRow->life * cellRate * lifeShare);
   // A parent without weapons leaves the mosquito its own row's weapons.
   if (!parentRow->weapons.empty() && parentRow->weapons.front()) {

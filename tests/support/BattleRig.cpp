@@ -52,7 +52,7 @@ std::shared_ptr<const plat::ui::Template> effectTemplate(std::string_view path) 
         .child(TemplateBuilder("flash").component("ParticleSystem", {{"duration", 0.5}, {"playOnAwake", false}}))
         .build("fx_two");
   }
-  if (path == "Shield explosion" || path == "fx_release" || path == "fx_pulse") {
+  if (path == "fx_release" || path == "fx_pulse") {
     return TemplateBuilder(std::string(path)).build(std::string(path));
   }
   return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A battle stage for buff tests and the buff demo: a harness whose fixed steps run the
-// battle step, the two side lists, units of every kind, effect templates (box-scaled
-// effects with one or two children, the taunt line, the shield burst), the effect table
+// battle step, the two side lists, units of every kind, effect templates (the package's,
+// then box-scaled effects with one or two children and the taunt line), the effect table
 // of tests/data/tables, the off-step draw check on, and a minimal hit path.
 //
 //   testing_support::BattleRig rig;

@@ -29,7 +29,6 @@ std::shared_ptr<const plat::ui::Template> ShotTemplate(std::string_view path) {
   }
   if (path == "ammo_missile" || path == "ammo_bomber") return TemplateBuilder(name).child(particles("exhaust")).build(name);
   if (path == "fx_hit" || path == "fx_fire") return TemplateBuilder(name).child(particles("burst")).build(name);
-  if (path == "Shield explosion") return TemplateBuilder(name).build(name);
   return nullptr;
 }
 

@@ -18,9 +18,9 @@ namespace testing_support {
 enum class ShotFamily { Bullet, PointBullet, Laser, BigLaser, PenetrateLaser, Chain, CureLaser, Missile, BomberMissile };
 
 // The template of a shot path ("ammo_bullet", "ammo_laser", "ammo_missile", ...), an effect
-// ("fx_hit", "fx_fire"), "missile_03", or the rig's shield burst, the package's first;
-// none otherwise. Each
-// family has its own path, since a pooled shot keeps its class.
+// ("fx_hit", "fx_fire") or any other template the package holds ("missile_03", the shield
+// burst), the package's first; none otherwise. Each family has its own path, since a
+// pooled shot keeps its class.
 std::shared_ptr<const plat::ui::Template> ShotTemplate(std::string_view path);
 // Makes ShotTemplate the pools' source, keeping the battle rig's battle-scene test. Call
 // after the rig is built.

@@ -7,6 +7,7 @@
 #include "battle/session/BattleManager.h"
 #include "core/timer/TimeEventManager.h"
 #include "tests/support/BattleRig.h"
+#include "ui/services/ResourcesLoader.h"
 
 namespace {
 
@@ -28,10 +29,16 @@ TEST(ShieldBuff, APoolOf100TakesFourHitsOf30WholeThenBursts) {
   EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 1000.0f);
   EXPECT_FLOAT_EQ(shield->shieldValue, -20.0f);
   EXPECT_FALSE(ship.HasBuff<ShieldBuff>());
+  // The package's burst, at twice the layer's scale, ends itself once its particles have played.
   ASSERT_EQ(BattleEffectManager::effectList().size(), 1u);
   EXPECT_EQ(BattleEffectManager::effectList()[0].first, "Shield explosion");
-  EXPECT_FLOAT_EQ(BattleEffectManager::effectList()[0].second->transform().localScale().x,
-                  shield->_effctObj->transform().localScale().x * 2.0f);
+  plat::Ref<plat::GameObject> burst = BattleEffectManager::effectList()[0].second;
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->transform().position(), ship.transform().position());
+  EXPECT_FLOAT_EQ(burst->transform().localScale().x, shield->_effctObj->transform().localScale().x * 2.0f);
+  EXPECT_FALSE(ResourcesLoader::isIdle(*burst));
+  rig.harness().advance(0.6f);
+  EXPECT_TRUE(burst && ResourcesLoader::isIdle(*burst));
   // The hit after goes to the ship.
   rig.Hit(ship, 30, &enemy);
   EXPECT_FLOAT_EQ(ship.record->CurrentLife(), 970.0f);

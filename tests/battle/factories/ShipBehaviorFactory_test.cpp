@@ -165,6 +165,34 @@ TEST(ShipBehaviorFactory, MosquitoCarriesCopiesOfItsParentsFirstWeapon) {
   EXPECT_EQ(plain->ship()->weapons.front()->sid, 30011);
 }
 
+// Mended: a sphere with no formation cell (its clone, a ship placed without one) split into
+// mosquitoes with no life; such a ship starts at full life.
+TEST(ShipBehaviorFactory, AMosquitosLifeIsTheSpheresFullLifeTimesItsCellsRateOrFullWithoutACell) {
+  UnitStage stage;
+  struct Case {
+    const char* sphere;
+    std::shared_ptr<CombatUnit> cell;
+    bool clone;
+    float life;
+  };
+  const Case cases[] = {{"placed on a half-life cell", cell(0.5f), false, 1000.0f * 0.5f * 0.25f},
+                        {"placed without a cell", nullptr, false, 1000.0f * 0.25f},
+                        {"the clone of a ship on a half-life cell", cell(0.5f), true, 1000.0f * 0.25f}};
+  auto& node = stage.rig.harness().engine().CreateObject("node");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sphere);
+    ShipBehaviour* sphere =
+        ShipBehaviorFactory::CreateAttackShip(UnitStage::Row(), nullptr, BattleCamp::Attacker, 0, c.cell, {}, 3, true);
+    ASSERT_NE(sphere, nullptr);
+    if (c.clone) sphere = ShipBehaviorFactory::CreateCloneShip(*sphere, {5, 0, 0}, 0);
+    ASSERT_NE(sphere, nullptr);
+    ShipBehaviour* mosquito = ShipBehaviorFactory::CreateMosquito(*sphere, node, {0, 0, 2}, 1003, 6.0f, 0.25f);
+    ASSERT_NE(mosquito, nullptr);
+    EXPECT_FLOAT_EQ(mosquito->ship()->life, 1000.0f);
+    EXPECT_FLOAT_EQ(mosquito->ship()->CurrentLife(), c.life);
+  }
+}
+
 TEST(ShipBehaviorFactory, CloneCopiesTheParentWithoutItsBlueprint) {
   UnitStage stage;
   auto parentRow = UnitStage::Row();

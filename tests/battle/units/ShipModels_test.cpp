@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/behaviours/Kestrion_Thruster.h"
+#include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/UnitComponents.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/ShipBehaviour.h"
@@ -16,6 +19,7 @@
 #include "platform/phys/Rigidbody.h"
 #include "platform/res/Package.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/UnitTables.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -86,9 +90,18 @@ TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {
 }
 
 TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
-  for (const char* name : {"scenario_hull_01", "scenario_turret", "scenario_guard"}) {
+  std::vector<std::string> names{"scenario_turret", "scenario_guard"};
+  // A ship's model by its stage, as the factory picks it.
+  for (std::uint8_t level : {1, 2}) {
+    auto row = testing_support::unitShip(5101, Ship::KIND_NORMAL, 1);
+    row->path = "scenario_hull";
+    row->modelLevel(level);
+    names.push_back(ShipBehaviorFactory::ModelPath(*row));
+  }
+  EXPECT_EQ(names[3], "scenario_hull_02");
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    plat::GameObject& model = load(name);
+    plat::GameObject& model = load(name.c_str());
     auto* unit = model.GetComponent<FightBehavior>();
     ASSERT_NE(unit, nullptr);
     ASSERT_TRUE(unit->hpTag) << "the HP bar's copy";

@@ -11,11 +11,13 @@
 #include "core/Messenger.h"
 #include "guide/missions/InstallMissionScreens.h"
 #include "guide/missions/Mission_View.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "player/Player.h"
 #include "social/mail/Commander_Model.h"
 #include "social/mail/Commander_View.h"
 #include "tests/social/mail/CommanderRig.h"
 #include "tests/support/BindingCheck.h"
+#include "tests/support/MissionRows.h"
 
 namespace {
 
@@ -53,6 +55,31 @@ TEST(CommanderMails, TheMissionViewFollowsTab1AndTab2ClearsTheReportFlags) {
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(m.ReportNew.get());
   EXPECT_EQ(Player::player->NewReport, 0);
+}
+
+// The package's row: its reward holder, where a claim's effect plays, and the refresh
+// tween its refresh button plays.
+TEST(CommanderMissions, ThePackageRowPlaysItsRefreshTween) {
+  InstallMissionScreens();
+  CommanderRig rig;
+  auto refreshable = testing_support::missionRow(30, 2, 1, 5);
+  refreshable->canRefresh = true;
+  testing_support::holdMissions({refreshable});
+  Commander_Model& m = rig.open();
+  ASSERT_TRUE(m.Option(Commander_Model::TAB_MISSION));
+  rig.frame();
+  Mission_View& missions = dynamic_cast<Mission_View&>(*rig.view()->missionView.get());
+  ASSERT_EQ(missions.model->MissionList.size(), 1u);
+  MissionRowData& row = *missions.model->MissionList.ptrAt(0);
+  plat::GameObject* widget = row.itemObject.get();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NE(widget->FindChild("Reward"), nullptr);
+  row.RefreshClick();
+  plat::ui::PlayTween* tween = row.refreshTween.get();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(&tween->gameObject(), widget->FindChild("refresh"));
+  EXPECT_TRUE(tween->playing());
+  EXPECT_EQ(rig.requests.count(3016, 2), 1u);
 }
 
 }  // namespace

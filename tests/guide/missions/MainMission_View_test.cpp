@@ -15,13 +15,13 @@
 #include "core/Messenger.h"
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "guide/missions/InstallMissionScreens.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Widget.h"
 #include "platform/ui/binding/DataContext.h"
 #include "player/Player.h"
 #include "player/missions/MissionManager.h"
+#include "tests/support/PackageTemplates.h"
 #include "tests/support/RequestRecorder.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/UiRig.h"
@@ -100,26 +100,34 @@ TEST_F(ChapterPage, WithoutAChapterItWarnsAndShowsNothing) {
   EXPECT_TRUE(cells().empty());
 }
 
-// Resources above 0 first, then one item cell per entry; a bad entry is logged and left out.
+// The package's page: the list's scroll view is found, and a show puts a moved list back.
 TEST_F(ChapterPage, AShowPutsTheListBackAtItsStart) {
-  plat::Engine& engine = rig.h.engine();
-  plat::GameObject& root = engine.CreateObject("ScrolledPage");
+  InstallMissionScreens();
+  plat::GameObject& root = rig.h.engine().CreateObject("ScrolledPage");
   root.AddComponent<plat::ui::DataContext>();
-  plat::GameObject& scrollObject = engine.CreateObject("MissionScroll", &root);
-  scrollObject.AddComponent<plat::ui::Panel>();
-  auto& scroll = scrollObject.AddComponent<plat::ui::ScrollView>();
-  scroll.movement = plat::ui::Movement::Vertical;
-  engine.CreateObject("List", &scrollObject).AddComponent<plat::ui::Widget>();
-  auto& page = root.AddComponent<MainMission_View>();
-  ASSERT_EQ(page.scrollView.get(), &scroll);
-  scroll.ResetPosition();
-  const plat::Vector3 start = scrollObject.transform().localPosition();
-  scroll.MoveRelative(plat::Vector3{0.0f, 80.0f, 0.0f});
-  ASSERT_NE(scrollObject.transform().localPosition(), start);
-  page.ShowMySelf({});
-  EXPECT_EQ(scrollObject.transform().localPosition(), start);
+  testing_support::PackageSubTemplate("AllMissions", "Layout/ContentBox/MainMission/MainMission")
+      ->Instantiate(rig.h.engine(), &root);
+  rig.h.frames(1);
+  plat::GameObject* pageObject = root.FindChild("MainMission");
+  ASSERT_NE(pageObject, nullptr);
+  auto* page = pageObject->GetComponent<MainMission_View>();
+  ASSERT_NE(page, nullptr);
+  plat::GameObject* scrollObject = pageObject->FindChild("MissionScroll");
+  ASSERT_NE(scrollObject, nullptr);
+  plat::ui::ScrollView* scroll = page->scrollView.get();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll, scrollObject->GetComponent<plat::ui::ScrollView>());
+  EXPECT_TRUE(scroll->canMoveVertically());
+  EXPECT_FALSE(scroll->canMoveHorizontally());
+  scroll->ResetPosition();
+  const plat::Vector3 start = scrollObject->transform().localPosition();
+  scroll->MoveRelative(plat::Vector3{0.0f, 80.0f, 0.0f});
+  ASSERT_NE(scrollObject->transform().localPosition(), start);
+  page->ShowMySelf({});
+  EXPECT_EQ(scrollObject->transform().localPosition(), start);
 }
 
+// Resources above 0 first, then one item cell per entry; a bad entry is logged and left out.
 TEST_F(ChapterPage, TheAwardCellsComeOncePerChapterInTheirOrder) {
   MissionManager::chapter->awradEquipment = "7:x;:1;9;";
   MissionManager::chapter->awradTimeHourglass = "103:2";
