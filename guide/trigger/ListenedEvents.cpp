@@ -270,11 +270,14 @@ void WhenPalmetry::Release() {
   Messenger::RemoveListener(EGameEvent::E_m_OnfingerClick, this, &WhenPalmetry::handTapped);
 }
 bool WhenPalmetry::passes(const plat::Gesture& gesture) const {
-  // The recogniser's kind: taps, drags and pinches; any other gesture never passes.
-  if (gesture.eventName == "OnTap") return gestureType == GestureType::Tap;
-  if (gesture.eventName == "OnDrag") return gestureType == GestureType::Drag;
-  if (gesture.eventName == "OnPinch") return gestureType == GestureType::Pitch;
-  return false;
+  // The recogniser's class decides, not the event name it reports under: taps, drags and
+  // pinches; any other gesture never passes.
+  switch (gesture.kind) {
+    case plat::GestureKind::Tap: return gestureType == GestureType::Tap;
+    case plat::GestureKind::Drag: return gestureType == GestureType::Drag;
+    case plat::GestureKind::Pinch: return gestureType == GestureType::Pitch;
+    default: return false;
+  }
 }
 void WhenPalmetry::handTapped() {
   if (gestureType == GestureType::Tap) callEvent();

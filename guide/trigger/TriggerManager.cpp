@@ -6,9 +6,12 @@
 #include <memory>
 #include <system_error>
 
+#include "core/EGameEvent.h"
+#include "core/Messenger.h"
 #include "core/tables/rows/Progress.h"
 #include "core/tools/ObjectFiles.h"
 #include "guide/trigger/TriggerBehaviour.h"
+#include "platform/gesture/Recognizers.h"
 #include "platform/log/Log.h"
 #include "platform/nrbf/ObjectFile.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -134,9 +137,19 @@ GuideMissions& guideMissions() {
   return guide;
 }
 
+// Every recognised gesture goes on the bus as E_OnGestureEvent, after its own handlers,
+// while the engine is installed.
+plat::bind::Subscription& gestureBridge() {
+  static plat::bind::Subscription bridge;
+  return bridge;
+}
+
 }  // namespace
 
-void UninstallTriggerEngine() { missionsView().Unregister(guideMissions()); }
+void UninstallTriggerEngine() {
+  missionsView().Unregister(guideMissions());
+  gestureBridge().reset();
+}
 
 void InstallTriggerEngine() {
   using plat::ui::TemplateRegistry;
@@ -151,6 +164,8 @@ void InstallTriggerEngine() {
     }
   };
   missionsView().Register(guideMissions());
+  gestureBridge() = plat::GestureRecognizer::ObserveAll(
+      [](const plat::Gesture& gesture) { Messenger::Broadcast(EGameEvent::E_OnGestureEvent, gesture); });
 }
 
 }  // namespace Corvane::Trigger

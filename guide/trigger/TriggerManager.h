@@ -56,9 +56,10 @@ class TriggerManager : public MonoSingleton<TriggerManager> {
 };
 
 // Sets the panel manager's start, registers the missions' guide view (MissionsView) and the way back to
-// "login" to the engine.
+// "login" to the engine, and puts every recognised gesture on the bus (E_OnGestureEvent).
 void InstallTriggerEngine();
-// Takes the guide's mission view off again (guide missions are then logged, not set up).
+// Takes the guide's mission view and the gesture bridge off again (guide missions are then
+// logged, not set up).
 void UninstallTriggerEngine();
 
 }  // namespace Corvane::Trigger

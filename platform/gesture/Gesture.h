@@ -15,10 +15,14 @@ class GameObject;
 enum class GesturePhase { Started, Updated, Ended };
 // Screen directions: Left is towards smaller x, Up towards larger y.
 enum class SwipeDirection { None, Left, Right, Up, Down };
+// The class of recogniser that reported a gesture, whatever event name it reports under
+// (a drag recogniser named "OnDefaultDrag" still reports drags). None: made by hand.
+enum class GestureKind { None, Tap, Drag, Pinch, Swipe, Finger };
 
 struct Gesture {
   // The recogniser's event name ("OnTap", "OnPinch" ...), the method the handlers list.
   std::string eventName;
+  GestureKind kind = GestureKind::None;
   GesturePhase phase = GesturePhase::Ended;
   // Screen pixels: where the gesture began and where its fingers are now (their centre).
   Vector2 startPosition;

@@ -26,6 +26,11 @@ GesturePicker& picker() {
   return hook;
 }
 
+bind::Signal<const Gesture&>& observers() {
+  static bind::Signal<const Gesture&> signal;
+  return signal;
+}
+
 Ref<Camera>& pickCamera() {
   static Ref<Camera> camera;
   return camera;
@@ -79,6 +84,10 @@ std::optional<GesturePick> GestureRecognizer::Pick(Vector2 screenPoint) {
   return picker()(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f}));
 }
 
+bind::Subscription GestureRecognizer::ObserveAll(std::function<void(const Gesture&)> observer) {
+  return observers().connect(std::move(observer));
+}
+
 void GestureRecognizer::OnEnable() {
   ui::UiRuntime* runtime = ui::UiRuntime::current();
   if (!runtime) {
@@ -91,6 +100,7 @@ void GestureRecognizer::OnEnable() {
 Gesture GestureRecognizer::Begin(Vector2 startPosition) const {
   Gesture gesture;
   gesture.eventName = eventName;
+  gesture.kind = kind_;
   gesture.startPosition = startPosition;
   gesture.position = startPosition;
   if (std::optional<GesturePick> pick = Pick(startPosition)) {
@@ -106,6 +116,8 @@ void GestureRecognizer::Send(const Gesture& gesture) {
     if (GameObject* selected = gesture.selection.get()) target = selected;
   }
   target->SendGesture(gesture.eventName, gesture);
+  // A handler that destroyed this recogniser leaves its memory (and gesture_) until the frame ends.
+  observers().emit(gesture);
 }
 
 float GestureRecognizer::now() const { return engine().time().time(); }

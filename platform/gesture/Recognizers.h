@@ -11,6 +11,9 @@
 //   SwipeRecognizer   "OnSwipe"       one quick stroke, reported once on release with its direction
 //   FingerEvents      "OnFingerDown" / "OnFingerUp"  each finger going down and up
 //
+// Every report also reaches the process-wide observers (ObserveAll), after the handlers it
+// was sent to, with the kind of the recogniser that made it (GestureKind).
+//
 // A recogniser listens from OnEnable to OnDisable to the UI runtime installed when it was
 // enabled (none installed: a warning, and it hears nothing). The pick casts the ray of the
 // pick camera (setPickCamera; the main camera while none is set or once it is gone) into the
@@ -54,28 +57,36 @@ class GestureRecognizer : public Behaviour {
   static Camera* PickCamera();
   // The object under the screen point through the pick camera, or none.
   static std::optional<GesturePick> Pick(Vector2 screenPoint);
+  // Hears every recogniser's every report, after the handlers it went to, for as long as
+  // the subscription is held. Main thread only.
+  [[nodiscard]] static bind::Subscription ObserveAll(std::function<void(const Gesture&)> observer);
+
+  // What this recogniser's class recognises; its gestures carry it.
+  GestureKind kind() const { return kind_; }
 
   void OnEnable() override;
   void OnDisable() override { subscription_.reset(); }
 
  protected:
-  explicit GestureRecognizer(std::string event) : eventName(std::move(event)) {}
+  GestureRecognizer(std::string event, GestureKind kind) : eventName(std::move(event)), kind_(kind) {}
   GestureRecognizer(const GestureRecognizer& other)
-      : Behaviour(other), eventName(other.eventName), sendToSelection(other.sendToSelection) {}
+      : Behaviour(other), eventName(other.eventName), sendToSelection(other.sendToSelection), kind_(other.kind_) {}
 
   virtual void OnTouches(const std::vector<Touch>& touches) = 0;
-  // A gesture with the recogniser's event name and the pick at its start point.
+  // A gesture with the recogniser's event name and kind, and the pick at its start point.
   Gesture Begin(Vector2 startPosition) const;
+  // To the handlers, then to the observers.
   void Send(const Gesture& gesture);
   float now() const;
 
  private:
+  GestureKind kind_;
   bind::Subscription subscription_;
 };
 
 class TapRecognizer : public GestureRecognizer {
  public:
-  TapRecognizer() : GestureRecognizer("OnTap") {}
+  TapRecognizer() : GestureRecognizer("OnTap", GestureKind::Tap) {}
   // 0: every tap reports with the run's count so far; n: the n-th tap of a run reports.
   int requiredTaps = 0;
   // Seconds between taps of one run, and pixels the taps of a run may lie apart.
@@ -103,8 +114,8 @@ class TapRecognizer : public GestureRecognizer {
 
 class DragRecognizer : public GestureRecognizer {
  public:
-  DragRecognizer() : GestureRecognizer("OnDrag") {}
-  explicit DragRecognizer(std::string event) : GestureRecognizer(std::move(event)) {}
+  DragRecognizer() : GestureRecognizer("OnDrag", GestureKind::Drag) {}
+  explicit DragRecognizer(std::string event) : GestureRecognizer(std::move(event), GestureKind::Drag) {}
   // Fingers the drag needs, exactly.
   int fingers = 1;
   // Pixels the fingers move before the drag starts.
@@ -128,7 +139,7 @@ class DragRecognizer : public GestureRecognizer {
 
 class PinchRecognizer : public GestureRecognizer {
  public:
-  PinchRecognizer() : GestureRecognizer("OnPinch") {}
+  PinchRecognizer() : GestureRecognizer("OnPinch", GestureKind::Pinch) {}
   // Pixels the gap changes before the pinch starts.
   float minDelta = 5.0f;
 
@@ -144,7 +155,7 @@ class PinchRecognizer : public GestureRecognizer {
 
 class SwipeRecognizer : public GestureRecognizer {
  public:
-  SwipeRecognizer() : GestureRecognizer("OnSwipe") {}
+  SwipeRecognizer() : GestureRecognizer("OnSwipe", GestureKind::Swipe) {}
   // Pixels the finger must travel, and the longest stroke in seconds.
   float minDistance = 50.0f;
   float maxDuration = 0.5f;
@@ -165,7 +176,7 @@ class SwipeRecognizer : public GestureRecognizer {
 
 class FingerEvents : public GestureRecognizer {
  public:
-  FingerEvents() : GestureRecognizer("OnFingerDown") {}
+  FingerEvents() : GestureRecognizer("OnFingerDown", GestureKind::Finger) {}
   std::string upEventName = "OnFingerUp";
 
  protected:

@@ -17,8 +17,11 @@
 #include "core/timer/TimeEventManager.h"
 #include "core/timer/TimerClock.h"
 #include "player/production/PipelineData.h"
-#include "tests/support/Harness.h"
 #include "guide/trigger/Trigger.h"
+#include "guide/trigger/TriggerManager.h"
+#include "scene/camera/TBOrbit.h"
+#include "tests/support/GestureDriver.h"
+#include "tests/support/Harness.h"
 #include "tests/guide/trigger/TriggerRig.h"
 
 namespace {
@@ -217,9 +220,11 @@ TEST_F(TriggerEvents, PayloadsPassTheirFieldsTestsWithZeroAsAnyOnlyWhereMarked) 
   auto tab = [](std::int32_t index) { return eventWith<WhenChooseEquipstoreTap>([=](WhenChooseEquipstoreTap& e) { e.index = index; }); };
   auto attacked = [](const char* name) { return eventWith<WhenEnterShipAttackRange>([=](WhenEnterShipAttackRange& e) { e.m_name = name; }); };
   auto gesture = [](GestureType type) { return eventWith<WhenPalmetry>([=](WhenPalmetry& e) { e.gestureType = type; }); };
-  auto recognised = [](const char* name) {
+  // The kind decides, whatever the recogniser's event name.
+  auto recognised = [](plat::GestureKind kind) {
     plat::Gesture g;
-    g.eventName = name;
+    g.eventName = "OnAnything";
+    g.kind = kind;
     return raising(EGameEvent::E_OnGestureEvent, g);
   };
   const EventCase cases[] = {
@@ -278,11 +283,13 @@ TEST_F(TriggerEvents, PayloadsPassTheirFieldsTestsWithZeroAsAnyOnlyWhereMarked) 
       {"equip worn", std::make_shared<WhenEquipupgrade>(),
        raising(EGameEvent::E_EQUIP_SHIP_WEAR_RSP, std::shared_ptr<Equipment>(), std::uint8_t{2}), true},
       {"formation change: not tested", std::make_shared<WhenFormationChange>(), raising(EGameEvent::E_formationChange, std::int32_t{8}), true},
-      {"gesture: a tap", gesture(GestureType::Tap), recognised("OnTap"), true},
-      {"gesture: a drag", gesture(GestureType::Drag), recognised("OnDrag"), true},
-      {"gesture: a pinch", gesture(GestureType::Pitch), recognised("OnPinch"), true},
-      {"gesture: a drag is no tap", gesture(GestureType::Tap), recognised("OnDrag"), false},
-      {"gesture: a swipe never passes", gesture(GestureType::Tap), recognised("OnSwipe"), false},
+      {"gesture: a tap", gesture(GestureType::Tap), recognised(plat::GestureKind::Tap), true},
+      {"gesture: a drag", gesture(GestureType::Drag), recognised(plat::GestureKind::Drag), true},
+      {"gesture: a pinch", gesture(GestureType::Pitch), recognised(plat::GestureKind::Pinch), true},
+      {"gesture: a drag is no tap", gesture(GestureType::Tap), recognised(plat::GestureKind::Drag), false},
+      {"gesture: a swipe never passes", gesture(GestureType::Tap), recognised(plat::GestureKind::Swipe), false},
+      {"gesture: a finger down never passes", gesture(GestureType::Tap), recognised(plat::GestureKind::Finger), false},
+      {"gesture: one made by hand never passes", gesture(GestureType::Tap), recognised(plat::GestureKind::None), false},
       {"gesture: the hand tapped", gesture(GestureType::Tap), raising(EGameEvent::E_m_OnfingerClick), true},
       {"gesture: the hand tapped is no drag", gesture(GestureType::Drag), raising(EGameEvent::E_m_OnfingerClick), false},
   };
@@ -294,6 +301,28 @@ TEST_F(TriggerEvents, PayloadsPassTheirFieldsTestsWithZeroAsAnyOnlyWhereMarked) 
   BattleManager::driveShipguide4 = true;
   EXPECT_FALSE(fires(std::make_shared<WhenDriveShipCanTurnRound>(), raising(EGameEvent::E_WhenDriveShipCanTurnRound)));
   BattleManager::driveShipguide4 = false;
+}
+
+// With the engine installed, the scene's own recognisers reach a live gesture event: the
+// orbit camera's drags, named "OnDefaultDrag" and "OnOneFingerDrag", count as drags.
+TEST_F(TriggerEvents, GestureEventsHearTheOrbitCamerasRecognisers) {
+  testing_support::Harness h;
+  testing_support::GestureDriver fingers(h);
+  Corvane::Trigger::InstallTriggerEngine();
+  h.engine().CreateObject("Main Camera").AddComponent<TBOrbit>();
+  h.frames(1);  // its Start adds the recognisers
+  auto gesture = [](GestureType type) { return eventWith<WhenPalmetry>([=](WhenPalmetry& e) { e.gestureType = type; }); };
+  const std::function<void()> drag = [&] { fingers.drag({100, 100}, {300, 140}, 4); };
+  const std::function<void()> pinch = [&] { fingers.pinch({480, 320}, 100.0f, 300.0f, 4); };
+  const std::function<void()> tap = [&] { fingers.tap({480, 320}); };
+  const EventCase cases[] = {
+      {"a drag", gesture(GestureType::Drag), drag, true},      {"a pinch", gesture(GestureType::Pitch), pinch, true},
+      {"a tap", gesture(GestureType::Tap), tap, true},         {"a pinch is no drag", gesture(GestureType::Drag), pinch, false},
+      {"a drag is no pinch", gesture(GestureType::Pitch), drag, false}, {"a drag is no tap", gesture(GestureType::Tap), drag, false},
+  };
+  for (const EventCase& c : cases) EXPECT_EQ(fires(c.event, c.raise), c.fires) << c.name;
+  Corvane::Trigger::UninstallTriggerEngine();
+  TBOrbit::mainOrbit.reset();
 }
 
 TEST_F(TriggerEvents, TheAttackRangeEventFiresOnceUntilActivatedAgain) {

@@ -1,5 +1,7 @@
 #include "platform/gesture/Recognizers.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,45 @@ TEST_F(GestureTest, DisabledRecognisersHearNothing) {
   h.engine().DestroyImmediate(taps);
   fingers.tap({100, 100});
   EXPECT_EQ(scene->seen.size(), 1u);
+}
+
+// Every report of every recogniser also reaches the observers, right after the handler it
+// went to, carrying its recogniser's kind; a dropped subscription hears no more.
+TEST_F(GestureTest, EveryReportReachesTheObserversAfterItsHandlerWithItsKind) {
+  plat::EnsureGesture<plat::TapRecognizer>(scene->gameObject(), "OnTap");
+  plat::EnsureGesture<plat::DragRecognizer>(scene->gameObject(), "OnDrag");
+  plat::EnsureGesture<plat::PinchRecognizer>(scene->gameObject(), "OnPinch");
+  plat::EnsureGesture<plat::SwipeRecognizer>(scene->gameObject(), "OnSwipe");
+  scene->gameObject().AddComponent<plat::FingerEvents>();
+  struct Observed {
+    std::string event;
+    plat::GestureKind kind;
+    std::size_t handled;  // reports the handler had had by then
+  };
+  std::vector<Observed> observed;
+  plat::bind::Subscription watching = plat::GestureRecognizer::ObserveAll(
+      [&](const Gesture& g) { observed.push_back({g.eventName, g.kind, scene->seen.size()}); });
+  fingers.tap({100, 100});
+  fingers.drag({100, 100}, {300, 100}, 4);  // a drag, then a swipe on release
+  fingers.pinch({480, 320}, 100.0f, 300.0f, 3);
+
+  using K = plat::GestureKind;
+  const std::map<std::string, K> kinds{{"OnTap", K::Tap},     {"OnDrag", K::Drag},         {"OnPinch", K::Pinch},
+                                       {"OnSwipe", K::Swipe}, {"OnFingerDown", K::Finger}, {"OnFingerUp", K::Finger}};
+  ASSERT_EQ(observed.size(), scene->seen.size());
+  std::set<std::string> heard;
+  for (std::size_t i = 0; i < observed.size(); ++i) {
+    EXPECT_EQ(observed[i].event, scene->seen[i].event) << i;
+    EXPECT_EQ(observed[i].handled, i + 1) << "after its handler: " << observed[i].event;
+    EXPECT_EQ(observed[i].kind, kinds.at(observed[i].event)) << observed[i].event;
+    heard.insert(observed[i].event);
+  }
+  EXPECT_EQ(heard.size(), kinds.size()) << "every recogniser was heard";
+
+  watching.reset();
+  const std::size_t before = observed.size();
+  fingers.tap({100, 100});
+  EXPECT_EQ(observed.size(), before);
 }
 
 TEST(GestureWithoutRuntimeTest, ARecogniserWithNoUiRuntimeWarns) {
