@@ -31,6 +31,7 @@
 #include "tests/support/FakeHttp.h"
 #include "tests/support/PngHeader.h"
 #include "tests/support/ProbeView.h"
+#include "ui/services/widgets/BMTip.h"
 
 namespace {
 
@@ -335,6 +336,7 @@ TEST(FestivalActivity_Model, ThePackageTemplateGivesEveryPathAndCapsServerTexts)
     if (activity.act_name() != "spring") continue;
     for (auto& sub : *activity.mutable_activity_task()->mutable_sub_type()) sub.set_title(longTitle);
     activity.mutable_activity_task()->mutable_act_task(0)->set_title(std::string(50, 't'));
+    activity.mutable_activity_task()->mutable_act_task(0)->mutable_award_prop(0)->set_tip("tip of the reward");
   }
   list.mutable_notice_info(0)->mutable_notice(0)->set_context(std::string(1500, 'n'));
   rig.festival(list);
@@ -359,6 +361,10 @@ TEST(FestivalActivity_Model, ThePackageTemplateGivesEveryPathAndCapsServerTexts)
   EXPECT_FALSE(title->supportEncoding) << "no link markup in a server text";
   EXPECT_EQ(rowLabels(root, "Task/List/Grid", "Title"), (Strings{std::string(32, 't'), "task_2"}));
   EXPECT_EQ(rowLabels(root, "Task/List/Grid", "Button/Receive/Label"), (Strings{"Get", "Done"}));
+  const plat::GameObject* reward = rig.model().TaskList.at(0)->AwardList.at(0)->itemObject.get();
+  const auto* held = reward ? plat::FindChildComponent<BMTip>(*reward, "Icon") : nullptr;
+  ASSERT_NE(held, nullptr) << "a press-and-hold on a reward shows its tip";
+  EXPECT_EQ(held->tip, "tip of the reward");
 
   rig.item(3040)->OnSelect();
   const auto* notice = plat::FindChildComponent<plat::ui::Label>(root, "Notice/Scroll/Context");
