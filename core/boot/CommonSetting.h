@@ -41,6 +41,12 @@ class CommonSetting : public plat::Behaviour {
   std::string publicAddressUrl;
   // The support contact address the mailbox copies for the player.
   std::string supportMail = "support@example.net";
+  // Package identifiers of the main and of the store edition, which the host's
+  // package answer is compared with to offer the share targets, and the maker's
+  // web address that every share carries. Stand-ins of the deployment's values.
+  std::string mainEditionId = "net.example.client";
+  std::string storeEditionId = "net.example.client.store";
+  std::string shareLink = "https://www.example.net/";
   // E-mail login build; debug login is its negation. While the connection is
   // down in "login", a send reconnects to the certify server only when set.
   bool 邮箱登录 = false;

@@ -135,6 +135,11 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   WirePlayerLoginServices(playerServices());
   WireAccountPopups();
   PlayerWiringSettings wiring;
+  // The share targets and the shared address come from the client's settings.
+  const CommonSetting& tuning = CommonSetting::Tuning();
+  wiring.share.mainEditionId = tuning.mainEditionId;
+  wiring.share.storeEditionId = tuning.storeEditionId;
+  wiring.share.shareLink = tuning.shareLink;
   wiring.gameReached = [] {
     const LoginManager* login = FindLoginManager();
     return login && login->isLoadOver;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/GeneralManager.h"
+#include "core/boot/CommonSetting.h"
 #include "core/tables/TableScramble.h"
 #include "core/tables/TableSettings.h"
 #include "login/road/LoginRoad.h"
@@ -24,6 +26,9 @@
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
 #include "net/wiring/GameConnection.h"
+#include "player/CommonManager.h"
+#include "player/host/JShareManager.h"
+#include "player/host/Sharing.h"
 #include "proto/kesSdkProto.pb.h"
 #include "tests/login/LoopbackRoad.h"
 #include "tests/login/RoadDriver.h"
@@ -109,6 +114,28 @@ TEST(LoginRoad, AHostileGameServerIsLoggedAndNeverCrashesTheClient) {
     EXPECT_FALSE(road.road->reached(RoadStep::SnapshotRead));
     EXPECT_GT(log.count(plat::LogLevel::Error) + log.count(plat::LogLevel::Warning, "frame"), 0);
   }
+}
+
+TEST(LoginRoad, TheShareTargetsAndTheSharedAddressAreTheClientSettings) {
+  RoadDriver road({});
+  ASSERT_TRUE(road.runUntil(RoadStep::CertifyChosen));
+  const CommonSetting& setting = CommonSetting::Tuning();
+  auto* common = dynamic_cast<CommonManager*>(GeneralManager::FindManager("CommonManager"));
+  ASSERT_NE(common, nullptr);
+  ASSERT_TRUE(road.host->inject("getPackageNameRSP", setting.mainEditionId + ",3"));
+  EXPECT_TRUE(common->canShareWeChat) << "the main edition at 3 or less";
+  EXPECT_TRUE(common->canShareQZnoe);
+  ASSERT_TRUE(road.host->inject("getPackageNameRSP", setting.storeEditionId + ",1"));
+  EXPECT_FALSE(common->canShareWeChat);
+  EXPECT_FALSE(common->canShareQZnoe) << "not on the store edition";
+
+  ShareManager* share = JShareManager::shareManager();
+  ASSERT_NE(share, nullptr);
+  share->ScreenShoot("road");
+  share->HandleShare("wechat");
+  const std::vector<std::string> shares = road.hostCalls("handleShare");
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_NE(shares.front().find("," + setting.shareLink + ","), std::string::npos) << shares.front();
 }
 
 // Runs the road to the update offer, accepts it and lets the download (and

@@ -6,7 +6,9 @@
 #include "base/buildings/BuildingManager.h"
 #include "base/screens/CommandCenter_View.h"
 #include "base/screens/Hangar_View.h"
+#include "base/storage/StorageManager.h"
 #include "base/storage/Storage_View.h"
+#include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -96,6 +98,43 @@ TEST_F(InfoScreensTest, TheStorageScreenShowsTheStorageItWasOpenedOn) {
   EXPECT_EQ(view->model->CapProperty.get(), 4000);
   EXPECT_EQ(rig.ui.text("UIRoot/UIManager/Storage/Layout/Capacity/Value"), "4000");
   EXPECT_EQ(testing_support::UnresolvedBindings(view->gameObject()), std::vector<std::string>{});
+  BuildingManager::currentBuilding.reset();
+}
+
+TEST_F(InfoScreensTest, TheConversionSliderChoosesTheAmountWhenItsDragEnds) {
+  constexpr const char* kSlider = "UIRoot/UIManager/Storage/Layout/Convert/Slider";
+  // The storage service, as the economy's wiring installs it in the client.
+  struct Managers {
+    Managers() {
+      GeneralManager::ResetForTests();
+      EXPECT_TRUE(InstallStorageManager());
+      GeneralManager::InitManager();
+    }
+    ~Managers() { GeneralManager::ResetForTests(); }
+  } managers;
+  struct Case {
+    std::int8_t type;
+    int dragEvents;
+  };
+  for (const Case& c : {Case{Player::BLD_METAL_STORE, 0}, Case{Player::BLD_CRYSTAL_STORE, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    rig.player().Mine(500);
+    auto storage = std::make_shared<StoreBuilding>();
+    storage->type = c.type;
+    storage->mineralExchangeMax = 301;
+    BuildingManager::currentBuilding = storage;
+    rig.manager->Enter(UiTag::Storage);
+    rig.frame();
+    int dragged = 0;
+    auto heard = Messenger::AddListener(EGameEvent::E_OnDrageCrystal, Listener<>(this, "drag", [&] { ++dragged; }));
+    ASSERT_TRUE(rig.ui.slide(kSlider, 0.5f));
+    Messenger::RemoveListener(heard);
+    const Storage_Model& m = *rig.panelComponent<Storage_View>(UiTag::Storage)->model;
+    EXPECT_EQ(m.ConvertNumProperty.get(), 150) << "half of a conversion of at most 301";
+    EXPECT_EQ(rig.ui.text("UIRoot/UIManager/Storage/Layout/Convert/Num"), "150");
+    EXPECT_EQ(dragged, c.dragEvents);
+    rig.manager->Enter(UiTag::MainScreen);
+  }
   BuildingManager::currentBuilding.reset();
 }
 
