@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,7 @@
 #include "net/pump/Client.h"
 #include "net/pump/ClientHooks.h"
 #include "platform/host/Host.h"
+#include "platform/iap/PurchaseService.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Material.h"
 #include "platform/sys/Clipboard.h"
@@ -436,6 +438,18 @@ void InstallHub() {
   StoreViewManager::hooks.loginRegion = [] {
     const auto* login = dynamic_cast<const LoginManager*>(GeneralManager::FindManager("LoginManager"));
     return login ? login->region : 0;
+  };
+  // The goods' product ids go to the process's purchase service; each record it loads prices its goods.
+  StoreViewManager::hooks.loadProducts = [](const std::vector<std::string>& ids) {
+    const std::shared_ptr<plat::iap::PurchaseService> service = plat::iap::currentPurchaseService();
+    service->setIdentifiers(ids);
+    service->loadStore([](const std::vector<plat::iap::ProductRecord>& records) {
+      StoreViewManager* store = StoreViewManager::Find();
+      if (!store) return;
+      for (const plat::iap::ProductRecord& record : records) {
+        store->OnReceiveProductCallBack(record.productId, record.localPrice);
+      }
+    });
   };
   BattlePassManager::Install();
   BattlePassManager::hooks.toStoreCoin = [] { StatusBar_Model::ToStoreCoin(); };

@@ -34,7 +34,8 @@ class StoreViewManager final : public IManager {
   struct Hooks {
     // The login region (2 overseas); empty: 0.
     std::function<std::int32_t()> loginRegion;
-    // Gives the product ids to the purchase service and asks it to load its store.
+    // Gives the product ids to the purchase service and asks it to load its store;
+    // each product record it loads comes back through OnReceiveProductCallBack.
     std::function<void(const std::vector<std::string>& ids)> loadProducts;
     // The store screen re-sends the purchases the purchase service still holds.
     std::function<void()> resendCachedPurchases;

@@ -11,9 +11,10 @@ void FakePurchaseService::setIdentifiers(std::vector<std::string> productIds) {
   calls_.push_back("setIdentifiers");
 }
 
-void FakePurchaseService::loadStore() {
+void FakePurchaseService::loadStore(ProductsLoaded loaded) {
   calls_.push_back("loadStore");
   loaded_ = true;
+  if (loaded) loaded(products());
 }
 
 std::vector<ProductRecord> FakePurchaseService::products() const {

@@ -16,7 +16,8 @@ class FakePurchaseService : public PurchaseService {
  public:
   void setIdentifiers(std::vector<std::string> productIds) override;
   const std::vector<std::string>& identifiers() const override { return identifiers_; }
-  void loadStore() override;
+  // Loads at once and hands the records to `loaded` before it returns.
+  void loadStore(ProductsLoaded loaded) override;
   bool productsLoaded() const override { return loaded_; }
   std::vector<ProductRecord> products() const override;
   void purchase(std::string_view productId, PurchaseResult done) override;

@@ -21,6 +21,8 @@ struct ProductRecord {
 };
 
 using PurchaseResult = std::function<void(const std::string& result)>;
+// The records of a finished store load (none when it failed).
+using ProductsLoaded = std::function<void(const std::vector<ProductRecord>& records)>;
 
 class PurchaseService {
  public:
@@ -28,8 +30,9 @@ class PurchaseService {
 
   virtual void setIdentifiers(std::vector<std::string> productIds) = 0;
   virtual const std::vector<std::string>& identifiers() const = 0;
-  // Asks the service for the records of the identifiers.
-  virtual void loadStore() = 0;
+  // Asks the service for the records of the identifiers; they go to `loaded`
+  // once, later or at once.
+  virtual void loadStore(ProductsLoaded loaded) = 0;
   virtual bool productsLoaded() const = 0;
   virtual std::vector<ProductRecord> products() const = 0;
   // The result goes to `done` once, later or at once.

@@ -74,7 +74,8 @@ class Slg3v3Manager : public IManager {
   // ---- replies (the whole reply, the id first) ----
   // 4530: the message {result, upgrade_point}, then the ship block to the frame's end:
   // int8 n (below 1: none), n × (int16 ship row id, ship record). Read whole into fresh
-  // tables; a refusal is a warning and changes nothing. An unknown row logs
+  // tables; a refusal empties the ships without an announcement and is a warning (the
+  // points stay). An unknown row logs
   // "read ship Erro[<index>] Sid=<row id>" and ends the block (its record's length is
   // the row's to know), keeping the ships before it; a second entry of a type replaces
   // the first in its place. Applied: ships and points replaced, E_Refresh3V3Ships. A

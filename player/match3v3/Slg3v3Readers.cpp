@@ -66,6 +66,8 @@ std::shared_ptr<Ship> Slg3v3Manager::ShipCopy(const SampleFactory& tables, std::
 void Slg3v3Manager::RefreshShipsIn3v3(ByteBuffer& reply) {
   const auto message = Corvane::Net::ProtoBody::readReply<Proto::LOGIC_CLIENT_3V3_REFRESHSHIPS>(reply);
   if (!message.result().is_success()) {
+    // A refusal leaves no ships of an earlier war to show; nothing is announced.
+    ReplaceShips({});
     PopServerWarning(message.result().err_info());
     return;
   }

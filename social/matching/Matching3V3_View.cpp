@@ -16,6 +16,7 @@
 #include "player/missions/MissionManager.h"
 #include "player/corps/CorpsManager.h"
 #include "social/ComponentAt.h"
+#include "social/chat/Chat_View.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3_SeatTexts.h"
 #include "ui/shell/UIManager.h"
@@ -281,7 +282,10 @@ void Matching3V3_View::hide() {
   fleet_screen::ShowStatusBar(true);
   UIManager* ui = UIManager::Instance();
   if (ui && ui->GetUIObject(UiTag::Chat)) {
-    if (UIInterface* chat = ui->GetView<UIInterface>(UiTag::Chat)) chat->hide();
+    if (UIInterface* chat = ui->GetView<UIInterface>(UiTag::Chat)) {
+      if (auto* view = dynamic_cast<Chat_View*>(chat); view && view->model) view->model->ifshow.set(false);
+      chat->hide();
+    }
   }
   m_model->RemoveListener();
   UIInterface::hide();

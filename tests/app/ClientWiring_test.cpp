@@ -50,7 +50,6 @@ const EmptyOnPurpose kEmptyOnPurpose[] = {
     {"SettingsServices", "logout", "test seam: empty logs out through the network pump"},
     {"SettingsServices", "exitGame", "test seam: empty exits through the network pump"},
     {"SettingsServices", "fadeToBlack", "test seam: empty is the scene camera's fade"},
-    {"StoreViewManager::hooks", "loadProducts", "host's: the desktop host has no purchase service to load products into"},
     {"StarMapManager::hooks", "openCollectionPage", "test seam: empty is the shared pop-up opener"},
     {"StarMapManager::hooks", "warning", "test seam: empty is the overlay's warning"},
     {"ColonizeManager::hooks", "warning", "test seam: empty is the overlay's warning"},

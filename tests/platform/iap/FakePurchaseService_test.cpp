@@ -16,8 +16,10 @@ TEST(FakePurchaseService, LoadsTheRecordsOfItsIdentifiersAndAnswersPurchasesInOr
   service.setIdentifiers({"pid.b", "pid.c"});
   EXPECT_FALSE(service.productsLoaded());
   EXPECT_TRUE(service.products().empty());
-  service.loadStore();
-  EXPECT_EQ(service.products(), (std::vector<ProductRecord>{{"pid.b", "$1.99"}}));
+  std::vector<ProductRecord> loaded;
+  service.loadStore([&](const std::vector<ProductRecord>& records) { loaded = records; });
+  EXPECT_EQ(loaded, (std::vector<ProductRecord>{{"pid.b", "$1.99"}})) << "handed over by the load";
+  EXPECT_EQ(service.products(), loaded);
 
   std::vector<std::string> results;
   auto keep = [&](const std::string& r) { results.push_back(r); };

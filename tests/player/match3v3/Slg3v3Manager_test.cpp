@@ -277,8 +277,8 @@ TEST_F(Slg3v3ManagerTest, ShipsPushFaultsChangeOnlyWhatTheyShould) {
     bool throws = false;
   };
   const std::vector<Case> cases = {
-      {"a refusal: warning, nothing changed", testing_support::shipsPush3v3(false, 99, {}, std::nullopt, "no war"),
-       {3, 1}, 7, 0, "no war"},
+      {"a refusal: warning, the ships emptied unannounced, the points kept",
+       testing_support::shipsPush3v3(false, 99, {}, std::nullopt, "no war"), {}, 7, 0, "no war"},
       {"count 0: no ships, points taken", testing_support::shipsPush3v3(true, 4, {}), {}, 4, 1, ""},
       {"count -3: no ships", testing_support::shipsPush3v3(true, 5, {}, std::int8_t{-3}), {}, 5, 1, ""},
       {"an unknown row ends the block, keeping the ships before it",

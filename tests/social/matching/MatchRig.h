@@ -1,6 +1,7 @@
 #pragma once
 // The matching manager over the shell: probe panels for the main, room and
-// result screens (or some of them real; on the road the package's battle-mode hub),
+// result screens (or some of them real, the room's with the package's chat panel;
+// on the road the package's battle-mode hub),
 // probe pop-ups for the manager's openers, the player "me",
 // the requests sent, the warnings shown and every matching event heard, in
 // order, as one text each.
@@ -22,6 +23,7 @@
 #include "player/Player.h"
 #include "player/match3v3/Slg3v3Manager.h"
 #include "proto/corpsStore.pb.h"
+#include "social/chat/Chat_View.h"
 #include "social/matching/MatchingManager.h"
 #include "social/matching/InstallMatch3v3Screens.h"
 #include "social/matching/Matching3v3Result_View.h"
@@ -69,7 +71,13 @@ class MatchRig : public testing_support::UiRig {
       for (const char* name : {"Matching3V3_View", "Pop_Invatation"}) addProbePanel(name, "Probe_View");
     } else {
       InstallMatch3v3Screens();
-      for (const char* name : {"Rank", "Chat"}) addProbePanel(name, "Probe_View");
+      addProbePanel("Rank", "Probe_View");
+      // The room screen shows and hides the package's chat panel; the road's is a probe.
+      if (screens == Screens::Room) {
+        if (!plat::ui::TemplateRegistry::Has("Chat_View")) Chat_View::Register();
+      } else {
+        addProbePanel("Chat", "Probe_View");
+      }
       if (realMap) {
         testing_support::addMapPanelTemplates(*this);
       } else {

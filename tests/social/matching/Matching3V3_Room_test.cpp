@@ -20,6 +20,7 @@
 #include "fleet/screen/PanelParts.h"
 #include "player/corps/CorpsManager.h"
 #include "player/missions/MissionManager.h"
+#include "social/chat/Chat_View.h"
 #include "social/matching/InvatationPanel.h"
 #include "social/matching/Matching3V3_View.h"
 #include "social/matching/Pop_Invatation_View.h"
@@ -213,9 +214,15 @@ TEST_F(RoomScreenTest, MapEntryKickAndExitLeaveTheScreen) {
   for (const Case& c : cases) {
     rig.seat(State::WAITPLAYERJOIN, {roomMember("me")});
     enter();
+    Chat_View* chat = rig.manager->GetView<Chat_View>(UiTag::Chat);
+    ASSERT_TRUE(chat && chat->model);
+    ASSERT_TRUE(chat->model->UIState()) << "the room shows the chat";
+    chat->model->ifshow.set(true);
     Messenger::Broadcast(c.event);
     rig.frame();
     EXPECT_EQ(rig.manager->currentTag, c.to) << static_cast<int>(c.event);
+    EXPECT_FALSE(chat->model->ifshow.get()) << static_cast<int>(c.event);
+    EXPECT_FALSE(chat->model->UIState()) << static_cast<int>(c.event);
   }
   // Hidden: the screen no longer listens.
   const int slgShows = rig.shows(UiTag::SLG);
