@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEventDelivery.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
@@ -169,7 +170,10 @@ void Help_View::forwardTap() {
   }
   syncSteps();
   if (upStep_ == nowStep_) ++upStep_;
+  const plat::Ref<plat::GameObject> held(target);
   target->SendMessage("OnClick");
+  // A widget takes the tap as the toolkit's click, which no message reaches.
+  if (plat::GameObject* still = held.get(); still && !still->destroying()) plat::ui::SendClick(*still);
 }
 
 bool Help_View::PathVisible(const std::string& path, Corvane::UI::UiTag current) {
