@@ -21,8 +21,10 @@
 
 namespace {
 
-constexpr const char* kStepUpFinishNow =
-    "/UI Root (2D)/Panel/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
+// The step-up pop-up's finish button, wherever the pop-up is held (the panel manager
+// under the UI root in the client).
+constexpr std::string_view kStepUpFinishNow =
+    "POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
 constexpr const char* kBuildingListScroll = "sideBar/move/stationBuildingAnchors/stationBuilding";
 constexpr const char* kUiCameraName = "2dCamera";
 
@@ -45,6 +47,12 @@ plat::GameObject* findActive(std::string_view path) {
 Corvane::UI::UiTag currentPanel() {
   const Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
   return manager ? manager->currentTag : Corvane::UI::UiTag::None;
+}
+
+bool namesStepUpFinishNow(std::string_view path) {
+  if (!path.ends_with(kStepUpFinishNow)) return false;
+  const std::size_t before = path.size() - kStepUpFinishNow.size();
+  return before == 0 || path[before - 1] == '/';
 }
 
 std::string localised(const std::string& key) { return plat::ui::Localization::Get(key); }
@@ -177,7 +185,7 @@ void Help_View::forwardTap() {
 }
 
 bool Help_View::PathVisible(const std::string& path, Corvane::UI::UiTag current) {
-  if (path == kStepUpFinishNow) return true;
+  if (namesStepUpFinishNow(path)) return true;
   if (path.find("Panel_Dyn") != std::string::npos || path.find("Statusbar") != std::string::npos) return true;
   const std::string tagName = Corvane::UI::UiTagName(current);
   return !tagName.empty() && path.find(tagName) != std::string::npos;

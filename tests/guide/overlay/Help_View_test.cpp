@@ -63,23 +63,29 @@ TEST(Help_View, WakesWithItsWidgetsAndAnEmptyModelThenShowsItself) {
 
 TEST(Help_View, TheHandIsShownByTheFourVisibilityRulesAndRemovedByNone) {
   OverlayRig rig;
-  rig.makeManager().currentTag = UiTag::Building;
+  Corvane::UI::UIManager& manager = rig.makeManager();
+  manager.currentTag = UiTag::Building;
   Help_View& view = rig.makeOverlay();
   plat::GameObject& panel = rig.h.engine().CreateObject("Panel", &rig.ui.root());
+  // The step-up pop-up's finish button where the client holds pop-ups, and a look-alike.
   const std::string stepUp =
-      "/UI Root (2D)/Panel/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
-  plat::GameObject& uiRoot2d = rig.h.engine().CreateObject("UI Root (2D)");
-  plat::GameObject* at = &uiRoot2d;
-  for (const char* part : {"Panel", "POP_StepUpProduction(Clone)", "Layout", "TimeHourglassList", "TimeHourglassList",
-                           "FinishNow", "FinishNowBtn"}) {
-    at = &rig.h.engine().CreateObject(part, at);
+      "POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
+  for (const char* holder : {"", "X"}) {
+    plat::GameObject* at = &manager.gameObject();
+    for (const std::string part : {"POP_StepUpProduction(Clone)", "Layout", "TimeHourglassList", "TimeHourglassList",
+                                   "FinishNow", "FinishNowBtn"}) {
+      at = &rig.h.engine().CreateObject(at == &manager.gameObject() ? holder + part : part, at);
+    }
   }
   for (const char* name : {"Panel_Dyn_1", "Building", "Statusbar", "MainScreen"}) rig.target(name, &panel);
   struct Case {
     std::string path;
     bool shown;
   };
-  const Case cases[] = {{stepUp, true},
+  const Case cases[] = {{"UIRoot/UIManager/" + stepUp, true},
+                        {stepUp, true},
+                        {"XPOP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn",
+                         false},
                         {"UIRoot/Panel/Panel_Dyn_1", true},
                         {"UIRoot/Panel/Building", true},
                         {"UIRoot/Panel/Statusbar", true},
