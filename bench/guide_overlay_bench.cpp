@@ -26,8 +26,8 @@ constexpr std::int32_t kCaptionSeconds = 1000000000;
 void crowd(OverlayRig& rig) {
   plat::GameObject& many = rig.h.engine().CreateObject("Many", &rig.ui.root());
   for (int i = 0; i < kObjects; ++i) rig.h.engine().CreateObject("Object" + std::to_string(i), &many);
-  plat::GameObject* at = &rig.h.engine().CreateObject("UI Root (2D)");
-  for (const char* part : {"Panel", "Building", "sideBar", "move", "stationBuildingAnchors", "stationBuilding", "List",
+  plat::GameObject* at = &rig.h.engine().CreateObject("UIManager", &rig.ui.root());
+  for (const char* part : {"Building", "sideBar", "move", "stationBuildingAnchors", "stationBuilding", "List",
                            "0", "STATE", "Enter"}) {
     at = &rig.h.engine().CreateObject(part, at);
   }

@@ -14,14 +14,17 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEventDelivery.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
 
-constexpr const char* kStepUpFinishNow =
-    "/UI Root (2D)/Panel/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
+// The step-up pop-up's finish button, wherever the pop-up is held (the panel manager
+// under the UI root in the client).
+constexpr std::string_view kStepUpFinishNow =
+    "POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
 constexpr const char* kBuildingListScroll = "sideBar/move/stationBuildingAnchors/stationBuilding";
 constexpr const char* kUiCameraName = "2dCamera";
 
@@ -44,6 +47,12 @@ plat::GameObject* findActive(std::string_view path) {
 Corvane::UI::UiTag currentPanel() {
   const Corvane::UI::UIManager* manager = Corvane::UI::UIManager::Instance();
   return manager ? manager->currentTag : Corvane::UI::UiTag::None;
+}
+
+bool namesStepUpFinishNow(std::string_view path) {
+  if (!path.ends_with(kStepUpFinishNow)) return false;
+  const std::size_t before = path.size() - kStepUpFinishNow.size();
+  return before == 0 || path[before - 1] == '/';
 }
 
 std::string localised(const std::string& key) { return plat::ui::Localization::Get(key); }
@@ -169,11 +178,14 @@ void Help_View::forwardTap() {
   }
   syncSteps();
   if (upStep_ == nowStep_) ++upStep_;
+  const plat::Ref<plat::GameObject> held(target);
   target->SendMessage("OnClick");
+  // A widget takes the tap as the toolkit's click, which no message reaches.
+  if (plat::GameObject* still = held.get(); still && !still->destroying()) plat::ui::SendClick(*still);
 }
 
 bool Help_View::PathVisible(const std::string& path, Corvane::UI::UiTag current) {
-  if (path == kStepUpFinishNow) return true;
+  if (namesStepUpFinishNow(path)) return true;
   if (path.find("Panel_Dyn") != std::string::npos || path.find("Statusbar") != std::string::npos) return true;
   const std::string tagName = Corvane::UI::UiTagName(current);
   return !tagName.empty() && path.find(tagName) != std::string::npos;

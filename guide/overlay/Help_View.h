@@ -33,8 +33,10 @@ class Help_View : public Corvane::UI::UIInterface {
   // A position that stands for none.
   static inline const plat::Vector3 kNoPosition{1000.0f, 1000.0f, 1000.0f};
   static constexpr const char* kBuildingPrefix = "buildingType_";
+  // The building panel's side list, found below whatever holds the panel (the panel
+  // manager under the UI root); its rows are named by position.
   static constexpr const char* kBuildingListPath =
-      "/UI Root (2D)/Panel/Building/sideBar/move/stationBuildingAnchors/stationBuilding/List/";
+      "Building/sideBar/move/stationBuildingAnchors/stationBuilding/List/";
   static constexpr const char* kEnterBuilding = "buildingType_21/STATE/Enter";
   static constexpr float kListResetDelay = 0.5f;
 

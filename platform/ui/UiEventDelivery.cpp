@@ -34,3 +34,11 @@ void Deliver(GameObject& object, std::string_view event, const std::function<voi
 }
 
 }  // namespace plat::ui::detail
+
+namespace plat::ui {
+
+void SendClick(GameObject& object) {
+  detail::Deliver(object, "click", [](UiEventHandler& handler) { handler.OnUiClick(); });
+}
+
+}  // namespace plat::ui

@@ -13,3 +13,11 @@ namespace plat::ui::detail {
 void Deliver(GameObject& object, std::string_view event, const std::function<void(UiEventHandler&)>& call);
 
 }  // namespace plat::ui::detail
+
+namespace plat::ui {
+
+// The click a tap on the object makes, delivered without a touch (OnUiClick on its
+// handlers, as Deliver does); nothing on an object that is not active.
+void SendClick(GameObject& object);
+
+}  // namespace plat::ui

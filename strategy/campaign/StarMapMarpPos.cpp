@@ -10,7 +10,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiCamera.h"
-#include "platform/ui/UiRoot.h"
 #include "strategy/campaign/StarBehaviour.h"
 #include "strategy/campaign/StarMapBehaviour.h"
 
@@ -26,13 +25,7 @@ plat::Vector2 StarMapMarpPos::EdgePoint(float width, float height, float angle, 
   return MarpPos::convert(width, height, angle, offset);
 }
 
-void StarMapMarpPos::Start() {
-  plat::GameObject* root = plat::Engine::current().Find("UI Root (2D)");
-  if (const plat::ui::UiRoot* ui = root ? root->GetComponent<plat::ui::UiRoot>() : nullptr) {
-    weight = ui->manualWidth();
-    high = ui->manualHeight();
-  }
-}
+void StarMapMarpPos::Start() { MarpPos::FitToUiRoot(gameObject(), weight, high); }
 
 void StarMapMarpPos::RemapReferences(const plat::CloneMap& map) {
   for (plat::Ref<plat::GameObject>& marker : mark) map.Remap(marker);

@@ -70,11 +70,14 @@ plat::GameObject* MarpPos::Info::Arrow() {
   return arrow.get();
 }
 
-void MarpPos::Start() {
-  plat::GameObject* root = plat::Engine::current().Find(kUiRootName);
-  // The toolkit's root has a manual height only; the design width stays.
-  if (const auto* uiRoot = root ? root->GetComponent<plat::ui::UiRoot>() : nullptr) high = uiRoot->manualHeight();
+void MarpPos::FitToUiRoot(const plat::GameObject& object, std::int32_t& width, std::int32_t& height) {
+  if (const auto* root = object.GetComponentInParent<plat::ui::UiRoot>(true)) {
+    width = root->manualWidth();
+    height = root->manualHeight();
+  }
 }
+
+void MarpPos::Start() { FitToUiRoot(gameObject(), weight, high); }
 
 void MarpPos::Refresh() {
   for (const auto& pointer : mark) setScale(pointer.get(), plat::Vector3::zero);

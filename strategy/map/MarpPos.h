@@ -32,7 +32,6 @@ class MarpPos : public plat::Behaviour {
   static constexpr float kBorderOffset = 40.0f;
   // Where a pointer aims, from its cell's centre.
   static constexpr plat::Vector3 kTargetOffset{-10.0f, 10.0f, 0.0f};
-  static constexpr const char* kUiRootName = "UI Root (2D)";
 
   struct Info {
     plat::Ref<plat::GameObject> mark;
@@ -63,6 +62,9 @@ class MarpPos : public plat::Behaviour {
   // The point on the border of a W x H frame, `offset` inside each edge, in the
   // direction of the angle (degrees, counter-clockwise from the right).
   static plat::Vector2 convert(float width, float height, float angle, float offset);
+  // The manual width and height of the UI root that holds `object` (the object itself
+  // or one above it) into `width` and `height`; both kept when none holds it.
+  static void FitToUiRoot(const plat::GameObject& object, std::int32_t& width, std::int32_t& height);
   // Whether a viewport point lies strictly inside the screen (the border is outside).
   static bool OnScreen(const plat::Vector3& viewport);
 

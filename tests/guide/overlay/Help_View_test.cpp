@@ -63,23 +63,29 @@ TEST(Help_View, WakesWithItsWidgetsAndAnEmptyModelThenShowsItself) {
 
 TEST(Help_View, TheHandIsShownByTheFourVisibilityRulesAndRemovedByNone) {
   OverlayRig rig;
-  rig.makeManager().currentTag = UiTag::Building;
+  Corvane::UI::UIManager& manager = rig.makeManager();
+  manager.currentTag = UiTag::Building;
   Help_View& view = rig.makeOverlay();
   plat::GameObject& panel = rig.h.engine().CreateObject("Panel", &rig.ui.root());
+  // The step-up pop-up's finish button where the client holds pop-ups, and a look-alike.
   const std::string stepUp =
-      "/UI Root (2D)/Panel/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
-  plat::GameObject& uiRoot2d = rig.h.engine().CreateObject("UI Root (2D)");
-  plat::GameObject* at = &uiRoot2d;
-  for (const char* part : {"Panel", "POP_StepUpProduction(Clone)", "Layout", "TimeHourglassList", "TimeHourglassList",
-                           "FinishNow", "FinishNowBtn"}) {
-    at = &rig.h.engine().CreateObject(part, at);
+      "POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn";
+  for (const char* holder : {"", "X"}) {
+    plat::GameObject* at = &manager.gameObject();
+    for (const std::string part : {"POP_StepUpProduction(Clone)", "Layout", "TimeHourglassList", "TimeHourglassList",
+                                   "FinishNow", "FinishNowBtn"}) {
+      at = &rig.h.engine().CreateObject(at == &manager.gameObject() ? holder + part : part, at);
+    }
   }
   for (const char* name : {"Panel_Dyn_1", "Building", "Statusbar", "MainScreen"}) rig.target(name, &panel);
   struct Case {
     std::string path;
     bool shown;
   };
-  const Case cases[] = {{stepUp, true},
+  const Case cases[] = {{"UIRoot/UIManager/" + stepUp, true},
+                        {stepUp, true},
+                        {"XPOP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn",
+                         false},
                         {"UIRoot/Panel/Panel_Dyn_1", true},
                         {"UIRoot/Panel/Building", true},
                         {"UIRoot/Panel/Statusbar", true},
@@ -488,6 +494,59 @@ TEST(Help_View, TheEnterBuildingHandScrollsItemSevenToFiveAndRestsTheListHalfASe
     clip->onClipMove = nullptr;
     EXPECT_EQ(Help_View::ResolveBuildingPath(Help_View::kEnterBuilding),
               std::string(Help_View::kBuildingListPath) + std::to_string(c.indexOf21) + "/STATE/Enter");
+  }
+}
+
+
+// Under the client's own UI root and panel manager, a hand on "buildingType_21/STATE/Enter"
+// lands on the enter button of building 21's row in the package's building panel, and a
+// tap on the hand enters that building.
+TEST(Help_View, TheEnterBuildingHandLandsOnTheRowOfBuilding21AndItsTapEntersIt) {
+  for (const std::size_t indexOf21 : {std::size_t{3}, std::size_t{7}}) {
+    SCOPED_TRACE(indexOf21);
+    OverlayRig rig;
+    if (!plat::ui::TemplateRegistry::Has("Building_View")) Building_View::Register();
+    if (!plat::ui::TemplateRegistry::Has("UIMoveScrollView")) {
+      plat::ui::TemplateRegistry::Register<UIMoveScrollView>("UIMoveScrollView");
+    }
+    rig.startManager().Enter(UiTag::Building);
+    rig.frame();
+    Help_View& view = rig.makeOverlay();
+    auto* panel = rig.panelComponent<Building_View>(UiTag::Building);
+    ASSERT_TRUE(panel && panel->model);
+    ASSERT_EQ(rig.h.engine().Find("UIRoot/UIManager/Building"), &panel->gameObject());
+    for (std::size_t i = 0; i < 8; ++i) {
+      auto building = std::make_shared<Building>();
+      building->type = static_cast<std::int8_t>(i == indexOf21 ? Building::BLD_TECH : 30 + i);
+      panel->model->BuildingList.add(std::make_shared<BuildingListButton>(building));
+    }
+    rig.frame();
+    plat::GameObject* row = panel->model->BuildingList.at(indexOf21)->itemObject.get();
+    ASSERT_NE(row, nullptr);
+    plat::GameObject* enter = row->FindChild("STATE/Enter");
+    ASSERT_NE(enter, nullptr) << "the row carries its enter button";
+
+    place(view, Help_View::kEnterBuilding);
+    EXPECT_EQ(view.m_tapClickTarget.get(), enter);
+    EXPECT_EQ(view.m_gestureBehaviour->startAnchor.get(), enter);
+    EXPECT_TRUE(rig.model().ShowGestureProperty.get()) << "the building panel is current";
+    EXPECT_EQ(rig.model().ShowGestureTypeProperty.get(), 1);
+    Messenger::Broadcast(EGameEvent::E_UiSwitch_HelpView, UiTag::MainScreen);
+    EXPECT_FALSE(rig.model().ShowGestureProperty.get());
+    Messenger::Broadcast(EGameEvent::E_UiSwitch_HelpView, UiTag::Building);
+    EXPECT_TRUE(rig.model().ShowGestureProperty.get());
+
+    int key = 0;
+    std::vector<int> entered;
+    Messenger::Subscription heard(Messenger::AddListener(
+        EGameEvent::E_EnterBuilding, Listener<BuildingListButton*>(&key, "entered", [&](BuildingListButton* cell) {
+          entered.push_back(cell && cell->m_building ? cell->m_building->type : -1);
+        })));
+    rig.model().TapClick();
+    EXPECT_EQ(entered, (std::vector<int>{Building::BLD_TECH}));
+    ASSERT_NE(panel->model->BuildingList.selectedItem(), nullptr);
+    EXPECT_EQ(panel->model->BuildingList.selectedItem()->m_building->type, Building::BLD_TECH);
+    rig.advance(0.6f);
   }
 }
 

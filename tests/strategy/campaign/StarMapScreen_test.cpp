@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "strategy/campaign/StarMapMarpPos.h"
@@ -231,7 +232,11 @@ TEST_F(StarMapScreenTest, AnOnScreenStarHasNoMarkerAndOneAboveTheCameraSitsCentr
   EXPECT_EQ(shown.transform().localScale().x, 1.0f);
   EXPECT_TRUE(shown.activeSelf());
   EXPECT_NEAR(shown.transform().localPosition().x, 0.0f, 1e-2f);
-  EXPECT_NEAR(shown.transform().localPosition().y, 750.0f / 2.0f - 40.0f, 1e-2f);
+  // The client's UI root frames the marker, not the 1300 x 750 design size.
+  const plat::ui::UiRoot& root = *rig.ui.root().GetComponent<plat::ui::UiRoot>();
+  EXPECT_EQ(marker.weight, root.manualWidth());
+  EXPECT_EQ(marker.high, root.manualHeight());
+  EXPECT_NEAR(shown.transform().localPosition().y, static_cast<float>(root.manualHeight()) / 2.0f - 40.0f, 1e-2f);
   EXPECT_NEAR(shown.GetChild(1)->transform().localEulerAngles().z, 270.0f, 1e-2f) << "angle 90 - 180";
 }
 

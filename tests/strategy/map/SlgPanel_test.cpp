@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "fleet/formation/FormatManager.h"
 #include "fleet/screen/Formation_View.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UiRoot.h"
 #include "player/Player.h"
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
@@ -566,6 +568,14 @@ TEST(SlgPanel, AMarksChangeMovesItsPointerOnThePanel) {
   }
   EXPECT_LT(places[0].x, 0.0f);
   EXPECT_GT(places[1].x, 0.0f);
+  // Pinned inside the client's UI root, not the 1300 x 750 design size.
+  const plat::ui::UiRoot& root = *rig.ui.root().GetComponent<plat::ui::UiRoot>();
+  EXPECT_EQ(pointers->weight, root.manualWidth());
+  EXPECT_EQ(pointers->high, root.manualHeight());
+  for (const plat::Vector3& place : places) {
+    EXPECT_LE(std::abs(place.x), static_cast<float>(root.manualWidth()) / 2.0f - MarpPos::kBorderOffset + 1e-3f);
+    EXPECT_LE(std::abs(place.y), static_cast<float>(root.manualHeight()) / 2.0f - MarpPos::kBorderOffset + 1e-3f);
+  }
 }
 
 TEST(SlgPanel, BackInsideTheStationChoiceDoesNothingUntilItIsLeft) {
