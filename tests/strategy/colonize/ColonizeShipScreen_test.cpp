@@ -375,6 +375,41 @@ TEST(ColonizeShipScreen, UpgradeAndCancelAnswersActOnlyForTheShownShip) {
   EXPECT_FALSE(rig.view->refreshTimeCostRunning());
 }
 
+// Opening on a ship that upgrades leaves the upgrading panel closed: its time and price
+// are filled only once the panel opens, so finishing is offered only then.
+TEST(ColonizeShipScreen, TheUpgradingPanelOffersFinishingOnlyWhileItIsOpen) {
+  ShipScreenRig rig;
+  rig.station->colonizeUpgradeEvent = std::make_shared<TimeEvent>();
+  rig.station->colonizeUpgradeEvent->InitEvent(60, 120);
+  Player::player->Coin(1000);
+  rig.startManager();
+  rig.putInOrbit(rig.station);
+  BattleManager::currentShip = rig.station;
+  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
+  rig.frame();
+  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  ASSERT_NE(view, nullptr);
+  Model& m = *view->m_model;
+  const std::string panel = "UIRoot/UIManager/ColonizeShip/Layout/Finish/Panel/";
+  ASSERT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
+  EXPECT_TRUE(m.IsUpgradingProperty.get());
+  EXPECT_FALSE(rig.ui.click(panel + "FinishNow")) << "no price shown yet";
+  EXPECT_EQ(rig.requests.count(3009, 20), 0u);
+
+  m.Upgrade();
+  rig.advance(0.5f);
+  ASSERT_EQ(m.ShipUIState(), Model::STATE_UPGRADING);
+  EXPECT_FALSE(m.TimeRemainProperty.get().empty());
+  EXPECT_EQ(rig.ui.text(panel + "TimeRemain"), m.TimeRemainProperty.get());
+  ASSERT_TRUE(rig.ui.click(panel + "FinishNow"));
+  EXPECT_EQ(rig.requests.count(3009, 20), 1u);
+
+  ASSERT_TRUE(rig.ui.click(panel + "Close"));
+  EXPECT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
+  EXPECT_FALSE(rig.ui.click(panel + "FinishNow"));
+  EXPECT_EQ(rig.requests.count(3009, 20), 1u);
+}
+
 // The skins of the station's type (3): the default 1001, 1002 for coin, 1003 for a rank
 // that exists, 1004 for one that does not; 2001 fits another type.
 void addSkins(ShipScreenRig& rig) {
