@@ -410,6 +410,33 @@ TEST(ColonizeShipScreen, TheUpgradingPanelOffersFinishingOnlyWhileItIsOpen) {
   EXPECT_EQ(rig.requests.count(3009, 20), 1u);
 }
 
+// The shown ship's upgrade ends: the record of its next level takes its place, and the
+// screen shows that level.
+TEST(ColonizeShipScreen, TheEndOfTheShownShipsUpgradeShowsItsNewLevel) {
+  ShipScreenRig rig;
+  rig.station->level = 4;
+  rig.startManager();
+  rig.putInOrbit(rig.station);
+  BattleManager::currentShip = rig.station;
+  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
+  rig.frame();
+  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  ASSERT_NE(view, nullptr);
+  const std::string level = "UIRoot/UIManager/ColonizeShip/Layout/Bottom/InfoBar/middleAnchors/Level";
+  ASSERT_EQ(rig.ui.text(level), "LV4");
+  auto next = std::make_shared<ColonizeStation>(*rig.station);
+  next->level = 5;
+  next->name = "colonize_lv5";
+  Player::player->removeColonizeStation(kHome);
+  Player::player->addColonizeStation(next);
+  colonize_events::UpgradeOver(kHome);
+  rig.frame();
+  EXPECT_EQ(view->m_model->colonizeShip()->colonizeStation, next);
+  EXPECT_EQ(view->m_model->ShipLevelProperty.get(), "LV5");
+  EXPECT_EQ(view->m_model->ColonizeShipNameProperty.get(), "colonize_lv5");
+  EXPECT_EQ(rig.ui.text(level), "LV5");
+}
+
 // The skins of the station's type (3): the default 1001, 1002 for coin, 1003 for a rank
 // that exists, 1004 for one that does not; 2001 fits another type.
 void addSkins(ShipScreenRig& rig) {
