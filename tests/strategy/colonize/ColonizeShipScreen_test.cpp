@@ -13,6 +13,8 @@
 #include "net/ByteBuffer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/tween/PlayTween.h"
+#include "platform/ui/tween/Tweener.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "strategy/colonize/ColonizeShipSort.h"
@@ -435,6 +437,30 @@ TEST(ColonizeShipScreen, TheEndOfTheShownShipsUpgradeShowsItsNewLevel) {
   EXPECT_EQ(view->m_model->ShipLevelProperty.get(), "LV5");
   EXPECT_EQ(view->m_model->ColonizeShipNameProperty.get(), "colonize_lv5");
   EXPECT_EQ(rig.ui.text(level), "LV5");
+}
+
+// The package's upgrade pop-up and upgrading panel each have a tween, idle until played.
+TEST(ColonizeShipScreen, OpeningTheUpgradeAndTheUpgradingPanelPlaysTheirTweens) {
+  ShipScreenRig rig;
+  rig.startManager();
+  rig.putInOrbit(rig.station);
+  BattleManager::currentShip = rig.station;
+  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
+  rig.frame();
+  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->m_upgradeView.get(), nullptr);
+  plat::ui::Tweener* popUp = view->m_upgradeView->myTween.get();
+  ASSERT_NE(popUp, nullptr) << "the pop-up's tween";
+  EXPECT_FALSE(popUp->enabled()) << "idle until played";
+  view->m_model->Upgrade();
+  EXPECT_TRUE(popUp->enabled());
+  EXPECT_TRUE(popUp->playingForward());
+
+  ASSERT_NE(view->m_finishTween.get(), nullptr);
+  EXPECT_FALSE(view->m_finishTween->playing());
+  view->m_model->ShowUpgradingPanel();
+  EXPECT_TRUE(view->m_finishTween->playing()) << "the upgrading panel's tween";
 }
 
 // The skins of the station's type (3): the default 1001, 1002 for coin, 1003 for a rank
