@@ -68,12 +68,7 @@ TEST(ColonizeShipScreen, ChangeListKeepsFreeDefendingAndArenaShipsInTheirOrderAn
 TEST(ColonizeShipScreen, ThePanelOpensFromItsTemplateOnTheShipInOrbit) {
   ShipScreenRig rig;
   rig.addStation(7, 5, 2);
-  rig.startManager();
-  rig.putInOrbit(rig.station);
-  BattleManager::currentShip = rig.station;
-  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
-  rig.frame();
-  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  auto* view = rig.openFromPackage({true, false});
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->collectHunkBtn.get(), nullptr);
   EXPECT_NE(view->m_upgradeView.get(), nullptr) << "the embedded upgrade pop-up";
@@ -384,12 +379,7 @@ TEST(ColonizeShipScreen, TheUpgradingPanelOffersFinishingOnlyWhileItIsOpen) {
   rig.station->colonizeUpgradeEvent = std::make_shared<TimeEvent>();
   rig.station->colonizeUpgradeEvent->InitEvent(60, 120);
   Player::player->Coin(1000);
-  rig.startManager();
-  rig.putInOrbit(rig.station);
-  BattleManager::currentShip = rig.station;
-  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
-  rig.frame();
-  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  auto* view = rig.openFromPackage();
   ASSERT_NE(view, nullptr);
   Model& m = *view->m_model;
   const std::string panel = "UIRoot/UIManager/ColonizeShip/Layout/Finish/Panel/";
@@ -417,12 +407,7 @@ TEST(ColonizeShipScreen, TheUpgradingPanelOffersFinishingOnlyWhileItIsOpen) {
 TEST(ColonizeShipScreen, TheEndOfTheShownShipsUpgradeShowsItsNewLevel) {
   ShipScreenRig rig;
   rig.station->level = 4;
-  rig.startManager();
-  rig.putInOrbit(rig.station);
-  BattleManager::currentShip = rig.station;
-  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
-  rig.frame();
-  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  auto* view = rig.openFromPackage();
   ASSERT_NE(view, nullptr);
   const std::string level = "UIRoot/UIManager/ColonizeShip/Layout/Bottom/InfoBar/middleAnchors/Level";
   ASSERT_EQ(rig.ui.text(level), "LV4");
@@ -442,12 +427,7 @@ TEST(ColonizeShipScreen, TheEndOfTheShownShipsUpgradeShowsItsNewLevel) {
 // The package's upgrade pop-up and upgrading panel each have a tween, idle until played.
 TEST(ColonizeShipScreen, OpeningTheUpgradeAndTheUpgradingPanelPlaysTheirTweens) {
   ShipScreenRig rig;
-  rig.startManager();
-  rig.putInOrbit(rig.station);
-  BattleManager::currentShip = rig.station;
-  rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {});
-  rig.frame();
-  auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  auto* view = rig.openFromPackage();
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->m_upgradeView.get(), nullptr);
   plat::ui::Tweener* popUp = view->m_upgradeView->myTween.get();

@@ -37,12 +37,7 @@ TEST(ColonizeUpgradeAnchors, BothScreensHoldTheEmbeddedPopUpsFrameToTheirLayout)
     colonize_tests::ShipScreenRig rig;
     AnchorsAsked asked;
     rig.addStation(7, 5, 2);
-    rig.startManager();
-    rig.putInOrbit(rig.station);
-    BattleManager::currentShip = rig.station;
-    rig.manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
-    rig.frame();
-    const auto* view = rig.panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+    const auto* view = rig.openFromPackage({true, false});
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->layout);
     ASSERT_TRUE(view->upPanelWidget);

@@ -103,6 +103,16 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
     view->show(args);
     frame();
   }
+  // Opens panel 9 from its package template through the panel manager, on the orbit
+  // ship of station 42; null when the panel has no view.
+  ColonizeShip_View* openFromPackage(const Corvane::UI::UIArgs& args = {}) {
+    if (!manager) startManager();
+    putInOrbit(station);
+    BattleManager::currentShip = station;
+    manager->Enter(Corvane::UI::UiTag::ColonizeShip, args);
+    frame();
+    return panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
+  }
   std::vector<std::int32_t> rowUids() {
     std::vector<std::int32_t> out;
     for (const auto& row : model().ColonShipList.items()) out.push_back(row->shipUID);
