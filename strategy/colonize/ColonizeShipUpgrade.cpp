@@ -208,6 +208,7 @@ void ColonizeShip_Model::ShipUpgradeFinishHandler(std::int32_t uid) {
   ColonizeShipBehaviour* shown = m_colonizeShip.get();
   if (!record || !shown || !shown->colonizeStation || shown->colonizeStation->uid != uid) return;
   shown->colonizeStation = record;
+  refreshShipInfo(*record);
   StopUpgrading();
 }
 

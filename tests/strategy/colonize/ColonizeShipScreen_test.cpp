@@ -13,6 +13,8 @@
 #include "net/ByteBuffer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/tween/PlayTween.h"
+#include "platform/ui/tween/Tweener.h"
 #include "scene/camera/TBOrbit.h"
 #include "strategy/colonize/ColonizeEvents.h"
 #include "strategy/colonize/ColonizeShipSort.h"
@@ -65,7 +67,8 @@ TEST(ColonizeShipScreen, ChangeListKeepsFreeDefendingAndArenaShipsInTheirOrderAn
 // The way in: panel 9 from its package template, with the paths the view looks for.
 TEST(ColonizeShipScreen, ThePanelOpensFromItsTemplateOnTheShipInOrbit) {
   ShipScreenRig rig;
-  auto* view = rig.enterPackagedScreen();
+  rig.addStation(7, 5, 2);
+  auto* view = rig.openFromPackage({true, false});
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->collectHunkBtn.get(), nullptr);
   EXPECT_NE(view->m_upgradeView.get(), nullptr) << "the embedded upgrade pop-up";
@@ -367,6 +370,77 @@ TEST(ColonizeShipScreen, UpgradeAndCancelAnswersActOnlyForTheShownShip) {
   EXPECT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
   EXPECT_FALSE(m.IsUpgradingProperty.get());
   EXPECT_FALSE(rig.view->refreshTimeCostRunning());
+}
+
+// Opening on a ship that upgrades leaves the upgrading panel closed: its time and price
+// are filled only once the panel opens, so finishing is offered only then.
+TEST(ColonizeShipScreen, TheUpgradingPanelOffersFinishingOnlyWhileItIsOpen) {
+  ShipScreenRig rig;
+  rig.station->colonizeUpgradeEvent = std::make_shared<TimeEvent>();
+  rig.station->colonizeUpgradeEvent->InitEvent(60, 120);
+  Player::player->Coin(1000);
+  auto* view = rig.openFromPackage();
+  ASSERT_NE(view, nullptr);
+  Model& m = *view->m_model;
+  const std::string panel = "UIRoot/UIManager/ColonizeShip/Layout/Finish/Panel/";
+  ASSERT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
+  EXPECT_TRUE(m.IsUpgradingProperty.get());
+  EXPECT_FALSE(rig.ui.click(panel + "FinishNow")) << "no price shown yet";
+  EXPECT_EQ(rig.requests.count(3009, 20), 0u);
+
+  m.Upgrade();
+  rig.advance(0.5f);
+  ASSERT_EQ(m.ShipUIState(), Model::STATE_UPGRADING);
+  EXPECT_FALSE(m.TimeRemainProperty.get().empty());
+  EXPECT_EQ(rig.ui.text(panel + "TimeRemain"), m.TimeRemainProperty.get());
+  ASSERT_TRUE(rig.ui.click(panel + "FinishNow"));
+  EXPECT_EQ(rig.requests.count(3009, 20), 1u);
+
+  ASSERT_TRUE(rig.ui.click(panel + "Close"));
+  EXPECT_EQ(m.ShipUIState(), Model::STATE_NORMAL);
+  EXPECT_FALSE(rig.ui.click(panel + "FinishNow"));
+  EXPECT_EQ(rig.requests.count(3009, 20), 1u);
+}
+
+// The shown ship's upgrade ends: the record of its next level takes its place, and the
+// screen shows that level.
+TEST(ColonizeShipScreen, TheEndOfTheShownShipsUpgradeShowsItsNewLevel) {
+  ShipScreenRig rig;
+  rig.station->level = 4;
+  auto* view = rig.openFromPackage();
+  ASSERT_NE(view, nullptr);
+  const std::string level = "UIRoot/UIManager/ColonizeShip/Layout/Bottom/InfoBar/middleAnchors/Level";
+  ASSERT_EQ(rig.ui.text(level), "LV4");
+  auto next = std::make_shared<ColonizeStation>(*rig.station);
+  next->level = 5;
+  next->name = "colonize_lv5";
+  Player::player->removeColonizeStation(kHome);
+  Player::player->addColonizeStation(next);
+  colonize_events::UpgradeOver(kHome);
+  rig.frame();
+  EXPECT_EQ(view->m_model->colonizeShip()->colonizeStation, next);
+  EXPECT_EQ(view->m_model->ShipLevelProperty.get(), "LV5");
+  EXPECT_EQ(view->m_model->ColonizeShipNameProperty.get(), "colonize_lv5");
+  EXPECT_EQ(rig.ui.text(level), "LV5");
+}
+
+// The package's upgrade pop-up and upgrading panel each have a tween, idle until played.
+TEST(ColonizeShipScreen, OpeningTheUpgradeAndTheUpgradingPanelPlaysTheirTweens) {
+  ShipScreenRig rig;
+  auto* view = rig.openFromPackage();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->m_upgradeView.get(), nullptr);
+  plat::ui::Tweener* popUp = view->m_upgradeView->myTween.get();
+  ASSERT_NE(popUp, nullptr) << "the pop-up's tween";
+  EXPECT_FALSE(popUp->enabled()) << "idle until played";
+  view->m_model->Upgrade();
+  EXPECT_TRUE(popUp->enabled());
+  EXPECT_TRUE(popUp->playingForward());
+
+  ASSERT_NE(view->m_finishTween.get(), nullptr);
+  EXPECT_FALSE(view->m_finishTween->playing());
+  view->m_model->ShowUpgradingPanel();
+  EXPECT_TRUE(view->m_finishTween->playing()) << "the upgrading panel's tween";
 }
 
 // The skins of the station's type (3): the default 1001, 1002 for coin, 1003 for a rank

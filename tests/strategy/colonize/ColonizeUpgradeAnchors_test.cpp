@@ -36,7 +36,8 @@ TEST(ColonizeUpgradeAnchors, BothScreensHoldTheEmbeddedPopUpsFrameToTheirLayout)
     SCOPED_TRACE("the colonize ship screen");
     colonize_tests::ShipScreenRig rig;
     AnchorsAsked asked;
-    const ColonizeShip_View* view = rig.enterPackagedScreen();
+    rig.addStation(7, 5, 2);
+    const auto* view = rig.openFromPackage({true, false});
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->layout);
     ASSERT_TRUE(view->upPanelWidget);

@@ -76,19 +76,6 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
   void level(std::int16_t value) { Player::player->LevelSid(value); }
   ColonizeShip_Model& model() { return *view->m_model; }
 
-  // The way in as the client goes: another station (uid 7, level 5, type 2) beside the
-  // rig's, the rig's station in orbit and current, panel 9 entered from its package
-  // template, one frame; the panel's view.
-  ColonizeShip_View* enterPackagedScreen() {
-    addStation(7, 5, 2);
-    startManager();
-    putInOrbit(station);
-    BattleManager::currentShip = station;
-    manager->Enter(Corvane::UI::UiTag::ColonizeShip, {true, false});
-    frame();
-    return panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
-  }
-
   // The stage's model of the station, made the home planet's ship in orbit.
   ColonizeShipBehaviour* putInOrbit(const std::shared_ptr<ColonizeStation>& s) {
     orbit = plat::Ref<ColonizeShipBehaviour>(s ? ColonizeStageBehaviour::CreateForRefine(s) : nullptr);
@@ -115,6 +102,16 @@ class ShipScreenRig : public fleet_testing::DefendScreenRig {
     BattleManager::currentShip = station;
     view->show(args);
     frame();
+  }
+  // Opens panel 9 from its package template through the panel manager, on the orbit
+  // ship of station 42; null when the panel has no view.
+  ColonizeShip_View* openFromPackage(const Corvane::UI::UIArgs& args = {}) {
+    if (!manager) startManager();
+    putInOrbit(station);
+    BattleManager::currentShip = station;
+    manager->Enter(Corvane::UI::UiTag::ColonizeShip, args);
+    frame();
+    return panelComponent<ColonizeShip_View>(Corvane::UI::UiTag::ColonizeShip);
   }
   std::vector<std::int32_t> rowUids() {
     std::vector<std::int32_t> out;
