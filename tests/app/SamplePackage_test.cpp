@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "login/package/PackageDownload.h"
 #include "platform/bind/LocalizeFormat.h"
 #include "platform/res/Package.h"
 #include "platform/ui/template/Template.h"
@@ -122,6 +123,14 @@ TEST(SamplePackage, EveryRowKeyHasItsText) {
                                                 EXPECT_TRUE(english.contains(key)) << where << " \"" << key << "\" has no text";
                                               });
   EXPECT_GT(checked, 50u) << "the tables' rows were read";
+}
+
+// The package update's stage lines and warnings are keys the code names, not rows or
+// templates: each has its text.
+TEST(SamplePackage, ThePackageUpdatesKeysHaveTheirTexts) {
+  const auto english = englishKeys();
+  for (const char* key : {kPackageDownloadKey, kPackageInstallPreKey, kPackageDownloadFailedKey, kPackageInstallFailedKey})
+    EXPECT_TRUE(english.contains(key)) << "\"" << key << "\" has no text";
 }
 
 TEST(SamplePackage, EveryTemplateKeyHasItsText) {
