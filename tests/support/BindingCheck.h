@@ -10,6 +10,7 @@
 #include "platform/bind/Context.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/binding/BindingComponent.h"
+#include "platform/ui/binding/TextBinding.h"
 
 namespace testing_support {
 
@@ -27,6 +28,16 @@ inline std::vector<std::string> UnresolvedBindings(const plat::GameObject& root)
     missing.push_back(binding->gameObject().name() + ": " + binding->path);
   }
   return missing;
+}
+
+// The objects under root (inactive ones included) whose text is bound to path: a value
+// the panel keeps, or shows by a look of its own, has none.
+inline std::vector<std::string> TextsBoundTo(const plat::GameObject& root, std::string_view path) {
+  std::vector<std::string> bound;
+  for (plat::ui::TextBinding* text : root.GetComponentsInChildren<plat::ui::TextBinding>(true)) {
+    if (text->path == path) bound.push_back(text->gameObject().name());
+  }
+  return bound;
 }
 
 }  // namespace testing_support

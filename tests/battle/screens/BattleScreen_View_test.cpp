@@ -283,6 +283,39 @@ TEST(ColonizeShipLookover, ANewLookOverAfterTheShellsBackRefreshes) {
   EXPECT_EQ(lookover.ColonizeLevelProperty.get(), "Lv7");
 }
 
+TEST(ColonizeShipLookover, TheReadyPanelAndTheLookOverNameTheOpponentsColonizeShipType) {
+  struct Case {
+    bool lookover;
+    const char* marks;
+  } cases[] = {{false, "Layout/Start/READY/Top/Opponent/ColonizeType"}, {true, "Layout/ColonizeShip/ColonizeType"}};
+  for (const Case& c : cases) {
+    for (std::int32_t type : {1, 2}) {
+      BattleScreensRig rig;
+      auto side = rig.side(8, "Bo");
+      auto ship = std::make_shared<ColonizeStation>();
+      ship->type = type;
+      ship->level = 3;
+      side->guard = ship;
+      BattleManager::defender(side);
+      BattleManager::battleMode = BattleType::PVP;
+      BattleManager::sceneState = c.lookover ? BattleState::LOOKOVER_COLONIZESHIP : BattleState::BATTLE_READY;
+      BattleScreen_View& view = c.lookover ? rig.open({true}) : rig.open();
+      plat::GameObject* marks = view.gameObject().FindChild(c.marks);
+      ASSERT_NE(marks, nullptr) << c.marks;
+      for (std::int32_t shownType : {1, 2}) {
+        plat::GameObject* mark = marks->FindChild("Type" + std::to_string(shownType));
+        ASSERT_NE(mark, nullptr) << c.marks << shownType;
+        const auto* widget = mark->GetComponent<plat::ui::Widget>();
+        EXPECT_EQ(widget && widget->isVisible(), shownType == type) << c.marks << " type " << type;
+      }
+      EXPECT_EQ(marks->GetComponent<plat::ui::Widget>(), nullptr) << "no text of the type's number";
+      for (const char* kept : {"ColonizeType", "BattleMode", "ScreenMode"}) {
+        EXPECT_TRUE(testing_support::TextsBoundTo(view.gameObject(), kept).empty()) << kept << " shows no number";
+      }
+    }
+  }
+}
+
 TEST(ColonizeShipLookover, BackViewWithoutABattleSceneStillLeavesAndAsksForTheProfileAgain) {
   BattleScreensRig rig;
   int statusBar = 0, profiles = 0;

@@ -9,6 +9,7 @@
 #include "fleet/screen/FormationBehaviour.h"
 #include "platform/ui/TextInput.h"
 #include "player/map/Slg.h"
+#include "tests/support/BindingCheck.h"
 #include "tests/support/FormationScreenRig.h"
 #include "tests/support/ProbeView.h"
 
@@ -51,6 +52,13 @@ TEST_F(FormationScreen, EntryShapesSelectTheirTrack) {
   Formation_Model& m = rig.open({std::string("x"), std::int32_t{0}, std::int32_t{2}});
   ASSERT_NE(m.FormationList.selectedItem(), nullptr);
   EXPECT_EQ(m.FormationList.selectedItem()->IndexProperty.get(), 2);
+}
+
+TEST_F(FormationScreen, TheShipInfoNamesTheTracksTypeAndShowsNoTypeNumber) {
+  rig.open({});
+  const plat::GameObject& page = view().gameObject();
+  EXPECT_TRUE(testing_support::TextsBoundTo(page, "SelectShipType").empty());
+  EXPECT_EQ(testing_support::TextsBoundTo(page, "UseShipName"), std::vector<std::string>{"ShipName"});
 }
 
 TEST_F(FormationScreen, ScvSelectsTheTrackOfTheBuildingTypeAndOpensItsUpgradeATenthLater) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/tools/DateTexts.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "player/Player.h"
 #include "social/matching/Matching3v3Result_View.h"
 #include "social/matching/MatchingManager.h"
@@ -63,6 +65,23 @@ TEST(Matching3V3History, StandingAndLinesFromTheHeldHistory) {
   EXPECT_EQ(again.SelfRankProperty.get(), "<No_Rank>");
   EXPECT_EQ(again.SelfSocreProperty.get(), "[ffd700]Gold[-]  1234pt") << "a segment without a row keeps the text";
   EXPECT_EQ(rig.requests.sent.size(), 0u) << "the screen sends nothing";
+}
+
+TEST(Matching3V3History, TheTemplateShowsEachRowsResultAsItsIcon) {
+  HistoryRig rig;
+  holdHistory(2, kGoldSegment, {game("g1", 4, 1), game("g2", 0, 2), game("g3", -3, 3)});
+  rig.open();
+  plat::GameObject& page = rig.manager->GetView<Matching3V3History_View>(UiTag::Matching3V3History)->gameObject();
+  plat::GameObject* grid = page.FindChild("Content/HistoryList");
+  ASSERT_NE(grid, nullptr);
+  for (std::size_t i = 0; i < 3; ++i) {
+    plat::GameObject* row = grid->GetComponent<plat::ui::ItemsSourceBinding>()->row(i);
+    plat::GameObject* mark = row ? row->FindChild("IsWin") : nullptr;
+    ASSERT_NE(mark, nullptr) << i;
+    const auto* sprite = mark->GetComponent<plat::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr) << "the result shows as an icon, not its code";
+    EXPECT_EQ(sprite->spriteName(), "Icon_solo_result_" + std::to_string(i + 1));
+  }
 }
 
 TEST(Matching3V3History, LinesAndHeadsRefreshInPlaceByPosition) {
