@@ -141,7 +141,13 @@ plat::GameObject* BuildStarMap() {
   return map;
 }
 
-plat::GameObject* BuildBattleScene() { return sceneRoot(kBattleSceneTemplate, "battle scene"); }
+plat::GameObject* BuildBattleScene() {
+  plat::GameObject* battle = sceneRoot(kBattleSceneTemplate, "battle scene");
+  // The battle screens find the battle scene's root through the home scene's references.
+  if (SceneReference* references = SceneReference::Instance(); battle && references)
+    references->Register(kBattleSceneTemplate, *battle);
+  return battle;
+}
 
 plat::GameObject* BuildUiEffects() { return sceneRoot(kUiEffectTemplate, "UI effect layer"); }
 

@@ -108,6 +108,18 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
 }
 
+// Every name the subsystems look up in the scene's references is there once the universe's
+// scenes are built ("avaCamera " with its blank).
+TEST_F(HomeSceneWiringTest, TheUniverseRegistersEveryNameTheSubsystemsLookUp) {
+  build();
+  ASSERT_NE(BuildStarMap(), nullptr);
+  ASSERT_NE(BuildMapScene(rig.h.engine()), nullptr);
+  ASSERT_NE(BuildBattleScene(), nullptr);
+  for (const char* name : {"HomeScene", "AsteroidFields", "Main Camera", "2dCamera", "BattleScene", "SlgMap", "slgCamera",
+                           "Starmap", "SelectStarMap", "universe-SceneEffect", "avaCamera "})
+    EXPECT_NE(find(name), nullptr) << '"' << name << '"';
+}
+
 // The UI effect layer of the package: the manager finds its anchor, camera and pool, the
 // resource bursts and flights it names are in the package, and its camera leaves the UI
 // layer to the UI camera.
