@@ -7,7 +7,9 @@
 #include "base/items/popups/POP_EquipUp.h"
 #include "battle/session/BattleManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "tests/base/equipment/EquipRig.h"
+#include "tests/support/TweenPlayed.h"
 #include "tests/support/UiEffects.h"
 #include "ui/shell/UIManager.h"
 
@@ -29,6 +31,20 @@ void showAgainWithoutArguments(EquipRig& rig) {
   ASSERT_NE(view, nullptr);
   view->hide();
   view->show({});
+}
+
+// The screen's own tween plays on each show, the summary's when the summary opens.
+TEST(EquipScreen, TheScreenAndItsSummaryTweenInAsTheyOpen) {
+  EquipRig rig;
+  Equip_Model& m = open(rig);
+  plat::GameObject& root = rig.panelComponent<Equip_View>(UiTag::Equipment)->gameObject();
+  plat::GameObject* info = root.FindChild("Info");
+  ASSERT_NE(info, nullptr);
+  for (plat::GameObject* object : {&root, info}) ASSERT_NE(object->GetComponent<plat::ui::PlayTween>(), nullptr) << object->name();
+  EXPECT_TRUE(testing_support::tweenPlayedForward(root));
+  EXPECT_FALSE(testing_support::tweenPlayedForward(*info)) << "the summary is still closed";
+  m.InfoClick();
+  EXPECT_TRUE(testing_support::tweenPlayedForward(*info));
 }
 
 TEST(EquipScreen, UnlockListOpensItsLeftAndRightCells) {

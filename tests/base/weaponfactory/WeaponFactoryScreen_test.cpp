@@ -7,8 +7,11 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "platform/ui/tween/Tweener.h"
+#include "battle/screens/ready/AmmoSelectPanel.h"
 #include "tests/base/weaponfactory/WeaponFactoryRig.h"
+#include "tests/support/TweenPlayed.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -62,6 +65,17 @@ TEST_F(WeaponFactoryScreenTest, OpeningsFollowTheirArguments) {
     EXPECT_FALSE(rig.stage->gameObject().activeSelf()) << "closing hides the stage";
     EXPECT_FALSE(detail().shown());
   }
+}
+
+TEST_F(WeaponFactoryScreenTest, TheAmmunitionChoiceTweensInWhenItOpens) {
+  rig.open();
+  plat::GameObject* panel = rig.view().gameObject().FindChild("Layout/AmmoProducePanel/Start/AmmoSelectPanel");
+  ASSERT_NE(panel, nullptr);
+  AmmoSelectPanel* choice = panel->GetComponent<AmmoSelectPanel>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(panel->GetComponent<plat::ui::PlayTween>(), nullptr);
+  choice->ShowMySelf({std::int32_t{0}});
+  EXPECT_TRUE(testing_support::tweenPlayedForward(*panel));
 }
 
 TEST_F(WeaponFactoryScreenTest, BackFromTheWarehouseOpensItsWeaponTab) {

@@ -12,8 +12,10 @@
 
 #include "core/tables/rows/Buildings.h"
 #include "core/tables/rows/Combat.h"
+#include "platform/ui/tween/PlayTween.h"
 #include "tests/battle/screens/BattleScreensRig.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TweenPlayed.h"
 
 namespace ammo_select_panel_test {
 
@@ -93,6 +95,14 @@ TEST_F(AmmoChoice, SlotsAndEntriesShowWhatABattleCarries) {
   b->PosIndex = 2;
   rig.readyModel().RefreshAmmos();
   EXPECT_EQ(slots.at(1)->CountProperty.get(), 5) << "no more than the carry limit";
+}
+
+TEST_F(AmmoChoice, TheChoiceTweensInWhenItOpens) {
+  plat::GameObject& panel = rig.choice().gameObject();
+  ASSERT_NE(panel.GetComponent<plat::ui::PlayTween>(), nullptr);
+  EXPECT_FALSE(testing_support::tweenPlayedForward(panel)) << "still before it opens";
+  rig.choice().ShowMySelf({std::int32_t{0}});
+  EXPECT_TRUE(testing_support::tweenPlayedForward(panel));
 }
 
 TEST_F(AmmoChoice, ATypeIsLockedWhileTheWeaponBuildingIsBelowItsLevelAndNeverInThe3v3War) {

@@ -17,6 +17,8 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "tests/support/DefendScreenRig.h"
 #include "tests/support/HexBytes.h"
+#include "platform/ui/tween/PlayTween.h"
+#include "tests/support/TweenPlayed.h"
 
 namespace {
 
@@ -71,6 +73,15 @@ TEST_F(DefendEditViewTest, OpensOnTheStationDefendingHomeFromTheStageTemplate) {
   // The first refinery is ready to place.
   EXPECT_EQ(DefendEdit_Model::lastSelected(), model().shipButtons.at(0));
   EXPECT_EQ(DefendEdit_Model::EditModeIndex(), DefendEdit_Model::ADD_MODE);
+}
+
+TEST_F(DefendEditViewTest, TheTopAndBottomBarsTweenInWhenThePanelShows) {
+  rig.own(DefendScreenRig::kShip1, 1);
+  DefendEdit_View& view = rig.open();
+  for (const plat::ui::PlayTween* tween : {view.topTween.get(), view.bottomeTween.get()}) {
+    ASSERT_NE(tween, nullptr);
+    EXPECT_TRUE(testing_support::tweenPlayedForward(tween->gameObject())) << tween->gameObject().name();
+  }
 }
 
 TEST_F(DefendEditViewTest, WithoutAStationDefendingHomeItDoesNotOpen) {

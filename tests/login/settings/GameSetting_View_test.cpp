@@ -14,11 +14,13 @@
 #include "platform/sys/Prefs.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/tween/Tweener.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 #include "tests/login/settings/SettingsRig.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/TweenPlayed.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ class GameSettingTest : public ::testing::Test {
   SettingsRig rig;
   GameSetting_View* view = nullptr;
 };
+
+TEST_F(GameSettingTest, ThePanelTweensInWhenItShows) {
+  open();
+  ASSERT_NE(view->mTween.get(), nullptr);
+  EXPECT_EQ(&view->mTween->gameObject(), &view->gameObject());
+  EXPECT_TRUE(testing_support::tweenPlayedForward(view->gameObject()));
+}
 
 TEST_F(GameSettingTest, LanguageListFillsOnceAndAnyRowButTwoMeansEnglish) {
   open();
