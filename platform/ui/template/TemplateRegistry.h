@@ -35,7 +35,7 @@ class TemplateRegistry {
       };
     }
     add(std::move(type), [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-        std::move(erased), detail::componentTypeOf<T>());
+        std::move(erased), ::plat::detail::componentTypeOf<T>());
   }
 
   // Takes the name off: a template naming it then skips that component with a warning,
