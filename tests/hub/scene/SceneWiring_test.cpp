@@ -58,6 +58,9 @@
 #include "strategy/campaign/StarMapManager.h"
 #include "strategy/map/SlgArmyMarch.h"
 #include "strategy/map/SlgMapunitControl.h"
+#include "platform/ui/binding/VisibilityBinding.h"
+#include "platform/core/ChildComponent.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/CampaignTables.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "ui/shell/UiCameraDepth.h"
@@ -118,6 +121,28 @@ TEST_F(HomeSceneWiringTest, TheUniverseRegistersEveryNameTheSubsystemsLookUp) {
   for (const char* name : {"HomeScene", "AsteroidFields", "Main Camera", "2dCamera", "BattleScene", "SlgMap", "slgCamera",
                            "Starmap", "SelectStarMap", "universe-SceneEffect", "avaCamera "})
     EXPECT_NE(find(name), nullptr) << '"' << name << '"';
+}
+
+// The main screen's scene tag shows while a colonize station defends home, as each show reads it.
+TEST_F(HomeSceneWiringTest, TheMainScreensTagShowsWhileAStationDefendsHome) {
+  build();
+  DUIManager* dui = DUIManager::Instance();
+  ASSERT_NE(dui, nullptr);
+  auto station = testing_support::row<ColonizeStation>(602);
+  station->state = ColonizeStation::DEFEND_HOME;
+  Player::player->ColonizeStationList().push_back(station);
+  const auto tagShown = [&] {
+    const plat::GameObject* layer = dui->GetTagObj(DUIManager::UiTag::MainScreen);
+    const auto* tag = layer ? plat::FindChildComponent<plat::ui::VisibilityBinding>(*layer, "IsColonize") : nullptr;
+    return tag && tag->ObjectVisible();
+  };
+  dui->switchTo(DUIManager::UiTag::MainScreen);
+  EXPECT_TRUE(tagShown()) << "a station defends home";
+  station->state = ColonizeStation::FREE;
+  dui->switchTo(DUIManager::UiTag::Battle);
+  dui->switchTo(DUIManager::UiTag::MainScreen);
+  EXPECT_FALSE(tagShown()) << "read again on the next show";
+  Player::player->ColonizeStationList().clear();
 }
 
 // The UI effect layer of the package: the manager finds its anchor, camera and pool, the
