@@ -283,8 +283,6 @@ void AmmoManager::AMMO_FLAGSHIP_REFRESH(ByteBuffer& b) {
   Player::bytesReadFlagTechs(b);
   ApplyTechs(techs);
   ApplyAmmos(weapons, true);
-  if (Player* p = localPlayer()) {
-    p->FlagShips(std::move(ships));
-    p->UseFlagShipType(flagshipType);
-  }
+  replaceFlagShips(std::move(ships));
+  if (Player* p = localPlayer()) p->UseFlagShipType(flagshipType);
 }

@@ -305,6 +305,8 @@ void DefendEditBehaviour::moveSelected(const plat::Vector3& point) {
     ship->playJumpInEffect(from, point);
   } else if (auto* refine = unitOf<RefineBehaviour>(selected)) {
     refine->playJumpInEffect(from, point);
+  } else if (auto* g = unitOf<GuardBehaviour>(selected)) {
+    g->playJumpInEffect(from, point);
   } else {
     selected->transform().setPosition(point);
   }

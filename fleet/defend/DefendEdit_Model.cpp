@@ -59,7 +59,7 @@ void ColFormationListItem::OnClickSave() {
     auto* slot = static_cast<ColFormationListItem*>(self.get());
     if (!slot || !DefendManager::shareColoMsg) return;
     DefendManager::SaveSharedColFormation(slot->Index(), slot->Name());
-  });
+  }, {});
 }
 
 // ---- process-wide ----
@@ -448,7 +448,7 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
   if (!FormationSaveTipsProperty.get()) {
     if (dialog) {
       dialog(plat::ui::Localization::Get("Is_Change_Colonizeship_LineUp") + item->Name(),
-             [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); });
+             [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); }, {});
     }
     markSlot(item);
     return;
@@ -458,12 +458,20 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
     // The dialog may outlive the panel: it reaches the model only while it lives.
     std::weak_ptr<ColFormationListItem> weak = item;
     plat::bind::Handle<plat::bind::Context> self = handle();
-    dialog(plat::ui::Localization::Get("Is_Covering_formation"), [self, weak] {
-      auto chosen = weak.lock();
-      if (!chosen) return;
-      DefendManager::SaveColFormation_Req(chosen->Index(), chosen->Name(), editorUnits());
-      if (auto* model = static_cast<DefendEdit_Model*>(self.get())) model->markSlot(chosen);
-    });
+    dialog(
+        plat::ui::Localization::Get("Is_Covering_formation"),
+        [self, weak] {
+          auto chosen = weak.lock();
+          if (!chosen) return;
+          DefendManager::SaveColFormation_Req(chosen->Index(), chosen->Name(), editorUnits());
+          if (auto* model = static_cast<DefendEdit_Model*>(self.get())) model->markSlot(chosen);
+        },
+        // Declined: the slot is not kept, so the next save asks for a slot again.
+        [self, weak] {
+          auto* model = static_cast<DefendEdit_Model*>(self.get());
+          auto chosen = weak.lock();
+          if (model && chosen && model->m_lastSelectedColFormation == chosen) model->m_lastSelectedColFormation = nullptr;
+        });
   }
 }
 

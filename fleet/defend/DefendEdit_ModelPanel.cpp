@@ -244,7 +244,7 @@ void DefendEdit_Model::EditTurret() {
   }
   DefendManager::notices.dialog(text, [self] {
     if (auto* model = static_cast<DefendEdit_Model*>(self.get())) model->SureFixTurret();
-  });
+  }, {});
 }
 
 void DefendEdit_Model::SureFixTurret() {

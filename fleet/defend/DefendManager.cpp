@@ -197,8 +197,8 @@ DefendManager::Notices DefendManager::DefaultNotices() {
   Notices n;
   n.warning = [](const std::string& text) { UITopManager::popWarning(text, {}, true); };
   n.success = [](const std::string& text) { UITopManager::PopSucess(text); };
-  n.dialog = [](const std::string& text, std::function<void()> confirm) {
-    UITopManager::popDialog(text, {}, std::move(confirm), true);
+  n.dialog = [](const std::string& text, std::function<void()> confirm, std::function<void()> cancel) {
+    UITopManager::popDialog(text, std::move(cancel), std::move(confirm), true);
   };
   n.openTurretFactory = [] {
     if (auto* ui = Corvane::UI::UIManager::Instance()) ui->Enter(Corvane::UI::UiTag::TurretFactory);
@@ -433,7 +433,7 @@ void DefendManager::TryFillShip(std::int32_t cost) {
   if (notices.dialog) {
     notices.dialog(plat::ui::Localization::Get("not_enough_ucoin"), [] {
       if (notices.toStoreCoin) notices.toStoreCoin();
-    });
+    }, {});
   }
 }
 
@@ -480,7 +480,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     if (notices.dialog) {
       notices.dialog(m.tip(), [] {
         if (notices.openTurretFactory) notices.openTurretFactory();
-      });
+      }, {});
     }
     return;
   }
@@ -530,7 +530,7 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
     if (notices.success) notices.success(m.tip());
   } else if (m.state() == 1 && notices.dialog) {
     const std::int32_t cost = m.cost();
-    notices.dialog(m.tip(), [cost] { TryFillShip(cost); });
+    notices.dialog(m.tip(), [cost] { TryFillShip(cost); }, {});
   }
 }
 

@@ -81,7 +81,8 @@ class DefendManager : public IManager {
   struct Notices {
     std::function<void(const std::string& text)> warning;  // the text as it stands
     std::function<void(const std::string& text)> success;
-    std::function<void(const std::string& text, std::function<void()> confirm)> dialog;
+    // An empty cancel does nothing when the dialog is declined.
+    std::function<void(const std::string& text, std::function<void()> confirm, std::function<void()> cancel)> dialog;
     std::function<void()> openTurretFactory;
     std::function<void()> toStoreCoin;
     // The player's corps name; empty without a corps.

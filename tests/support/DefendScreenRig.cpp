@@ -127,7 +127,7 @@ DefendScreenRig::DefendScreenRig(PlayerState state) : UiRig(&DefendScreenRig::re
   DefendManager::Notices n;
   n.warning = [this](const std::string& text) { shown.push_back("warning:" + text); };
   n.success = [this](const std::string& text) { shown.push_back("success:" + text); };
-  n.dialog = [this](const std::string& text, std::function<void()> yes) {
+  n.dialog = [this](const std::string& text, std::function<void()> yes, std::function<void()>) {
     shown.push_back("dialog:" + text);
     confirm = std::move(yes);
   };

@@ -5,6 +5,8 @@
 #include "battle/ammo/AmmoManager.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "core/tables/rows/UnitServices.h"
+#include "core/timer/TimeEvent.h"
 #include "tests/battle/ammo/AmmoRig.h"
 #include "tests/support/ReplyCases.h"
 
@@ -280,6 +282,26 @@ TEST_F(AmmoRepliesTest, TheBuildingRefreshReplacesTechsWeaponsAndFlagships) {
   EXPECT_EQ((*AmmoManager::Techs.find(1))->sid, 203);
   EXPECT_EQ(ownedTypes(), std::vector<std::int8_t>{4});
   EXPECT_EQ(rig.player().UseFlagShipType(), 4);
+}
+
+TEST_F(AmmoRepliesTest, TheBuildingRefreshStopsTheRepairTimersOfTheFlagshipsItReplaces) {
+  int ended = 0;
+  const auto kept = unitServices().makeRepairEvent;
+  unitServices().makeRepairEvent = [&ended](std::int8_t) {
+    auto event = std::make_shared<TimeEvent>();
+    event->timeOverActionWithParm = [&ended](TimeEvent&) { ++ended; };
+    return event;
+  };
+  rig.reply(1080, Bytes().i16(2001).b(true).i8(9).timer(30, 60));
+  EXPECT_TRUE(rig.player().FlagShips()->contains(9)) << "under repair";
+  Bytes body;
+  ammo_testing::weaponTechs(body, {});
+  ammo_testing::ownedWeapons(body, {});
+  body.i8(1).i16(2001).b(true).i8(9).timer(30, 60).i8(9).u8(0);
+  ammo_testing::readBlock(body, AmmoManager::AMMO_FLAGSHIP_REFRESH);
+  rig.advanceTo(rig.now + 100.0f);
+  EXPECT_EQ(ended, 1) << "only the new record's repair ends";
+  unitServices().makeRepairEvent = kept;
 }
 
 TEST_F(AmmoRepliesTest, AUseIsSentOnlyForAnOwnedTypeWithAStockNotBelowZero) {

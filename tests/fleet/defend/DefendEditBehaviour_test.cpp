@@ -125,6 +125,17 @@ TEST_F(DefendEditTest, MoveSkipsTheUnitItself) {
   EXPECT_EQ(editor().stepStack.back(), DefendEditBehaviour::move);
 }
 
+TEST_F(DefendEditTest, MoveGlidesAPlacedGuard) {
+  rig.select(rig.guardButton(701, 77));
+  rig.tap({10, 0, 0});
+  ASSERT_EQ(editor().GuardUnits.size(), 1u);
+  GuardBehaviour& guard = *editor().GuardUnits[0];
+  rig.moveTo(guard.gameObject(), {10.5f, 0, 0});
+  EXPECT_TRUE(guard.startJumpInEffect);
+  EXPECT_EQ(guard.gotoPos, plat::Vector3(10.5f, 0, 0));
+  EXPECT_EQ(editor().stepStack.back(), DefendEditBehaviour::move);
+}
+
 TEST_F(DefendEditTest, RemoveIsSentAtOnceAndBothUndoOrdersRestore) {
   rig.select(rig.shipButton(101, 5));
   rig.tap({10, 0, 0});

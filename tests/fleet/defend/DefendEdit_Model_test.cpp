@@ -163,6 +163,19 @@ TEST_F(DefendEditModelTest, ChoosingSlotsLoadsOrSaves) {
   EXPECT_EQ(rig.requests.count(3012, 24), 2u);
 }
 
+TEST_F(DefendEditModelTest, DecliningToOverwriteASlotForgetsIt) {
+  model->RefreshColFormationList(0);
+  model->SaveColFormation();
+  model->ColFormationList.SelectItem(4);
+  ASSERT_EQ(rig.shown.back(), "dialog:L(Is_Covering_formation)");
+  ASSERT_TRUE(rig.cancel) << "the overwrite can be declined";
+  rig.cancel();
+  EXPECT_EQ(DefendManager::m_curColFormationIndex, 0) << "nothing else changes";
+  model->SaveColFormation();
+  EXPECT_EQ(rig.requests.count(3012, 24), 0u) << "the declined slot is not saved into";
+  EXPECT_TRUE(model->FormationSaveTipsProperty.get()) << "a slot is asked for again";
+}
+
 TEST_F(DefendEditModelTest, SaveAsLevelNeedsTheDeveloperSetting) {
   EXPECT_FALSE(model->SaveToPVE());
   EXPECT_EQ(rig.requests.count(3004, 2), 0u);

@@ -76,9 +76,10 @@ class DefendRig : public player_tests::PlayerRig {
     DefendManager::Notices n;
     n.warning = [this](const std::string& t) { shown.push_back("warning:" + t); };
     n.success = [this](const std::string& t) { shown.push_back("success:" + t); };
-    n.dialog = [this](const std::string& t, std::function<void()> confirm) {
+    n.dialog = [this](const std::string& t, std::function<void()> confirm, std::function<void()> cancel) {
       shown.push_back("dialog:" + t);
       this->confirm = std::move(confirm);
+      this->cancel = std::move(cancel);
     };
     n.openTurretFactory = [this] { shown.push_back("open:TurretFactory"); };
     n.toStoreCoin = [this] { shown.push_back("open:StoreCoin"); };
@@ -207,6 +208,7 @@ class DefendRig : public player_tests::PlayerRig {
   std::vector<plat::Ref<GuardBehaviour>> guards;
   std::vector<std::string> shown;
   std::function<void()> confirm;
+  std::function<void()> cancel;
   // The texts the service shows, each "L(key)".
   testing_support::ScopedTexts texts{{{"Editor_Attack_Tips", "L(Editor_Attack_Tips)"},
                                       {"Jump_tips", "L(Jump_tips)"},
