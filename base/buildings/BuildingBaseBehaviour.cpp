@@ -40,14 +40,21 @@ void SetLayerAll(plat::GameObject& object, int layer) {
 
 }  // namespace
 
+// The cancel listener lives while the slot does: the slot is inactive while its
+// building stands, and a cancelled construction is what brings it back.
+void BuildingBaseBehaviour::Awake() {
+  cancel_ = Messenger::Subscription(Messenger::AddListener(
+      EGameEvent::E_BuildCancelUpgrade,
+      Listener<std::int8_t, BuildingPtr>(this, "HandleBuildCancelEvent", [this](std::int8_t t, const BuildingPtr& b) { HandleBuildCancelEvent(t, b); })));
+}
+
+void BuildingBaseBehaviour::OnDestroy() { cancel_.reset(); }
+
 void BuildingBaseBehaviour::Start() { initBuilding(); }
 
 void BuildingBaseBehaviour::OnEnable() {
   enabled_.clear();
   enabled_.emplace_back(Messenger::AddListener(EGameEvent::E_BuildStart, Listener<BuildingPtr>(this, "buildStart", [this](const BuildingPtr& b) { buildStart(b); })));
-  enabled_.emplace_back(Messenger::AddListener(
-      EGameEvent::E_BuildCancelUpgrade,
-      Listener<std::int8_t, BuildingPtr>(this, "HandleBuildCancelEvent", [this](std::int8_t t, const BuildingPtr& b) { HandleBuildCancelEvent(t, b); })));
   enabled_.emplace_back(Messenger::AddListener(EGameEvent::E_BuildOver, Listener<BuildingPtr>(this, "HandleBuildOverEvent", [this](const BuildingPtr& b) { HandleBuildOverEvent(b); })));
   if (!building) initBuilding();
   refreshBaseEffect();

@@ -69,12 +69,15 @@ class BuildingBaseBehaviour : public plat::Behaviour, public DUIBindTarget {
   void HandleBuildCancelEvent(std::int8_t type, const std::shared_ptr<Building>& cancelled);
   void HandleBuildOverEvent(const std::shared_ptr<Building>& finished);
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void setLabelShown(bool shown);
 
   std::vector<Messenger::Subscription> enabled_;
+  Messenger::Subscription cancel_;
 };

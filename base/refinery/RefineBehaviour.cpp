@@ -82,7 +82,9 @@ void RefineBehaviour::OnDestroy() {
 }
 
 void RefineBehaviour::detachStock() {
-  if (m_refine) m_refine->resCountChange = nullptr;
+  if (!m_refine || m_refine->resCountOwner != this) return;
+  m_refine->resCountChange = nullptr;
+  m_refine->resCountOwner = nullptr;
 }
 
 void RefineBehaviour::InitBuilding(const std::shared_ptr<RefineBuilding>& row, bool releaseDredgers) {
@@ -94,6 +96,7 @@ void RefineBehaviour::InitBuilding(const std::shared_ptr<RefineBuilding>& row, b
     row->resCountChange = [self](std::int32_t stock) {
       if (RefineBehaviour* refinery = self.get()) refinery->onStockChanged(stock);
     };
+    row->resCountOwner = this;
   }
   if (releaseDredgers) refreshDredgers();
 }

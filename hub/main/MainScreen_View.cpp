@@ -30,6 +30,7 @@
 #include "platform/core/MessageTable.h"
 #include "platform/core/Routine.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Widget.h"
 #include "core/tools/PlayerValues.h"
@@ -173,9 +174,8 @@ void MainScreen_View::show(const Corvane::UI::UIArgs&) {
   model->AddListener();
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get()) {
     if (!orbit->gameObject().activeSelf()) orbit->gameObject().SetActive(true);
-    std::fill(std::begin(orbit->viewport), std::end(orbit->viewport), 0.0f);
-    orbit->viewport[2] = orbit->viewport[3] = 1.0f;
   }
+  if (plat::Camera* camera = plat::Camera::main()) camera->setRect({0.0f, 0.0f, 1.0f, 1.0f});
   if (MainViewManager* m = MainViewManager::Find()) {
     m->announceTran = plat::Ref<plat::GameObject>(&gameObject());
     WeekRewardViewManager::SendRefreshTime();

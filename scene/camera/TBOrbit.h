@@ -68,8 +68,6 @@ class TBOrbit : public plat::Behaviour, public Corvane::Camera::TBOrbitTuning {
   bool smoothLookAt = false;
   bool smoothRotation = false;
   float nextDragTime = 0.0f;
-  // The camera's viewport rectangle (x, y, width, height), screen fractions.
-  float viewport[4] = {0, 0, 1, 1};
 
   plat::GameObject* Target() const { return target.get(); }
   // Refused (nothing changes) for none, while locked, or for an object without an

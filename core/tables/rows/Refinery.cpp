@@ -34,6 +34,7 @@ std::shared_ptr<Sample> RefineBuilding::Clone() const {
   auto copy = std::make_shared<RefineBuilding>(*this);
   copy->refineShips.clear();
   copy->resCountChange = nullptr;
+  copy->resCountOwner = nullptr;
   copy->speedUpChange = nullptr;
   copy->speedupEvent_.reset();
   copy->upgradeEvent.reset();

@@ -62,6 +62,8 @@ class RefineBuilding : public Row<RefineBuilding, Building> {
   std::vector<std::shared_ptr<RefineShip>> refineShips;
   // Called with the new stock on every set of ResCount, also when unchanged.
   std::function<void(std::int32_t)> resCountChange;
+  // Who set resCountChange: only it takes it off (rows are shared by the objects of a station).
+  const void* resCountOwner = nullptr;
   // Called with the new flag on every set of InSpeedUp.
   std::function<void(bool)> speedUpChange;
 

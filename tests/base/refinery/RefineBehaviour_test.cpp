@@ -166,6 +166,21 @@ TEST(RefineStock, InBattleTheStockDoesNotReachTheBar) {
   EXPECT_FALSE(object.refinebar->IsVisiable());
 }
 
+// A stage rebuild makes the new object on the shared row before the old one goes.
+TEST(RefineStock, ADestroyedObjectLeavesTheStockHandlerOfALaterObjectOfItsRow) {
+  DredgerStage stage;
+  auto row = refineRow(3, 1);
+  RefineBehaviour& old = refinery(stage, "old");
+  old.InitBuilding(row, false);
+  RefineBehaviour& later = refinery(stage, "later");
+  later.InitBuilding(row, false);
+  later.refinebar->IsVisiable(false);
+  plat::Destroy(old.gameObject());
+  stage.Steps(1);
+  row->ResCount(900);
+  EXPECT_TRUE(later.refinebar->IsVisiable());
+}
+
 TEST(RefineBattle, ADeathIsRecordedAndReportedLiveButNotInAReplay) {
   for (bool replay : {false, true}) {
     SCOPED_TRACE(replay ? "replay" : "live");

@@ -176,6 +176,26 @@ TEST_F(StationObjectsTest, CancellingAConstructionRemovesTheObjectAndAnUpgradeKe
   EXPECT_EQ(rig.h.engine().Find("bld_1"), nullptr);
 }
 
+// The slot is inactive while its building stands; the cancel still reaches it.
+TEST_F(StationObjectsTest, CancellingAConstructionBringsBackTheSlotAndItsLabel) {
+  rig.player().Buildings(std::make_shared<Player::BuildingMap>());
+  plat::GameObject& slotObject = rig.h.engine().CreateObject("slot_1");
+  auto& slot = slotObject.AddComponent<BuildingBaseBehaviour>();
+  slot.bindType = 1;
+  rig.frame();
+  auto centre = rig.own(102);
+  Messenger::Broadcast(EGameEvent::E_BuildStart, centre);
+  rig.frame();
+  ASSERT_FALSE(slotObject.activeSelf());
+  ASSERT_NE(slot.model(), nullptr);
+  rig.player().Buildings(std::make_shared<Player::BuildingMap>());
+  Messenger::Broadcast(EGameEvent::E_BuildCancelUpgrade, std::int8_t{1}, centre);
+  rig.frame();
+  EXPECT_TRUE(slotObject.activeSelf());
+  EXPECT_TRUE(slot.duiShown);
+  EXPECT_EQ(slot.model(), nullptr);
+}
+
 TEST_F(StationObjectsTest, TheTechBuildingWorksWhileResearchRunsUnlessItUpgradesItself) {
   auto tech = std::make_shared<TechBuilding>();
   tech->type = Building::BLD_TECH;

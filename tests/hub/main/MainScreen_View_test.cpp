@@ -13,6 +13,7 @@
 #include "player/map/Slg.h"
 #include "player/missions/MissionManager.h"
 #include "tests/hub/HubProbe.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
@@ -86,6 +87,16 @@ TEST_F(MainScreenTest, HideDropsTheShowTimeListenersAndShowAddsThemInOrder) {
   EXPECT_EQ(view.model->shownListeners(), 27u);
   rig.manager->Enter(UiTag::Commander);
   EXPECT_EQ(view.model->shownListeners(), 0u);
+}
+
+TEST_F(MainScreenTest, ShowGivesTheMainCameraTheWholeScreen) {
+  plat::GameObject& object = rig.h.engine().CreateObject("mainCamera");
+  object.setTag("MainCamera");
+  auto& camera = object.AddComponent<plat::Camera>();
+  camera.setRect({0.25f, 0.1f, 0.5f, 0.5f});
+  ASSERT_EQ(plat::Camera::main(), &camera);
+  rig.openMain();
+  EXPECT_EQ(camera.rect(), (plat::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(MainScreenTest, CommandsOpenTheirPanelsWithTheirArguments) {
