@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/boot/ProcessServices.h"
+#include "core/contents/GameConst.h"
 #include "platform/res/Package.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -91,6 +92,19 @@ TEST_F(UIResourcesPreLoaderTest, AtlasMapHoldsTheAtlasesThePackageHasInListOrder
   EXPECT_EQ(atlases[0].first->name(), "Icon_Atlas");
   EXPECT_EQ(atlases[0].second, (std::vector<std::string>{"icon_a", "icon_b"}));
   EXPECT_EQ(atlases[1].first->name(), "Skin_Atlas");
+}
+
+TEST_F(UIResourcesPreLoaderTest, TheShippedPackageHoldsEveryAtlasAndTheyFindTheSpritesOfItsTemplatesAndRows) {
+  ProcessServices services;
+  services.package = std::make_shared<plat::Package>(testing_support::PackageRoot());
+  setProcessServices(std::move(services));
+
+  UIResourcesPreLoader::AtlasDictionary atlases;
+  UIResourcesPreLoader::InitAllAtlas(atlases);
+  ASSERT_EQ(atlases.size(), GameConst::allAtlas.size());
+  for (std::size_t i = 0; i < atlases.size(); ++i) EXPECT_EQ(atlases[i].first->name(), GameConst::allAtlas[i]);
+  EXPECT_TRUE(atlases[0].first->Has("Btn_Close")) << "a panel template's sprite";
+  EXPECT_TRUE(atlases[1].first->Has("IC_buff_cloak")) << "a row's icon";
 }
 
 }  // namespace
