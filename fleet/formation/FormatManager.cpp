@@ -435,12 +435,15 @@ void FormatManager::SLG_UPDATE_ATK_RSP(ByteBuffer& buffer) {
   read.newAttackFleetBytesRead(buffer);
   Slg& slg = Slg::instance();
   ShipFactoryManager* yard = ShipFactoryManager::Find();
-  if (reply.lastship_type() != 0 && !slg.InDrillWar() && yard) {
-    yard->setShip(static_cast<std::int8_t>(reply.lastship_type()), static_cast<std::int16_t>(reply.lastship_count()));
+  // A ship type is its low eight bits; zero there is no ship type.
+  const auto lastShipType = static_cast<std::int8_t>(reply.lastship_type());
+  const auto shipType = static_cast<std::int8_t>(reply.ship_type());
+  if (lastShipType != 0 && !slg.InDrillWar() && yard) {
+    yard->setShip(lastShipType, static_cast<std::int16_t>(reply.lastship_count()));
   }
   slg.EnergyCount(reply.energy());
-  if (reply.ship_type() != 0 && !slg.InDrillWar()) {
-    if (yard) yard->setShip(static_cast<std::int8_t>(reply.ship_type()), static_cast<std::int16_t>(reply.ship_count()));
+  if (shipType != 0 && !slg.InDrillWar()) {
+    if (yard) yard->setShip(shipType, static_cast<std::int16_t>(reply.ship_count()));
     if (hooks.playSound) hooks.playSound("SE_switch_stargate");
   }
   const auto track = static_cast<std::uint8_t>(reply.building_type());

@@ -669,10 +669,10 @@ void Slg_Model::AddListener() {
   add(EGameEvent::E_SLG_REFRESH_LIST, Listener<>(this, "REFRESH_LIST", [this] { RefreshList(); }));
   add(EGameEvent::E_SOLO_ENERGY_CHANGE,
       Listener<std::int32_t>(this, "ENERGY_CHANGE", [this](std::int32_t energy) { SOLO_ENERGY_CHANGE(energy); }));
-  add(EGameEvent::E_Solo_Energy_Refresh,
-      Listener<Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO>(
-          this, "Energy_Refresh",
-          [this](const Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO& info) { Solo_Energy_Refresh(info); }));
+  using SoloCollection = std::shared_ptr<const Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO>;
+  add(EGameEvent::E_Solo_Energy_Refresh, Listener<SoloCollection>(this, "Energy_Refresh", [this](const SoloCollection& info) {
+        if (info) Solo_Energy_Refresh(*info);
+      }));
   add(EGameEvent::E_SlgFleetUi_Show, Listener<bool>(this, "FleetUi_Show", [this](bool show) { SlgFleetUi_Show(show); }));
   add(EGameEvent::E_SLG_REFRESHFLEET_RSP, Listener<>(this, "REFRESHFLEET_RSP", [this] { RefreshAtkFleet(); }));
   add(EGameEvent::E_SLG_GOTO_SHARE_POS,

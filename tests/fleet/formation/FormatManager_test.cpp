@@ -268,6 +268,31 @@ TEST_F(Formats, MarchRepliesReadTheFleetAfterTheirMessage) {
   EXPECT_EQ(rig.warnings, std::vector<std::string>{"no"});
 }
 
+TEST_F(Formats, AShipTypeWithAZeroLowByteIsNoShipType) {
+  auto march = std::make_shared<FleetMarch>();
+  march->slgATK = std::make_shared<AtkFleet>();
+  Slg::instance().slgAtkMarth[12] = march;
+  rig.own(1001, 1);
+  std::vector<std::string> sounds;
+  m().hooks.playSound = [&sounds](const std::string& sound) { sounds.push_back(sound); };
+  for (std::int32_t shipType : {256, 1}) {
+    SCOPED_TRACE(shipType);
+    Proto::LOGIC_CLIENT_UPDATE_FORMATION_SHIP_TYPE update;
+    update.mutable_result_info()->set_is_success(true);
+    update.set_building_type(54);
+    update.set_ship_type(shipType);
+    update.set_ship_count(7);
+    update.set_lastship_type(shipType * 2);
+    update.set_lastship_count(3);
+    ByteBuffer body;
+    ProtoBody::write(body, update);
+    writeFleetWithUid(body, 12, {FormationRecord::filled(54, 1, 2)}, 1);
+    FleetRig::reply(4003, body);
+  }
+  EXPECT_EQ(sounds, std::vector<std::string>{"SE_switch_stargate"}) << "only the real ship type switches";
+  EXPECT_EQ((*rig.yard->Ships())[1]->Count(), 7);
+}
+
 TEST_F(Formats, PresetsSaveAndRefresh) {
   normalFormations();
   ASSERT_EQ(m().m_atkFleetListCache.size(), 3u);

@@ -485,7 +485,9 @@ TEST(SlgPanel, SoloEnergyShowsTheWholeBaseSpeedAndOneEntryPerRecord) {
     info.set_base_collect_speed(c.speed);
     info.add_collectioninfo()->set_uid(1);
     info.add_collectioninfo()->set_uid(2);
-    Messenger::Broadcast(EGameEvent::E_Solo_Energy_Refresh, info);
+    // As the solo service announces it: the whole reply, shared.
+    Messenger::Broadcast(EGameEvent::E_Solo_Energy_Refresh,
+                         std::make_shared<const Proto::LOGIC_CLIENT_GET_SOLO_COLLECTION_INFO>(info));
     EXPECT_EQ(model.baseEnergyProperty.get(), c.shown);
     ASSERT_EQ(model.EnergyList.size(), 2u);
     EXPECT_EQ(model.EnergyList.selectedIndex(), 0);
