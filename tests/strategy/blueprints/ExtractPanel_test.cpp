@@ -336,4 +336,27 @@ TEST(BlueprintDraws, ASecondTenDrawHidesTheOldCardsBeforeItsReveal) {
   EXPECT_TRUE(shown()[1]);
 }
 
+TEST(BlueprintDraws, ATenDrawHidesTheSingleCard) {
+  DrawRig rig;
+  plat::GameObject& layout = rig.h.engine().CreateObject("Single", &rig.panel->gameObject());
+  layout.setLayer(8);
+  layout.AddComponent<plat::ui::DataContext>().SetContext(&rig.model());
+  PackageSubTemplate("BlueMap", "Layout/ExtractBlueMap/ExtractBlueprint (1)")->Instantiate(rig.h.engine(), &layout);
+  rig.panel->ShowMySelf({});
+  const auto drawAndShow = [&rig](std::int32_t count, std::int32_t firstUid) {
+    auto drawn = std::make_shared<BlueprintList>();
+    for (std::int32_t i = 0; i < count; ++i) drawn->push_back(rig.drawn(static_cast<std::int16_t>(101 + i % 7), firstUid + i));
+    rig.model().ExtractSuccess(drawn);
+    rig.model().ShowExtractBlueprint();
+    rig.frame();
+  };
+  plat::GameObject* card = layout.FindChild("ExtractBlueprint (1)/BlueMapEquipment");
+  ASSERT_NE(card, nullptr);
+  drawAndShow(1, 1);
+  EXPECT_TRUE(widgetShown(card)) << "a single result shows its card";
+  rig.model().SetDefaultValue();
+  drawAndShow(10, 11);
+  EXPECT_FALSE(widgetShown(card)) << "a ten draw shows its list, not the last single card";
+}
+
 }  // namespace

@@ -267,4 +267,18 @@ TEST(BlueprintResearch, TheTemplateShowsTheCardAndItsConsumeSlots) {
   EXPECT_EQ(stage.bindingWarnings(), 0);
 }
 
+TEST(BlueprintResearch, AMaxedBlueprintOffersNoConsumeSlotsAndNoResearch) {
+  blueprint_tests::BlueprintStageRig stage({"Store"});
+  blueprint_tests::BlueprintRig blueprints;
+  auto target = blueprint_tests::own(blueprints, 107, 1, {.researchLevel = 5});
+  plat::Ref<ResearchRedMap_View> view(stage.manager->LoadOtherView<ResearchRedMap_View>("ResearchRedMap", {target}));
+  ASSERT_TRUE(view);
+  stage.frame();
+  plat::GameObject& root = view->gameObject();
+  for (const char* path : {"Layout/Research/NotMax/Cost/BlueMapCost", "Layout/Research/NotMax/Cost/BlueMapCost2",
+                           "Layout/Research/NotMax/ResearchButton"}) {
+    EXPECT_FALSE(widgetShown(&root, path)) << path;
+  }
+}
+
 }  // namespace
