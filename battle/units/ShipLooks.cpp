@@ -143,9 +143,10 @@ bool ShipBehaviour::blueSide() const {
 }
 
 void ShipBehaviour::changeCampColor(bool blue) {
+  // A side material the model does not give leaves the hull's own.
   plat::Renderer* hull = render.get();
   if (!blue) {
-    if (hull) hull->setSharedMaterial(redMaterial);
+    if (hull && redMaterial) hull->setSharedMaterial(redMaterial);
     if (track_red) {
       for (const auto& trail : engines) {
         plat::TrailRenderer* live = trail.get();
@@ -157,7 +158,7 @@ void ShipBehaviour::changeCampColor(bool blue) {
       }
     }
     changeEngineColor(gameObject(), redColor);
-  } else if (hull) {
+  } else if (hull && blueMaterial) {
     hull->setSharedMaterial(blueMaterial);
   }
   ChangeEmissionColor();

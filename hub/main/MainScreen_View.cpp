@@ -4,6 +4,7 @@
 
 #include "base/turrets/DefenceKinds.h"
 #include "battle/session/BattleManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "commerce/activity/FestivalActivityManager.h"
 #include "commerce/activity/WeekRewardViewManager.h"
 #include "core/GeneralManager.h"
@@ -370,7 +371,9 @@ plat::Routine MainScreen_View::refreshTimer() {
     const bool inSafe = safe && !safe->isOver();
     model->InSafeModeProperty.set(inSafe);
     if (inSafe) model->SafeTimeProperty.set(Player::getRemainTime(static_cast<std::int32_t>(safe->RemainTime())));
-    if (p) model->HaveHulkProperty.set(!p->DebrisList.empty());
+    if (const ColonizeShipBehaviour* shown = ColonizeShipBehaviour::current.get()) {
+      model->HaveHulkProperty.set(!shown->debrisList.empty());
+    }
     co_await plat::WaitForSeconds{1.0f};
   }
 }

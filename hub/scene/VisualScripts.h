@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "scene/camera/CameraEffect.h"
 
 // Fades the materials of its direct children in or out once FadeOut changes.
 class AlphaBehaviour : public plat::Behaviour {
@@ -85,8 +86,8 @@ class CircleRender : public plat::Behaviour {
   void Draw();
 };
 
-// A flashing outline on its object while enabled.
-class HighlighterColor : public plat::Behaviour {
+// A flashing outline on its object while enabled; the camera's outline effect switches it.
+class HighlighterColor : public HighlightSwitch {
  public:
   static constexpr plat::Color kFlashingEnd{0.684f, 0.956f, 1.0f, 0.1f};
 
@@ -100,8 +101,8 @@ class HighlighterColor : public plat::Behaviour {
   void OnEnable() override { Apply(); }
   // Applies edited settings (see-through and flashing) to the highlighter.
   void Apply();
-  void EnableHightlighter();
-  void DisableHighlighter();
+  void EnableHightlighter() override;
+  void DisableHighlighter() override;
 };
 
 class BgBehavior : public plat::Behaviour {

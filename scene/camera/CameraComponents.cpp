@@ -12,6 +12,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "platform/phys/Collider.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
 namespace {
@@ -54,6 +55,24 @@ void readTuning(Corvane::Camera::TBOrbitTuning& t, FieldReader& f) {
   readIf(f, "positionOffset", t.positionOffset);
 }
 
+// The image effects CameraEffect finds on the main camera, with their looks.
+void registerImageEffects() {
+  TemplateRegistry::Register<plat::LensFlare>("LensFlare", [](plat::LensFlare& l, FieldReader& f) {
+    readIf(f, "brightness", l.brightness);
+    readIf(f, "color", l.color);
+  });
+  TemplateRegistry::Register<plat::BloomEffect>("BloomEffect", [](plat::BloomEffect& b, FieldReader& f) {
+    readIf(f, "intensity", b.intensity);
+    readIf(f, "threshold", b.threshold);
+  });
+  TemplateRegistry::Register<plat::BlurEffect>("BlurEffect", [](plat::BlurEffect& b, FieldReader& f) {
+    readIf(f, "iterations", b.iterations);
+    readIf(f, "spread", b.spread);
+  });
+  TemplateRegistry::Register<plat::OutlineEffect>("OutlineEffect",
+                                                  [](plat::OutlineEffect& o, FieldReader& f) { readIf(f, "width", o.width); });
+}
+
 void registerOrbit() {
   TemplateRegistry::Register<TBOrbit>("TBOrbit", [](TBOrbit& o, FieldReader& f) {
     readTuning(o, f);
@@ -78,6 +97,7 @@ void registerOrbit() {
   });
   TemplateRegistry::Register<CameraEffect>("CameraEffect",
                                            [](CameraEffect& e, FieldReader& f) { readIf(f, "m_jumpInPos", e.m_jumpInPos); });
+  registerImageEffects();
 }
 
 void registerScripts() {

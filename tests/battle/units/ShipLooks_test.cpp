@@ -4,7 +4,6 @@
 
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/session/BattleManager.h"
-#include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/PackageTemplates.h"
 #include "tests/support/ShipStage.h"
 #include "ui/services/ResourcesLoader.h"
@@ -17,15 +16,9 @@ using testing_support::ShipModelSetup;
 using testing_support::ShipStage;
 using testing_support::ShipMaterials;
 
-// The package's "shine"; the other glows written here.
+// The package's flames ("shine", "new_shine").
 std::shared_ptr<const plat::ui::Template> lookTemplate(std::string_view path) {
-  if (auto held = testing_support::PackageTemplateOrNone(path)) return held;
-  if (path == "new_shine" || path == "bp_glow") {
-    return plat::ui::TemplateBuilder(std::string(path))
-        .component("ParticleSystem", {{"playOnAwake", false}})
-        .build(std::string(path));
-  }
-  return nullptr;
+  return testing_support::PackageTemplateOrNone(path);
 }
 
 class ShipLooksTest : public ::testing::Test {
@@ -80,6 +73,25 @@ TEST_F(ShipLooksTest, RedWithoutTrackRedKeepsTheTrails) {
   EXPECT_EQ(stage.model(0).hull().sharedMaterial(), ShipMaterials::Get().red);
   for (auto* trail : stage.model(0).trails()) EXPECT_EQ(trail->sharedMaterial(), ShipMaterials::Get().trackBlue);
   for (auto* flame : stage.model(0).flames()) EXPECT_EQ(flame->startColor, ship.redColor);
+}
+
+// A model that gives no material for a side keeps its hull's material on that side; the
+// red side's particle colours still change.
+TEST_F(ShipLooksTest, ASideWithoutItsMaterialKeepsTheHull) {
+  for (const bool blue : {false, true}) {
+    auto& ship = stage.Ship(blue ? "blue" : "red", BattleCamp::Defender, {});
+    stage.rig.harness().frames(1);
+    plat::Renderer& hull = stage.models.back()->hull();
+    const std::shared_ptr<plat::Material> before = hull.sharedMaterial();
+    ASSERT_NE(before, nullptr);
+    ship.redMaterial = nullptr;
+    ship.blueMaterial = nullptr;
+    ship.changeCampColor(blue);
+    EXPECT_EQ(hull.sharedMaterial(), before) << (blue ? "blue" : "red");
+    if (!blue) {
+      for (auto* flame : stage.models.back()->flames()) EXPECT_EQ(flame->startColor, ship.redColor);
+    }
+  }
 }
 
 TEST_F(ShipLooksTest, HidingSwapsToOwnMaterialsKeepingTheColour) {

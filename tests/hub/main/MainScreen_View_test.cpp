@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/guards/GuardManager.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "base/turrets/TurretManager.h"
 #include "base/workers/ScvBehaviour.h"
 #include "commerce/activity/FestivalActivityManager.h"
@@ -66,6 +67,26 @@ TEST_F(MainScreenTest, FirstShowIsMaskedForFourSecondsThenReadyAndThePopUpFollow
   rig.advance(0.3f);
   EXPECT_EQ(rig.views().shownKinds, (std::vector<std::int32_t>{MainViewManager::Type_Announce}));
   EXPECT_NE(rig.h.engine().Find("POP_Announce(Clone)"), nullptr);
+}
+
+// The hulk icon shows the shown colony ship's debris, refreshed every second; the
+// player's hulk records alone light nothing.
+TEST_F(MainScreenTest, TheHulkIconFollowsTheShownColonyShipsDebris) {
+  struct Reset {
+    ~Reset() { ColonizeShipBehaviour::current.reset(); }
+  } reset;
+  rig.makePlayer().DebrisList.emplace_back();
+  MainScreen_View& view = rig.openMain();
+  rig.advance(1.1f);
+  EXPECT_FALSE(view.model->HaveHulkProperty.get()) << "no colony ship shown";
+
+  auto& ship = rig.h.engine().CreateObject("colonizeShip").AddComponent<ColonizeShipBehaviour>();
+  ColonizeShipBehaviour::current = plat::Ref<ColonizeShipBehaviour>(&ship);
+  rig.advance(1.0f);
+  EXPECT_FALSE(view.model->HaveHulkProperty.get()) << "the ship has no debris";
+  ship.debrisList.emplace_back(&rig.h.engine().CreateObject("hulk"));
+  rig.advance(1.0f);
+  EXPECT_TRUE(view.model->HaveHulkProperty.get());
 }
 
 TEST_F(MainScreenTest, ReturnFromAnotherPanelIsReadyAtOnce) {

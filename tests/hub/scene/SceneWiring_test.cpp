@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingBaseBehaviour.h"
+#include "base/buildings/BuildingBehaviour.h"
 #include "base/buildings/list/Building_View.h"
 #include "base/refinery/RefineryScene.h"
 #include "base/turrets/stage/TurretStageBehaviour.h"
@@ -520,6 +521,39 @@ TEST_F(HomeSceneWiringTest, TheStationScreenFindsTheStationsBuildingsAndTurnsThe
   effect->ShowHighlight();
   hooks.highlightOff();
   EXPECT_FALSE(effect->m_highlight && effect->m_highlight->enabled());
+}
+
+// The package's main camera carries the four image effects its CameraEffect switches:
+// blur, bloom and outline start off, the flares keep the scene's state, and a building
+// picked in the station screen lights its outline until the screen goes back.
+TEST_F(HomeSceneWiringTest, TheShippedMainCameraCarriesItsEffects) {
+  build();
+  CameraEffect* effect = CameraEffect::m_mainCameraEffect.get();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(&effect->gameObject(), find("Main Camera"));
+  ASSERT_TRUE(effect->m_flare && effect->m_bloom && effect->m_blur && effect->m_highlight);
+  EXPECT_TRUE(effect->m_flare->enabled());
+  EXPECT_FALSE(effect->m_bloom->enabled());
+  EXPECT_FALSE(effect->m_blur->enabled());
+  EXPECT_FALSE(effect->m_highlight->enabled());
+  effect->ShowBlur();
+  EXPECT_TRUE(effect->m_blur->enabled());
+  effect->HideAll();
+
+  // A building model carries its outline colour; the package's rows name no model.
+  plat::GameObject* slot = Building_View::Hooks().findBuildingObject(6);
+  ASSERT_NE(slot, nullptr);
+  HighlighterColor& outline = slot->AddComponent<HighlighterColor>();
+  outline.DisableHighlighter();
+  outline.setEnabled(false);
+  ASSERT_TRUE(outline.m_h);
+  EXPECT_FALSE(outline.m_h->highlighted());
+  BuildingBehaviour::OnSelectEffect(std::make_shared<Building>(), slot);
+  EXPECT_TRUE(effect->m_highlight->enabled());
+  EXPECT_TRUE(outline.m_h->highlighted());
+  Building_View::Hooks().highlightOff();
+  EXPECT_FALSE(effect->m_highlight->enabled());
+  EXPECT_FALSE(outline.m_h->highlighted());
 }
 
 // A tap on empty space as the client wires it: the tapped slot's hologram goes, the
