@@ -3,6 +3,7 @@
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "platform/core/ChildComponent.h"
+#include "platform/core/MessageTable.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Sprite.h"
 #include "player/Player.h"
@@ -36,6 +37,11 @@ void SeasonPagePopup::closeAndDestroy(const std::function<void()>& closePopView)
   plat::Destroy(gameObject());
   if (closePopView) closePopView();
   Messenger::Broadcast(EGameEvent::E_Close_SeasonInfo);
+}
+
+bool SeasonPagePopup::ReceiveMessage(std::string_view method, const std::string& text) {
+  static const plat::MessageTable<SeasonPagePopup> table{{"UpdateFillAmount", &SeasonPagePopup::UpdateFillAmount}};
+  return table.Invoke(*this, method, text) || UIInterface::ReceiveMessage(method, text);
 }
 
 void SeasonPagePopup::UpdateFillAmount() {

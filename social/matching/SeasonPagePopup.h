@@ -6,6 +6,8 @@
 // the main screen's pop-up queue go on and announces E_Close_SeasonInfo; the wing
 // sprite fills over about a second of game time. Main thread only.
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +22,8 @@ class SeasonPagePopup : public Corvane::UI::UIInterface {
 
   // The wing sprite "Middle/SK_upgrade_wing_07" fills over about a second (none: nothing).
   void UpdateFillAmount();
+  // The page animation's event "UpdateFillAmount".
+  bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
  protected:
   SeasonPagePopup() = default;

@@ -1,6 +1,8 @@
 // The promotion pop-up: a promotion page with the goods its rank unlocks, the two
 // pages of a season's end, and the last close that destroys it and moves the
 // main screen's queue on.
+#include "platform/ui/Sprite.h"
+#include "platform/core/ChildComponent.h"
 #include "guide/missions/POP_Promotion.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,10 @@ TEST_F(Promotion, ThePackagesTemplateOpensAndClosesByItsButton) {
   ASSERT_NE(animator, nullptr) << "the template's animator";
   animator->Update(0);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show")) << "fired by the first page";
+  auto* wing = plat::FindChildComponent<plat::ui::Sprite>(*made, "Middle/SK_upgrade_wing_07");
+  ASSERT_NE(wing, nullptr);
+  rig.advance(0.5f);
+  EXPECT_LT(wing->fillAmount, 1.0f) << "the show animation's event starts the wing filling";
   EXPECT_EQ(rig.ui.text("UIRoot/UIManager/POP_Promotion(Clone)/UbCount"), "x150");
   ASSERT_TRUE(rig.ui.click("UIRoot/UIManager/POP_Promotion(Clone)/Close"));
   rig.frame();

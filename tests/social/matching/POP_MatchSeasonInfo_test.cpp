@@ -120,12 +120,12 @@ TEST_F(SeasonInfoTest, OnePopUpAtATimeAndNoRewardsShowsAnEmptyList) {
   EXPECT_TRUE(next->bNext);
 }
 
-TEST_F(SeasonInfoTest, TheWingFillsInAboutASecond) {
+TEST_F(SeasonInfoTest, ThePagesAnimationFillsTheWingInAboutASecond) {
   POP_MatchSeasonInfo* view = push(settlement(1));
   auto* wing = plat::FindChildComponent<plat::ui::Sprite>(view->gameObject(), "Middle/SK_upgrade_wing_07");
   ASSERT_NE(wing, nullptr);
-  view->UpdateFillAmount();
-  EXPECT_LT(wing->fillAmount, 0.1f);
+  rig.frame();
+  EXPECT_LT(wing->fillAmount, 0.1f) << "the show animation's event starts the fill";
   rig.advance(0.5f);
   EXPECT_GT(wing->fillAmount, 0.3f);
   EXPECT_LT(wing->fillAmount, 0.7f);
