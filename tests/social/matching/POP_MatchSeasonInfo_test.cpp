@@ -17,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/social/matching/MatchPopupRig.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/WidgetShown.h"
 
 namespace {
 
@@ -131,6 +132,24 @@ TEST_F(SeasonInfoTest, ThePagesAnimationFillsTheWingInAboutASecond) {
   EXPECT_LT(wing->fillAmount, 0.7f);
   rig.advance(0.6f);
   EXPECT_FLOAT_EQ(wing->fillAmount, 1.0f);
+}
+
+TEST_F(SeasonInfoTest, RewardsShowTheirQualityOnlyAboveZero) {
+  POP_MatchSeasonInfo* view = push(settlement(2));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->m_model->AwardList.size(), 2u);
+  rig.frame();
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const plat::GameObject* row = view->m_model->AwardList.at(i)->itemObject.get();
+    ASSERT_NE(row, nullptr);
+    const auto* icon = plat::FindChildComponent<plat::ui::Sprite>(*row, "Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->spriteName(), "IC_r" + std::to_string(i));
+    const plat::GameObject* quality = row->FindChild("Quality");
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(testing_support::widgetShown(quality), i == 1) << "quality 0 shows no frame";
+  }
 }
 
 }  // namespace
