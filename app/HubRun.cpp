@@ -5,6 +5,7 @@
 
 #include "app/HubWiring.h"
 #include "app/ReplayWatch.h"
+#include "battle/session/ClientBattleHooks.h"
 #include "hub/main/MainScreen_View.h"
 #include "login/LoginWiring.h"
 #include "login/road/LoginRoad.h"
@@ -93,6 +94,7 @@ std::unique_ptr<LoginRoad> HubRun::MakeRoad(LoginRoadSettings settings, std::FIL
     WireHubLoginHooks(FindLoginManager());
     if (auto* pump = Corvane::Net::Client::Instance()) {
       WireStorePump(pump->hooks());
+      WireClientBattleHooks(pump->hooks().battle);
       Timer::AttachTo(pump->gameObject());
     }
   };

@@ -15,7 +15,6 @@
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/scene/SceneReference.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/log/Log.h"
@@ -284,14 +283,6 @@ void BattleScreen_View::Start_refreshBattleClock() {
 void BattleScreen_View::Stop_refreshBattleClock() {
   BattleManager::startRemainTime = false;
   StopRoutine(kShellClockRoutine);
-}
-
-// The clock runs down once per physics step while it runs and the scene is not paused.
-void BattleScreen_View::FixedUpdate() {
-  if (!BattleManager::startRemainTime || BattleManager::battleRemainTime <= 0.0f || BattleSceneBehaviour::PauseTime()) {
-    return;
-  }
-  BattleManager::battleRemainTime -= plat::Engine::current().time().fixedDeltaTime();
 }
 
 void BattleScreen_View::OnDestroy() { listeners_.clear(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The battle screen (panel Battle, never in the history): a shell over the battle scene
 // that shows one of its sub-panels under "Layout" (the ready panel, the in-battle
-// display, the piloting panel, the colonize ship look-over), owns the 210-second battle
-// clock and its time-over, and answers the back action: outside a fight it leaves the
+// display, the piloting panel, the colonize ship look-over), starts and stops the
+// 210-second battle clock (the network pump counts it down) and watches for its
+// time-over, and answers the back action: outside a fight it leaves the
 // battle screens, inside one it asks the server to end the fight. Its menu button
 // ("Layout/Menu") moves in when the screen shows and out when it hides. Main thread only.
 #include <memory>
@@ -38,7 +39,6 @@ class BattleScreen_View : public Corvane::UI::UIInterface {
   std::shared_ptr<BattleScreen_Model> model;
 
   void Awake() override;
-  void FixedUpdate() override;
   void OnDestroy() override;
   void Clear() override;
   void back() override;

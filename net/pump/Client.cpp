@@ -8,6 +8,7 @@
 #include "net/GameTcpClient.h"
 #include "net/Protocol.h"
 #include "net/SubProtocal.h"
+#include "net/pump/BattleCountdown.h"
 #include "net/pump/LoginReturn.h"
 #include "net/pump/PauseResume.h"
 #include "net/pump/SceneNames.h"
@@ -101,12 +102,7 @@ void Client::Update() {
   }
 }
 
-void Client::FixedUpdate() {
-  const BattleHooks& battle = setup_.hooks.battle;
-  if (!battle.startRemainTime()) return;
-  const float remain = battle.battleRemainTime();
-  if (remain > 0.0f && !battle.pauseTime()) battle.setBattleRemainTime(remain - engine().time().deltaTime());
-}
+void Client::FixedUpdate() { CountDownBattle(setup_.hooks.battle, engine().time().deltaTime()); }
 
 void Client::ResetPing() {
   heartbeat_.reset(now());

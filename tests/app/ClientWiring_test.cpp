@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/HubRun.h"
+#include "battle/session/BattleManager.h"
+#include "battle/session/BattleSceneBehaviour.h"
 #include "core/ViewSlot.h"
 #include "core/WiringInventory.h"
 #include "tests/hub/HubRoadRig.h"
@@ -150,6 +152,37 @@ TEST(ClientWiring, EveryViewSlotHasItsViewAndEveryHookTableIsFullButForTheListed
   for (const auto& [table, slot] : listed) {
     EXPECT_TRUE(seen.contains({table, slot})) << table << "::" << slot << " is listed but no table has it";
   }
+}
+
+// In the running client the battle clock runs down in the network pump by the physics
+// steps, whichever panel is up (here the main screen, no battle screen open), only while
+// it is started and the battle is not paused.
+TEST(ClientWiring, TheNetworkPumpRunsTheBattleClockWhicheverPanelIsUp) {
+  hub_testing::HubRoad r(true);
+  ASSERT_TRUE(r.started);
+  ASSERT_TRUE(r.runUntil([&] { return r.road->finished(); }));
+  ASSERT_TRUE(HubRun::MainScreenFirst());
+  struct Restore {
+    ~Restore() {
+      BattleManager::startRemainTime = false;
+      BattleManager::battleRemainTime = 0.0f;
+      BattleSceneBehaviour::PauseTime(false);
+    }
+  } restore;
+  const auto oneSecond = [&r] { r.runUntil([] { return false; }, static_cast<int>(1.0 / hub_testing::kRoadFrameSeconds)); };
+
+  BattleManager::ResetBattleTime();
+  BattleManager::startRemainTime = true;
+  oneSecond();
+  EXPECT_NEAR(BattleManager::battleRemainTime, 209.0f, 0.05f);
+  const float counted = BattleManager::battleRemainTime;
+  BattleSceneBehaviour::PauseTime(true);
+  oneSecond();
+  EXPECT_EQ(BattleManager::battleRemainTime, counted) << "not while the battle is paused";
+  BattleSceneBehaviour::PauseTime(false);
+  BattleManager::startRemainTime = false;
+  oneSecond();
+  EXPECT_EQ(BattleManager::battleRemainTime, counted) << "not once the clock is stopped";
 }
 
 }  // namespace

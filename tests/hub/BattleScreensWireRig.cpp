@@ -26,6 +26,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/BareBattlePanel.h"
+#include "tests/support/BattleClockPump.h"
 #include "tests/support/PackageTemplates.h"
 #include "ui/services/ResourcesLoader.h"
 #include "ui/services/ServiceComponents.h"
@@ -95,6 +96,7 @@ BattleScreensWireRig::BattleScreensWireRig(testing_support::ScriptedBattle::Opti
   addStandIn("BattleReplay", wirePanel("BattleReplay_View"));
   ResourcesLoader::SetHooks(loaderHooks());
   h.engine().CreateObject("Settings").AddComponent<CommonSetting>().战术武器读条时间 = kChargeSeconds;
+  testing_support::BattleClockPump::AttachTo(h.engine());
   Player& player = makePlayer();
   if (beforePanels) beforePanels(*this);
   openMain();

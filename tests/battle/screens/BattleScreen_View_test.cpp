@@ -175,6 +175,25 @@ TEST(BattleScreenShell, TheClockSendsTheLivesThenTheTimeOverAtItsFirstPollAfterS
   BattleSceneBehaviour::defenderColonizeShip = {};
 }
 
+// The pilot's panel in place of the in-battle display: the clock runs on, and its end
+// still asks to leave with the time-over.
+TEST(BattleScreenShell, TheClockRunsOnAndTimesOutWhileThePilotPanelHidesTheDisplay) {
+  BattleScreensRig rig;
+  BattleManager::battleMode = BattleType::PVP;
+  BattleScreen_View& view = rig.open();
+  BattleManager::sceneState = BattleState::BATTLE_IN_BATTLE;
+  Messenger::Broadcast(EGameEvent::E_BattleStart);
+  Messenger::Broadcast(EGameEvent::E_OpenDriveShipUI);
+  ASSERT_FALSE(shown(*view.m_battlePanel));
+  rig.h.fixedSteps(50);
+  EXPECT_NEAR(BattleManager::battleRemainTime, 209.0f, 1e-3f);
+  BattleManager::battleRemainTime = 0.03f;
+  rig.h.fixedSteps(2);
+  rig.advance(1.0f);
+  ASSERT_EQ(rig.requests.count(3006, 5), 1u);
+  EXPECT_EQ(rig.requests.last(3006, 5)->body, (std::vector<std::uint8_t>{1}));
+}
+
 TEST(BattleScreenShell, BackLeavesWithoutARequestWhenReadyAndAsksToQuitInTheFight) {
   BattleScreensRig rig;
   BattleManager::battleMode = BattleType::PVP;

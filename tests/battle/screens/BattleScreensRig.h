@@ -34,6 +34,7 @@
 #include "player/Player.h"
 #include "player/fleets/AtkFleet.h"
 #include "player/map/Slg.h"
+#include "tests/support/BattleClockPump.h"
 #include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/PackageTemplates.h"
 #include "tests/support/ProbeView.h"
@@ -122,6 +123,7 @@ class BattleScreensRig : public testing_support::UiRig {
     start();
     startManager();
     requests.install();
+    testing_support::BattleClockPump::AttachTo(h.engine());
     BattleSceneBehaviour::current = plat::Ref<BattleSceneBehaviour>(
         h.engine().CreateObject("BattleScene").AddComponent<BattleSceneBehaviour>());
   }

@@ -17,6 +17,7 @@
 #include "core/tools/PlayerValues.h"
 #include "player/Player.h"
 #include "platform/ui/template/TemplateRegistry.h"
+#include "tests/support/BattleClockPump.h"
 #include "tests/support/BattleSideManagersStub.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/RequestRecorder.h"
@@ -47,6 +48,7 @@ class SessionRig : public testing_support::UiRig {
     start();
     startManager();
     requests.install();
+    testing_support::BattleClockPump::AttachTo(h.engine());
   }
   ~SessionRig() { stop(); }
 
