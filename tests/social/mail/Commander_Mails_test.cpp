@@ -10,6 +10,7 @@
 #include "core/boot/CommonSetting.h"
 #include "platform/ui/Markup.h"
 #include "platform/sys/Clipboard.h"
+#include "tests/support/FrameTints.h"
 #include "tests/social/mail/CommanderRig.h"
 #include "tests/support/WidgetShown.h"
 
@@ -134,6 +135,11 @@ TEST(CommanderMails, AttachmentsFillTheCellsAndAMailWithoutThemLeavesThemAlone) 
   Commander_Model& m = rig.open();
   ASSERT_EQ(m.AwardList.size(), 2u);
   EXPECT_EQ(m.AwardList.at(1)->AwardIcon.get(), "IC_item_2");
+  rig.frame();
+  EXPECT_EQ(testing_support::FrameTints(
+                rig.view()->gameObject().FindChild("Layout/ContentBox/mails/Content/MissionScroll/Anchor/Awards"), "Quality"),
+            (std::vector<std::string>{"b3b3b3", "00a0e9"}))
+      << "each attachment's frame takes its quality's colour";
   EXPECT_TRUE(m.CanReceive.get());
   EXPECT_FALSE(m.Received.get());
   const plat::ui::Panel* area = plat::ui::Panel::Find(rig.view()->m_EmailContontView->gameObject());

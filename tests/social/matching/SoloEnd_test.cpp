@@ -18,6 +18,7 @@
 #include "player/match3v3/SoloManager.h"
 #include "social/matching/MatchScreens.h"
 #include "tests/social/matching/SoloScreensRig.h"
+#include "tests/support/FrameTints.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ TEST(SoloEnd, BothSidesAndTheRewardsInOrderDoubled) {
   EXPECT_EQ(m.SelfMine.get(), 100);
   EXPECT_TRUE(m.IsDouble.get());
   EXPECT_EQ(awardCells(m), (std::vector<std::string>{"IC_stone 200", "IC_core 6 f57a25", "IC_part 2 00a0e9"}));
+  // The cells show their quality as a tinted frame; a resource has none.
+  rig.frame();
+  EXPECT_EQ(testing_support::FrameTints(MatchScreens::instance().soloEnd()->gameObject().FindChild("AwardList"), "Quality"),
+            (std::vector<std::string>{"", "f57a25", "00a0e9"}));
   EXPECT_TRUE(rig.log.contains("999"));
   EXPECT_EQ(m.Enemyname.get(), "role_rival");
   EXPECT_EQ(m.EnemySocre.get(), "291     [ff3f3f]-9");
