@@ -219,8 +219,8 @@ inline Report Check(const Census& census, const Table& table,
       continue;
     }
     if (IsStateEntry(entry)) {
-      // The walk names a button by its command's path, which a model below the panel's
-      // own or a list's item prefixes in the census.
+      // The walk names a button by its command's path less any depth prefix, which a model
+      // below the panel's own or a list's item prefixes in the census.
       bool bound = false, found = false;
       for (const auto& [key, member] : census.members) {
         const auto& [panel, kind, name] = key;

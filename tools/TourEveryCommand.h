@@ -40,6 +40,7 @@
 
 #include "core/boot/GameComponent.h"
 #include "core/timer/TimeEventManager.h"
+#include "platform/bind/BindingPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -197,7 +198,10 @@ class CommandWalk {
         path = path.empty() ? name : name + "/" + path;
       }
       if (laterRow) continue;
-      Press press{path, button->path, plat::Ref<plat::ui::ClickCommandBinding>(*button)};
+      // Named as the models register it: a path to a context further up ("#1.Close") by
+      // the command it reaches.
+      Press press{path, std::string(plat::bind::GetCleanPath(button->path)),
+                  plat::Ref<plat::ui::ClickCommandBinding>(*button)};
       // Two buttons of one path and command are told apart by their order.
       for (int n = 2; std::any_of(found.begin(), found.end(), [&](const Press& p) { return p.name() == press.name(); });
            ++n) {

@@ -48,6 +48,22 @@ void FreeOrbit() {
 
 }  // namespace
 
+AmmoFactory_Model::AmmoFactory_Model() {
+  registerProperty("TabIndex", TabIndexProperty);
+  registerCommand("ShowTechs", [this] { ShowTechs(); });
+  registerCommand("HideTechs", [this] { HideTechs(); });
+}
+
+void AmmoFactory_Model::ShowTechs() {
+  AmmoFactory_View* view = m_view.get();
+  if (AmmoTechPanel* techs = view ? view->m_techPanel.get() : nullptr) techs->ShowMySelf({});
+}
+
+void AmmoFactory_Model::HideTechs() {
+  AmmoFactory_View* view = m_view.get();
+  if (AmmoTechPanel* techs = view ? view->m_techPanel.get() : nullptr) techs->HideMySelf();
+}
+
 void AmmoFactory_View::Register() { plat::ui::TemplateRegistry::Register<AmmoFactory_View>("AmmoFactory_View"); }
 
 void RegisterWeaponFactory() {
@@ -67,10 +83,12 @@ void AmmoFactory_View::Awake() {
   m_producePanel = plat::Ref<AmmoProducePanel>(produce ? produce->GetComponent<AmmoProducePanel>() : nullptr);
   plat::GameObject* start = root.FindChild("Layout/AmmoProducePanel/Start");
   m_startPanel = plat::Ref<BattleStartPanel>(start ? start->GetComponent<BattleStartPanel>() : nullptr);
+  m_techPanel = plat::FindChildComponent<AmmoTechPanel>(root, "Layout/AmmoTechPanel");
   leftWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/AmmoProducePanel/Number");
   infoWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/AmmoProducePanel/InfoAnchors");
   mTween = plat::Ref<plat::ui::Tweener>(root.GetComponent<plat::ui::Tweener>());
   model = std::make_shared<AmmoFactory_Model>();
+  model->m_view = plat::Ref<AmmoFactory_View>(*this);
   initContext(model);
   if (HostTools::JudgeNeedSetAnchor()) setAnchors();
 }
@@ -133,6 +151,7 @@ void AmmoFactory_View::hide() {
     produce->HideMySelf();
     produce->Clear();
   }
+  model->HideTechs();
   FreeOrbit();
   UIInterface::hide();
 }

@@ -12,7 +12,9 @@
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
+class AmmoFactory_View;
 class AmmoProducePanel;
+class AmmoTechPanel;
 class BattleStartPanel;
 namespace plat::ui {
 class Tweener;
@@ -21,8 +23,13 @@ class Widget;
 
 class AmmoFactory_Model : public Corvane::UI::UIModel {
  public:
-  AmmoFactory_Model() { registerProperty("TabIndex", TabIndexProperty); }
+  AmmoFactory_Model();
   plat::bind::Property<std::int32_t> TabIndexProperty{0};
+  plat::Ref<AmmoFactory_View> m_view;
+
+  // The weapon tech list's opening and closing buttons.
+  void ShowTechs();
+  void HideTechs();
 };
 
 class AmmoFactory_View : public Corvane::UI::UIInterface {
@@ -49,6 +56,8 @@ class AmmoFactory_View : public Corvane::UI::UIInterface {
   plat::Ref<plat::GameObject> layout;
   plat::Ref<AmmoProducePanel> m_producePanel;
   plat::Ref<BattleStartPanel> m_startPanel;
+  // The list of the player's weapon techs, opened and closed by the screen's buttons.
+  plat::Ref<AmmoTechPanel> m_techPanel;
   // The weapon count and the weapon info blocks, held to the layout's edges on screens
   // that need their anchors set.
   plat::Ref<plat::ui::Widget> leftWidget;

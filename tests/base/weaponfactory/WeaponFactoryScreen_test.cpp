@@ -6,12 +6,16 @@
 #include "base/weaponfactory/DetailAmmoUpPanel.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "platform/ui/tween/Tweener.h"
 #include "battle/screens/ready/AmmoSelectPanel.h"
 #include "tests/base/weaponfactory/WeaponFactoryRig.h"
 #include "tests/support/TweenPlayed.h"
+#include "tests/support/WidgetShown.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -183,6 +187,58 @@ TEST_F(WeaponFactoryScreenTest, TheTechListColoursShortCostsAndOffersTheMissingR
   EXPECT_EQ(first.TipProperty.get(), "level_max");
   panel.HideMySelf();
   EXPECT_EQ(t.listenerCount(), 0u);
+}
+
+TEST_F(WeaponFactoryScreenTest, TheScreensButtonsOpenAndCloseTheTechList) {
+  plat::GameObject& blur = rig.h.engine().CreateObject("Blur");
+  blur.SetActive(false);
+  rig.stage->m_blur = plat::Ref<plat::GameObject>(blur);
+  rig.open();
+  AmmoTechPanel_Model& t = *techPanel().model;
+  const std::string techs = std::string(weaponfactory_tests::kPanel) + "/Layout/AmmoTechPanel";
+  EXPECT_FALSE(t.UIState());
+  ASSERT_TRUE(rig.ui.click(std::string(weaponfactory_tests::kPanel) + "/Layout/TechButton"));
+  ASSERT_TRUE(t.UIState());
+  EXPECT_EQ(t.listenerCount(), 4u);
+  EXPECT_TRUE(blur.activeSelf()) << "the open list blurs the stage";
+  ASSERT_EQ(t.TechList.size(), 2u);
+  const auto rows = rig.view().gameObject().FindChild("Layout/AmmoTechPanel/TechList")
+                        ->GetComponent<plat::ui::ItemsSourceBinding>()->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const plat::GameObject& row = *rows[0];
+  // Row 202: level 2 of 3, no icon of its own; the next level needs factory level 5 (it is at 4).
+  const auto label = [&row](const char* name) {
+    const auto* l = testing_support::componentAt<plat::ui::Label>(&row, name);
+    return l ? l->text : std::string("<none>");
+  };
+  EXPECT_EQ(label("Level"), "2");
+  EXPECT_EQ(label("MaxLevel"), "3");
+  EXPECT_EQ(label("Info"), t.TechList.at(0)->InfoProperty.get());
+  const auto* icon = testing_support::componentAt<plat::ui::Sprite>(&row, "Icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->spriteName(), "Icon_ammo_02");
+  EXPECT_FALSE(testing_support::widgetShown(&row, "Max"));
+  EXPECT_FALSE(testing_support::widgetShown(&row, "NotMax/Upgrade"));
+  EXPECT_TRUE(testing_support::widgetShown(&row, "Tip")) << "the factory limit is told";
+  // With the factory raised the button is offered and the limit text, kept on the cell, hides.
+  rig.factory(5, 20);
+  WeaponFactoryRig::techs({202, 211});
+  EXPECT_TRUE(t.TechList.at(0)->CanUpgradeProperty.get());
+  EXPECT_TRUE(testing_support::widgetShown(&row, "NotMax/Upgrade"));
+  EXPECT_FALSE(testing_support::widgetShown(&row, "Tip"));
+  ASSERT_TRUE(rig.ui.click(techs + "/CloseButton"));
+  EXPECT_FALSE(t.UIState());
+  EXPECT_EQ(t.listenerCount(), 0u);
+  EXPECT_FALSE(blur.activeSelf());
+  // Closing the screen with the list open closes the list too.
+  ASSERT_TRUE(rig.ui.click(std::string(weaponfactory_tests::kPanel) + "/Layout/TechButton"));
+  ASSERT_TRUE(t.UIState());
+  rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
+  rig.frame();
+  EXPECT_FALSE(t.UIState());
+  EXPECT_EQ(t.listenerCount(), 0u);
+  rig.p().Metal(10);
+  EXPECT_EQ(t.TechList.at(0)->MetalProperty.get(), "300") << "a hidden list follows no resource";
 }
 
 }  // namespace
