@@ -10,6 +10,7 @@
 #include "core/boot/ProcessServices.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "net/ByteBuffer.h"
+#include "platform/render/MaterialFile.h"
 #include "platform/res/Package.h"
 #include "player/GameRequests.h"
 #include "tests/support/BattleClientWiring.h"
@@ -22,6 +23,8 @@ BattleToolStage::BattleToolStage(const std::filesystem::path& package, float fra
   h.setFrameSeconds(frameSeconds);
   ProcessServices services;
   services.package = std::make_shared<plat::Package>(package);
+  // The package's materials, as the client's road adds them.
+  plat::AddPackageMaterials(*services.package);
   setProcessServices(std::move(services));
   // The tables as the boot loads them, from the process's package.
   h.engine().CreateObject("Tables").AddComponent<SampleFactoryComponent>();

@@ -15,6 +15,7 @@
 #include "hub/scene/PlanetBehaviour.h"
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "login/LoginManager.h"
+#include "platform/render/MaterialFile.h"
 #include "platform/res/Package.h"
 #include "player/Player.h"
 #include "tests/support/GestureDriver.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   testing_support::GestureDriver fingers(h);
   ProcessServices services;
   services.package = std::make_shared<plat::Package>(std::string(CORVANE_TEST_DATA_DIR) + "/package");
+  // The package's materials, as the client's road adds them.
+  plat::AddPackageMaterials(*services.package);
   setProcessServices(std::move(services));
   RegisterServiceComponents();
   InstallHub();

@@ -32,6 +32,8 @@
 #include "platform/core/Engine.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/log/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialFile.h"
 #include "platform/res/Package.h"
 #include "platform/sys/AppPaths.h"
 #include "platform/sys/FilePrefs.h"
@@ -116,6 +118,10 @@ LoginRoad::LoginRoad(LoginRoadSettings settings, StepListener listener)
   // display language until the login selects one.
   plat::ui::Localization::SetLoader(plat::ui::Localization::PackageLoader(services.package));
   plat::ui::Localization::SetDefaultLanguageProvider(displayLanguageCode);
+  // The package's shared materials, which templates and code find by name: this
+  // package's set replaces whatever an earlier road left.
+  plat::MaterialLibrary::Clear();
+  plat::AddPackageMaterials(*services.package);
   setProcessServices(std::move(services));
   if (settings_.signIn) {
     plat::setCurrentHost(settings_.signIn);
@@ -290,6 +296,7 @@ void LoginRoad::ResetProcessForTests() {
   ResourcesLoader::ResetForTests();
   UIResourcesPreLoader::ResetForTests();
   plat::ui::Localization::Reset();
+  plat::MaterialLibrary::Clear();
   Player::player.reset();
   setProcessServices({});
   plat::setCurrentHost(std::make_shared<plat::DesktopHost>());

@@ -26,6 +26,7 @@
 #include "net/pump/Client.h"
 #include "net/pump/ConnectWorker.h"
 #include "net/wiring/GameConnection.h"
+#include "platform/render/Material.h"
 #include "player/CommonManager.h"
 #include "player/host/JShareManager.h"
 #include "player/host/Sharing.h"
@@ -136,6 +137,23 @@ TEST(LoginRoad, TheShareTargetsAndTheSharedAddressAreTheClientSettings) {
   const std::vector<std::string> shares = road.hostCalls("handleShare");
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_NE(shares.front().find("," + setting.shareLink + ","), std::string::npos) << shares.front();
+}
+
+// The road fills the material library with its package's set, in place of what the
+// library held before; the road's reset empties it again.
+TEST(LoginRoad, TheRoadsPackageFillsTheMaterialLibrary) {
+  plat::MaterialLibrary::Add(std::make_shared<plat::Material>("left_over"));
+  {
+    testing_support::LogCapture log;
+    RoadDriver road({}, {}, {}, [](const fs::path& package) {
+      std::ofstream(package / "materials.json") << R"({"materials": [{"name": "ship_blue"}, {"name": "road_only"}]})";
+    });
+    EXPECT_NE(plat::MaterialLibrary::Load("ship_blue"), nullptr);
+    EXPECT_NE(plat::MaterialLibrary::Load("road_only"), nullptr);
+    EXPECT_EQ(plat::MaterialLibrary::Load("left_over"), nullptr);
+  }
+  testing_support::LogCapture log;
+  EXPECT_EQ(plat::MaterialLibrary::Load("road_only"), nullptr);
 }
 
 // Runs the road to the update offer, accepts it and lets the download (and

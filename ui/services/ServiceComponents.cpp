@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Viewport.h"
+#include "platform/ui/template/EngineFields.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
@@ -138,7 +139,7 @@ void registerAnchored() {
 }
 
 void registerScene() {
-  TemplateRegistry::Register<plat::Renderer>("Renderer");
+  TemplateRegistry::Register<plat::Renderer>("Renderer", plat::ui::ReadRendererFields);
   TemplateRegistry::Register<plat::Animator>("Animator", [](plat::Animator& a, FieldReader& f) {
     plat::Animator::UpdateMode mode = a.updateMode();
     f.read("updateMode", mode,

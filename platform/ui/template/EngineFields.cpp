@@ -1,9 +1,11 @@
 #include "platform/ui/template/EngineFields.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/phys/Rigidbody.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace plat::ui {
 
@@ -24,6 +26,17 @@ void ReadMaterialField(FieldReader& fields, std::string_view key, std::shared_pt
   std::string name;
   fields.read(key, name);
   out = MaterialLibrary::Load(name);
+}
+
+void ReadRendererFields(Renderer& renderer, FieldReader& fields) {
+  if (!fields.has("materials")) return;
+  std::vector<std::string> names;
+  fields.read("materials", names);
+  MaterialList materials;
+  for (const std::string& name : names) {
+    if (auto material = MaterialLibrary::Load(name)) materials.push_back(std::move(material));
+  }
+  renderer.setSharedMaterials(std::move(materials));
 }
 
 }  // namespace plat::ui

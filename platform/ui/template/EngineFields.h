@@ -8,6 +8,7 @@
 
 namespace plat {
 class Material;
+class Renderer;
 namespace phys {
 class Rigidbody;
 }
@@ -21,5 +22,8 @@ void ReadRigidbodyFields(phys::Rigidbody& body, FieldReader& fields);
 // The library's material named by the field; out is left alone when the field is absent,
 // and null (with the library's warning) when no material has that name.
 void ReadMaterialField(FieldReader& fields, std::string_view key, std::shared_ptr<Material>& out);
+// "materials": the renderer's own shared materials, the library's of those names in
+// order (a name the library lacks is left out, with its warning); kept when absent.
+void ReadRendererFields(Renderer& renderer, FieldReader& fields);
 
 }  // namespace plat::ui

@@ -20,7 +20,6 @@ using unit_models::UnitStage;
 // lifetime 1 s, life 0.4.
 struct CloneStage {
   explicit CloneStage(double uptime = 0.0) : stage(uptime) {
-    plat::MaterialLibrary::Add(std::make_shared<plat::Material>(BlueMapCloneBuff::kCloneMaterial));
     auto cell = std::make_shared<CombatUnit>(7, std::int8_t{1}, plat::Vector3{});
     holder = ShipBehaviorFactory::CreateAttackShip(UnitStage::Row(), nullptr, BattleCamp::Defender, 0, cell, {}, 3, true);
     BattleSceneBehaviour::Defenders.emplace_back(*holder);

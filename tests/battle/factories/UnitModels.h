@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/PackageMaterials.h"
 #include "tests/support/UnitTables.h"
 #include "ui/services/ResourcesLoader.h"
 
@@ -80,14 +81,14 @@ inline std::shared_ptr<const plat::ui::Template> unitTemplate(std::string_view p
 // The rig with the unit templates and tables.
 struct UnitStage {
   testing_support::BattleRig rig;
+  // The side and clone materials the models and buffs name are the package's.
+  testing_support::PackageMaterials materials;
   std::shared_ptr<SampleFactory> tables;
 
   // uptime: seconds the process ran before the battle (the battle clock must not care).
   explicit UnitStage(double uptime = 0.0) : rig(uptime) {
     RegisterBattleComponents();
     RegisterUnitComponents();
-    plat::MaterialLibrary::Add(std::make_shared<plat::Material>("ship_blue"));
-    plat::MaterialLibrary::Add(std::make_shared<plat::Material>("ship_red"));
     ResourcesLoader::Hooks hooks;
     hooks.source = unitTemplate;
     hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
@@ -109,7 +110,6 @@ struct UnitStage {
   }
   ~UnitStage() {
     BattleManager::ResetForTests();
-    plat::MaterialLibrary::Clear();
   }
   // The hull's material name: "ship_blue" or "ship_red".
   template <class Unit>

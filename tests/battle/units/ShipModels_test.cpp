@@ -11,14 +11,18 @@
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/UnitComponents.h"
 #include "battle/units/FightBehavior.h"
+#include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
 #include "battle/units/StarShip.h"
 #include "battle/units/TurretBehaviour.h"
 #include "core/boot/ProcessServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/phys/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/res/Package.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/PackageMaterials.h"
 #include "tests/support/UnitTables.h"
 #include "ui/services/TemplateFiles.h"
 #include "ui/services/ResourcesLoader.h"
@@ -44,6 +48,8 @@ class ShipModelsTest : public ::testing::Test {
     return *model;
   }
 
+  // The package's materials, which its models name.
+  testing_support::PackageMaterials materials;
   testing_support::BattleRig rig;
   plat::Ref<plat::GameObject> model;
 };
@@ -90,7 +96,7 @@ TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {
 }
 
 TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
-  std::vector<std::string> names{"scenario_turret", "scenario_guard"};
+  std::vector<std::string> names{"scenario_turret", "scenario_guard", "guard_01"};
   // A ship's model by its stage, as the factory picks it.
   for (std::uint8_t level : {1, 2}) {
     auto row = testing_support::unitShip(5101, Ship::KIND_NORMAL, 1);
@@ -98,7 +104,7 @@ TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
     row->modelLevel(level);
     names.push_back(ShipBehaviorFactory::ModelPath(*row));
   }
-  EXPECT_EQ(names[3], "scenario_hull_02");
+  EXPECT_EQ(names[4], "scenario_hull_02");
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     plat::GameObject& model = load(name.c_str());
@@ -109,6 +115,42 @@ TEST_F(ShipModelsTest, EveryBattleUnitModelBindsItsHpBarAndNamePanel) {
     EXPECT_FALSE(unit->hpBarVisible()) << "hidden until the unit is hit";
     ASSERT_TRUE(unit->unitInfo) << "the name panel's copy";
     EXPECT_TRUE(unit->nameLabel && unit->level);
+  }
+}
+
+// Every ship model wears the package's side materials as its side changes, and its
+// hiding material while hidden.
+TEST_F(ShipModelsTest, EveryShipModelWearsThePackagesSideAndHidingMaterials) {
+  const auto hullMaterial = [](const ShipBehaviour& ship) {
+    const plat::Renderer* hull = ship.Render().get();
+    return hull && hull->sharedMaterial() ? std::string(hull->sharedMaterial()->baseName()) : std::string("none");
+  };
+  for (const char* name : {"scenario_hull_01", "scenario_hull_02", "starship_01"}) {
+    SCOPED_TRACE(name);
+    auto* ship = load(name).GetComponent<ShipBehaviour>();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->blueMaterial, plat::MaterialLibrary::Load("ship_blue"));
+    EXPECT_EQ(ship->redMaterial, plat::MaterialLibrary::Load("ship_red"));
+    EXPECT_EQ(ship->hideMaterial, plat::MaterialLibrary::Load("ship_hide"));
+    EXPECT_EQ(ship->track_red, plat::MaterialLibrary::Load("track_red"));
+    ship->changeCampColor(false);
+    EXPECT_EQ(hullMaterial(*ship), "ship_red");
+    ship->changeCampColor(true);
+    EXPECT_EQ(hullMaterial(*ship), "ship_blue");
+    ship->ReplaceMaterial(false);
+    EXPECT_EQ(hullMaterial(*ship), "ship_hide");
+    ship->ReplaceMaterial(true);
+    EXPECT_EQ(hullMaterial(*ship), "ship_red") << "shown again in a battle, a ship that does not attack is red";
+  }
+}
+
+// The home guard's model hides behind the package's hiding material.
+TEST_F(ShipModelsTest, TheGuardModelsNameThePackagesHidingMaterial) {
+  for (const char* name : {"guard_01", "scenario_guard"}) {
+    SCOPED_TRACE(name);
+    auto* guard = load(name).GetComponent<GuardBehaviour>();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->hideMaterial, plat::MaterialLibrary::Load("guard_hide"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "login/LoginManager.h"
 #include "platform/render/Material.h"
 #include "tests/hub/HubRig.h"
+#include "tests/support/PackageMaterials.h"
 
 namespace hub_testing {
 
@@ -31,7 +32,9 @@ class HomeSceneRig : public HubRig {
   // The station object with its children; its behaviour wakes at once.
   SpaceStationBehaviour& makeStation();
 
-  std::shared_ptr<plat::Material> holo = std::make_shared<plat::Material>("holo");
+  // The package's materials; the station's hologram is the package's.
+  testing_support::PackageMaterials materials;
+  std::shared_ptr<plat::Material> holo = plat::MaterialLibrary::Load("holo");
   std::unique_ptr<LoginManager> login;
   std::vector<std::vector<std::uint8_t>> launches;  // every 3002/4 payload, ids first
   plat::GameObject* stationObject = nullptr;

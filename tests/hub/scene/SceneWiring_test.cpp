@@ -50,6 +50,8 @@
 #include "social/corps/CorpsShipStageBehavior.h"
 #include "strategy/blueprints/BlueprintBehaviour.h"
 #include "core/Messenger.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -110,6 +112,30 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
   EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
   EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// A centre upgrade on the package's station shows the next level in the package's
+// hologram material, and its own materials come back when it ends.
+TEST_F(HomeSceneWiringTest, TheStationsCentreUpgradeWearsThePackagesHologram) {
+  for (const char* model : {"Hatchery_core_2", "Hatchery_core_3"}) rig.removeTemplate(model);
+  rig.ownCenter(2, false);
+  build();
+  SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
+  ASSERT_NE(station, nullptr);
+  const std::shared_ptr<plat::Material> holo = plat::MaterialLibrary::Load("holo");
+  ASSERT_NE(holo, nullptr);
+  EXPECT_EQ(station->holo, holo);
+  station->BuildStartEvent(rig.ownCenter(2, true));
+  ASSERT_TRUE(station->nextLevel);
+  const auto renderers = station->nextLevel->FindChild("upgrade")->GetComponentsInChildren<plat::Renderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  for (const plat::Renderer* renderer : renderers) {
+    EXPECT_EQ(renderer->sharedMaterials(), plat::MaterialList(2, holo)) << "the model's two slots, each the hologram";
+  }
+  Messenger::Broadcast(EGameEvent::E_BuildOver, rig.ownCenter(3, false));
+  const plat::MaterialList own{plat::MaterialLibrary::Load("station_hull"), plat::MaterialLibrary::Load("station_glass")};
+  ASSERT_TRUE(own[0] && own[1]);
+  for (const plat::Renderer* renderer : renderers) EXPECT_EQ(renderer->sharedMaterials(), own);
 }
 
 // Every name the subsystems look up in the scene's references is there once the universe's

@@ -6,6 +6,7 @@
 
 #include "platform/phys/Rigidbody.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
@@ -54,6 +55,37 @@ TEST(EngineFieldsTest, AMaterialFieldNamesALibraryMaterialAndAnAbsentOneKeepsThe
   EXPECT_EQ(out, hide);
   plat::ui::ReadMaterialField(fields, "unknown", out);
   EXPECT_EQ(out, nullptr);
+  EXPECT_TRUE(log.contains("Material nowhere not found"));
+  plat::MaterialLibrary::Clear();
+}
+
+TEST(EngineFieldsTest, ARenderersMaterialsAreTheLibrarysOfTheNamesInOrder) {
+  testing_support::Harness h;
+  testing_support::LogCapture log;
+  auto hull = std::make_shared<plat::Material>("hull");
+  auto glass = std::make_shared<plat::Material>("glass");
+  plat::MaterialLibrary::Add(hull);
+  plat::MaterialLibrary::Add(glass);
+  struct Case {
+    nlohmann::json fields;
+    plat::MaterialList materials;
+  };
+  const auto own = std::make_shared<plat::Material>("own");
+  const Case cases[] = {
+      {nlohmann::json::object(), {own}},
+      {{{"materials", {"glass", "hull"}}}, {glass, hull}},
+      {{{"materials", {"hull", "nowhere", "hull"}}}, {hull, hull}},
+      {{{"materials", nlohmann::json::array()}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.dump());
+    plat::GameObject& object = h.engine().CreateObject("model");
+    auto& renderer = object.AddComponent<plat::Renderer>();
+    renderer.setSharedMaterials({own});
+    plat::ui::FieldReader fields(c.fields, "test", object, object);
+    plat::ui::ReadRendererFields(renderer, fields);
+    EXPECT_EQ(renderer.sharedMaterials(), c.materials);
+  }
   EXPECT_TRUE(log.contains("Material nowhere not found"));
   plat::MaterialLibrary::Clear();
 }
