@@ -174,7 +174,9 @@ void AmmoManager::ApplyAmmos(const std::vector<OwnedWeaponRecord>& entries, bool
     if (ammo->PosIndex != 0) loadout.insert(ammo->type, ammo);
   }
   currentCount = saturated(count);
-  RealBattleAmmo = std::move(loadout);
+  // While a 3v3 war is current its own rows fill the battle slots; the player's
+  // own weapons take them back at the next block or battle outside it.
+  if (!(warAmmos && warAmmos())) RealBattleAmmo = std::move(loadout);
   SetAmmos(std::move(owned));
 }
 

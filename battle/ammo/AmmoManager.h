@@ -40,7 +40,8 @@ class AmmoManager : public IManager {
   // The ammunition being aimed in the current battle, or none.
   static inline std::shared_ptr<Ammo> battleUseAmmo;
   // The battle loadout (battleAmmo): the owned weapons with a slot, the same objects
-  // as in ammos; emptied and refilled by every owned-weapon block.
+  // as in ammos; emptied and refilled by every owned-weapon block outside a 3v3 war,
+  // whose own rows fill it while it is current.
   static inline AmmoMap RealBattleAmmo;
   // The weapon techs by type, in the server's order.
   static inline TechMap Techs;

@@ -313,6 +313,26 @@ TEST_F(AmmoRepliesTest, AUseIsSentOnlyForAnOwnedTypeWithAStockNotBelowZero) {
   EXPECT_EQ(rig.sent.last(3006, 10)->body, std::vector<std::uint8_t>{1});
 }
 
+TEST_F(AmmoRepliesTest, AnOwnedWeaponBlockDuringA3v3WarKeepsTheWarsSlots) {
+  own({{101, 3, true, 1}});
+  ASSERT_EQ(AmmoManager::RealBattleAmmo.size(), 1u);
+  const std::shared_ptr<Ammo> ownSlotted = AmmoManager::RealBattleAmmo.begin()->second;
+  ASSERT_TRUE(ownSlotted);
+  AmmoManager::AmmoMap war;
+  auto warRow = std::make_shared<Ammo>(*ownSlotted);
+  war.insert(warRow->type, warRow);
+  AmmoManager::warAmmos = [&war] { return &war; };
+  AmmoManager::RealBattleAmmo.clear();
+  AmmoManager::RealBattleAmmo.insert(warRow->type, warRow);  // as the war's ammunition block leaves it
+  own({{101, 2, true, 1}});
+  ASSERT_EQ(AmmoManager::RealBattleAmmo.size(), 1u);
+  EXPECT_EQ(AmmoManager::RealBattleAmmo.begin()->second, warRow) << "the war's row stays in its slot";
+  AmmoManager::warAmmos = {};
+  own({{101, 2, true, 1}});
+  ASSERT_EQ(AmmoManager::RealBattleAmmo.size(), 1u);
+  EXPECT_NE(AmmoManager::RealBattleAmmo.begin()->second, warRow) << "outside the war the player's own weapon takes it";
+}
+
 TEST_F(AmmoRepliesTest, LeavingForLoginForgetsTheStateButKeepsTheInstalledHooks) {
   own({{101, 3, true, 1}});
   Bytes queue;
