@@ -178,13 +178,19 @@ void StoreOrders::OnStoreState() {
   for (const std::string& dropped : list.DropExpired(now())) {
     plat::log::warning("pending order older than a day dropped (" + shortHash(dropped) + ")");
   }
-  sendPendingReceipts();
+  // The one re-send after a store state, with or without the store screen.
+  if (GameFramwork::Platform::IsIOS) sendPendingReceipts();
 }
 
 bool StoreOrders::sendPendingReceipts() {
   bool sent = false;
   for (const std::string& entry : pending().Entries()) {
     if (!PendingPurchases::IsReceipt(entry)) continue;
+    // A product neither the store nor the pass sells stays pending, unsent.
+    if (SidOfProduct(entry.substr(0, entry.find(','))) == 0) {
+      plat::log::info("iOS receipt of an unknown product kept (" + shortHash(entry) + ")");
+      continue;
+    }
     SendIOSReceipt(entry);
     sent = true;
   }

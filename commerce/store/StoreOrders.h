@@ -76,8 +76,8 @@ class StoreOrders {
   // The purchase service's result: a paid product is kept among the pending
   // purchases (saved first) and its receipt sent; "" is the failure.
   void OnPurchaseResult(const std::string& result);
-  // After a store state: order entries older than a day dropped (logged), and one
-  // receipt re-sent per pending iOS entry.
+  // After a store state: order entries older than a day dropped (logged), and, on
+  // iOS, one receipt re-sent per pending iOS entry of a known product.
   void OnStoreState();
   // A return from the background with purchases pending and the line up.
   void OnResume();
@@ -140,7 +140,7 @@ class StoreOrders {
   // applied, the payment mark cleared and a refusal shown; the grant's success.
   bool settle(const GrantHead& head, const char* reply, const std::string& refusal);
   void endInRmbPay();
-  // One receipt sent per pending iOS entry; false when none is pending.
+  // One receipt sent per pending iOS entry of a known product; false when none was sent.
   bool sendPendingReceipts();
   void scheduleReSend();
   void orderCreated(Corvane::Net::ByteBuffer& b, const char* method, const char* channel);

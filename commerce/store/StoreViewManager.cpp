@@ -328,7 +328,6 @@ void StoreViewManager::LoadPrice(const std::vector<std::string>& productIds) {
     joined.pop_back();
     HostTools::CallAndroidMethod(HostMethods::getGoodsPrice, joined);
   }
-  if (hooks.resendCachedPurchases) hooks.resendCachedPurchases();
 }
 
 void StoreViewManager::CreatePlayBluePrintAni(const Corvane::UI::UIArgs& args) {
@@ -365,6 +364,6 @@ void StoreViewManager::ResetForTests() {
   hooks = {};
 }
 
-CORVANE_HOOK_TABLE(StoreViewManager::Hooks, "StoreViewManager::hooks", StoreViewManager::hooks, loginRegion, loadProducts, resendCachedPurchases);
+CORVANE_HOOK_TABLE(StoreViewManager::Hooks, "StoreViewManager::hooks", StoreViewManager::hooks, loginRegion, loadProducts);
 
 CORVANE_HOOK_SLOT("StoreViewManager", switchStore, StoreViewManager::switchStore);

@@ -37,8 +37,6 @@ class StoreViewManager final : public IManager {
     // Gives the product ids to the purchase service and asks it to load its store;
     // each product record it loads comes back through OnReceiveProductCallBack.
     std::function<void(const std::vector<std::string>& ids)> loadProducts;
-    // The store screen re-sends the purchases the purchase service still holds.
-    std::function<void()> resendCachedPurchases;
   };
   static inline Hooks hooks;
 

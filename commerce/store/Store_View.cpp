@@ -14,7 +14,6 @@
 #include "core/WiringInventory.h"
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
-#include "core/boot/ProcessServices.h"
 #include "core/scene/SceneReference.h"
 #include "core/timer/TimeEventManager.h"
 #include "core/tables/SampleFactory.h"
@@ -25,7 +24,6 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/phys/Collider.h"
-#include "platform/sys/Prefs.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/template/TemplateRegistry.h"
@@ -47,7 +45,6 @@ constexpr const char* kDelayOneFrame = "DelayOneFrame";
 constexpr const char* kShowPreview = "ShowPreview";
 constexpr const char* kShowLoot = "ShowLoot";
 constexpr float kPreviewStep = 0.7f;
-constexpr const char* kPendingKey = "PURCHASE_ORDER";
 // A price list longer than this is refused unread.
 constexpr std::size_t kMaxPriceListBytes = 64 * 1024;
 
@@ -373,40 +370,6 @@ void Store_Model::BuyGift_Success(std::int16_t sid) {
   SetPay(false);
 }
 
-void Store_Model::reSendCachePurchaseOrder() {
-  plat::Prefs& prefs = processPrefs();
-  if (!prefs.HasKey(kPendingKey)) return;
-  const std::string text = prefs.GetString(kPendingKey);
-  if (text.empty()) return;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t amp = text.find('&', start);
-    HandlePurchaseCallBack(text.substr(start, amp == std::string::npos ? std::string::npos : amp - start));
-    if (amp == std::string::npos) break;
-    start = amp + 1;
-  }
-}
-
-void Store_Model::HandlePurchaseCallBack(const std::string& receiptWithPid) {
-  if (!GameFramwork::Platform::IsIOS) return;
-  if (receiptWithPid.empty()) {
-    InPay(false);
-    Corvane::UI::UITopManager::popWarning("PurchaseFailed");
-    return;
-  }
-  const std::size_t comma = receiptWithPid.find(',');
-  if (comma == std::string::npos) {
-    plat::log::warning("store: a purchase text without a receipt is not sent");
-    return;
-  }
-  StoreViewManager* manager = store();
-  const auto goods = manager ? manager->GoodsOfReceipt(receiptWithPid.substr(0, comma)) : nullptr;
-  if (!goods) return;
-  manager->orders.SendIOSReceipt(receiptWithPid);
-  // The receipt itself is never logged in clear.
-  plat::log::error("向服务器发送成功 " + receiptWithPid.substr(0, comma));
-}
-
 void Store_Model::HandleReceiveProductCallBack(const std::string& productId, const std::string& price) {
   if (StoreViewManager* manager = store()) manager->OnReceiveProductCallBack(productId, price);
 }
@@ -660,9 +623,6 @@ void InstallStoreScreen() {
   };
   StoreViewManager::switchStore = [openModel](std::int32_t page, bool animate) {
     if (Store_Model* model = openModel()) model->switchStore(static_cast<StoreType>(page), animate);
-  };
-  StoreViewManager::hooks.resendCachedPurchases = [openModel] {
-    if (Store_Model* model = openModel()) model->reSendCachePurchaseOrder();
   };
 }
 

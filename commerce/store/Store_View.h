@@ -71,9 +71,6 @@ class Store_Model : public Corvane::UI::UIModel {
   void RemoveListener() { subscriptions_.clear(); }
   std::size_t listeners() const { return subscriptions_.size(); }
 
-  void reSendCachePurchaseOrder();
-  // iOS only: "" unlocks with "PurchaseFailed"; "pid,receipt" of a known goods sends 3007/4.
-  void HandlePurchaseCallBack(const std::string& receiptWithPid);
   void HandleReceiveProductCallBack(const std::string& productId, const std::string& price);
   static std::string getGoogleProductID(const std::string& purchaseJson);
 

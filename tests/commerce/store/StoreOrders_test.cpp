@@ -20,6 +20,11 @@ using testing_support::takeBannerWarning;
 
 const PayGoods kGems{2001, 599, "Gems"};
 
+// Every product is on sale (as goods 2001) but `unsold`.
+void sellsAllBut(StoreOrdersRig& rig, std::string unsold = {}) {
+  rig.orders.sources.sidOfProduct = [unsold](const std::string& pid) -> std::int16_t { return pid == unsold ? 0 : 2001; };
+}
+
 Corvane::Net::ByteBuffer bodyOf(const testing_support::RecordedRequest* request) {
   return Corvane::Net::ByteBuffer(std::vector<std::uint8_t>(request->body));
 }
@@ -245,12 +250,18 @@ TEST(StoreOrders, ThePlatformStoreOrderBuysByPlatform) {
 
 TEST(StoreOrders, AStoreStateResendsEachReceiptAndDropsStaleOrders) {
   StoreOrdersRig rig;
-  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1&&old-order&pidB,r2&noComma");
+  sellsAllBut(rig, "pid.unsold");
+  rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1&&old-order&pidB,r2&noComma&pid.unsold,r3");
   rig.prefs->SetString("PURCHASE_ORDER_TIME", "0,old-order");
   rig.now = 90'000;
   rig.orders.OnStoreState();
-  EXPECT_EQ(rig.requests.count(3007, 4), 2u);
-  EXPECT_EQ(rig.pendingText(), "pidA,r1&pidB,r2&noComma") << "the stale order goes, a text without \",\" stays";
+  EXPECT_EQ(rig.requests.count(3007, 4), 0u) << "no iOS receipt off iOS";
+  EXPECT_EQ(rig.pendingText(), "pidA,r1&pidB,r2&noComma&pid.unsold,r3")
+      << "the stale order goes, a text without \",\" stays";
+  GameFramwork::Platform::Use(GameFramwork::Platform::Run::IOS);
+  rig.orders.OnStoreState();
+  EXPECT_EQ(rig.requests.count(3007, 4), 2u) << "one per receipt of a product on sale";
+  EXPECT_EQ(rig.pendingText(), "pidA,r1&pidB,r2&noComma&pid.unsold,r3");
   EXPECT_FALSE(rig.log.contains("r1,") || rig.log.contains(",r2"));
   rig.orders.OnResume();
   ASSERT_EQ(rig.requests.count(3018, 18), 1u);
@@ -278,6 +289,7 @@ namespace {
 
 TEST(StoreOrders, TheDormantReSendSendsFiveTimesAtDoublingGaps) {
   StoreOrdersRig rig;
+  sellsAllBut(rig);
   rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1&order-1");
   rig.orders.Start_reSend();
   rig.orders.Start_reSend();
@@ -298,6 +310,7 @@ TEST(StoreOrders, TheDormantReSendSendsFiveTimesAtDoublingGaps) {
 
 TEST(StoreOrders, TheDormantReSendEndsOnAGrantOnHideAndWithNothingPending) {
   StoreOrdersRig rig;
+  sellsAllBut(rig);
   rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1");
   rig.orders.Start_reSend();
   rig.advance(1.1f);
@@ -322,6 +335,7 @@ TEST(StoreOrders, TheDormantReSendEndsOnAGrantOnHideAndWithNothingPending) {
 
 TEST(StoreOrders, ReSendStartsAgainAfterRelogin) {
   StoreOrdersRig rig;
+  sellsAllBut(rig);
   rig.prefs->SetString("PURCHASE_ORDER", "pidA,r1");
   rig.orders.Start_reSend();
   // A relogin: the managers let go, then every timer is dropped.

@@ -390,20 +390,44 @@ TEST(StoreScreenTest, HostPriceListSetsTheLocalPrice) {
   EXPECT_NE(before, "US$5.99");
 }
 
-TEST(StoreScreenTest, CachedPurchasesOnIOS) {
+// The store state re-sends each pending receipt once, whether the store screen
+// is open or not: one 3007/4 per receipt of a known product, on iOS only; an
+// empty part ("&&") is no failed purchase.
+TEST(StoreScreenTest, AStoreStateResendsEachPendingReceiptOnceOnIOS) {
   StoreScreenRig rig;
-  rig.open();
-  processPrefs().SetString("PURCHASE_ORDER", "&&");
-  rig.model().reSendCachePurchaseOrder();
-  EXPECT_EQ(takeBannerWarning(), "") << "nothing on Android";
-  GameFramwork::Platform::Use(GameFramwork::Platform::Run::IOS);
-  rig.model().SetPay(true);
-  rig.model().reSendCachePurchaseOrder();
-  EXPECT_EQ(takeBannerWarning(), "PurchaseFailed");
-  EXPECT_FALSE(rig.model().InPay());
-  rig.model().HandlePurchaseCallBack("unknown.product,receipt");
-  EXPECT_EQ(rig.requests.count(3007, 4), 0u) << "a product nobody sells sends nothing";
-  GameFramwork::Platform::Use(GameFramwork::Platform::Run::Android);
+  GameComponent::AccountPLATFORM_TYPE = AccountPlatform::haiwai;
+  GameComponent::PLATFORM_TYPE = Platform::IOS;
+  auto gems = testing_support::goodsOf(2001, "goods_gems", 1, 2, 1);
+  gems.productIdStr = "30_1_g,com.game.p1";
+  gems.free = 600;
+  const auto state = testing_support::shopRefresh({gems});
+  processPrefs().SetString("PURCHASE_ORDER", "com.game.p1,RCPT-1&&order-1&unknown.product,RCPT-2");
+  takeBannerWarning();
+  struct Case {
+    GameFramwork::Platform::Run run;
+    bool open;
+    std::size_t receipts;
+  };
+  const Case cases[] = {{GameFramwork::Platform::Run::IOS, false, 1},
+                        {GameFramwork::Platform::Run::Android, true, 0},
+                        {GameFramwork::Platform::Run::IOS, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "iOS " << (c.run == GameFramwork::Platform::Run::IOS) << " open " << c.open);
+    GameFramwork::Platform::Use(c.run);
+    if (c.open) rig.open();
+    rig.requests.sent.clear();
+    rig.reply(1293, state);
+    ASSERT_EQ(rig.requests.count(3007, 4), c.receipts);
+    EXPECT_EQ(takeBannerWarning(), "");
+    if (c.receipts == 0) continue;
+    Corvane::Net::ByteBuffer body(std::vector<std::uint8_t>(rig.requests.last(3007, 4)->body));
+    EXPECT_EQ(body.readShort(), 2001);
+    EXPECT_EQ(body.readUTF(), "com.game.p1");
+    EXPECT_EQ(body.readUTF(), "RCPT-1");
+    EXPECT_EQ(body.readInt(), static_cast<std::int32_t>(Platform::IOS));
+  }
+  EXPECT_EQ(processPrefs().GetString("PURCHASE_ORDER"), "com.game.p1,RCPT-1&order-1&unknown.product,RCPT-2")
+      << "a re-send keeps every entry until its grant";
 }
 
 TEST(StoreScreenTest, GoogleProductIdOfAPurchaseText) {

@@ -103,8 +103,6 @@ TEST_F(StoreManagerTest, TheStoreStateFillsTabsFromTheWireOverTheRowsLastValues)
   GameComponent::AccountPLATFORM_TYPE = AccountPlatform::Qlm;
   std::vector<std::string> asked;
   StoreViewManager::hooks.loadProducts = [&](const std::vector<std::string>& ids) { asked = ids; };
-  int resent = 0;
-  StoreViewManager::hooks.resendCachedPurchases = [&resent] { ++resent; };
   auto card = wireOf(2000, 1, 14, 2);
   card.remainTime = 500;
   card.productIdStr = "27_1_a,com.game.CARD";
@@ -136,7 +134,6 @@ TEST_F(StoreManagerTest, TheStoreStateFillsTabsFromTheWireOverTheRowsLastValues)
   for (const auto& [quality, sum] : *store().boxCanGetSum) sums.emplace_back(quality, sum);
   EXPECT_EQ(sums, (std::vector<std::pair<int, int>>{{1, 30}, {2, 20}})) << "a repeated quality keeps the last sum";
   EXPECT_EQ(asked, std::vector<std::string>{"com.game.card"});
-  EXPECT_EQ(resent, 1) << "the purchase service's held purchases are re-sent after the prices";
   EXPECT_EQ(rig.hostCalls(), std::vector<std::string>{"getGoodsPrice(com.game.card)"});
 
   card.remainTime.reset();

@@ -174,7 +174,8 @@ TEST(Match3v3Result, TheTemplateShowsEachRowsHeadTheOwnMarkAndTheAwardsQuality) 
     const char* list;
     std::size_t index;
     bool me;
-  } rows[] = {{"OurPlayerList", 0, true}, {"OurPlayerList", 1, false}, {"OtherPlayerList", 0, false}};
+    bool own;
+  } rows[] = {{"OurPlayerList", 0, true, true}, {"OurPlayerList", 1, false, true}, {"OtherPlayerList", 0, false, false}};
   for (const Row& r : rows) {
     plat::GameObject* cell = row(r.list, r.index);
     ASSERT_NE(cell, nullptr) << r.list << r.index;
@@ -182,6 +183,7 @@ TEST(Match3v3Result, TheTemplateShowsEachRowsHeadTheOwnMarkAndTheAwardsQuality) 
     ASSERT_NE(head, nullptr) << r.list << r.index;
     EXPECT_EQ(head->GetComponent<plat::ui::Sprite>()->spriteName(), "Head_2") << r.list << r.index;
     EXPECT_EQ(shown(cell, "Me") != nullptr, r.me) << r.list << r.index;
+    EXPECT_EQ(shown(cell, "Own") != nullptr, r.own) << r.list << r.index << ": our team's mark";
   }
   EXPECT_NE(shown(row("Awards", 0), "Quality"), nullptr) << "an award of quality 2 shows its mark";
 }
