@@ -144,15 +144,20 @@ void StoreOrders::Route(Corvane::UI::StoreOrder kind, const std::any& goods) {
 
 void StoreOrders::GetLastInfo() { StoreViewManager::GetLastInfo(); }
 
-void StoreOrders::SendIOSReceipt(const std::string& purchase) {
+bool StoreOrders::SendIOSReceipt(const std::string& purchase) {
   const std::size_t comma = purchase.find(',');
   if (comma == std::string::npos) {
     plat::log::warning("iOS receipt: a pending text without \",\" is kept and not sent (" + shortHash(purchase) + ")");
-    return;
+    return false;
   }
   const std::string productId = purchase.substr(0, comma);
   const std::string receipt = purchase.substr(comma + 1);
   const std::int16_t sid = SidOfProduct(productId);
+  // A product neither the store nor the pass sells stays pending, unsent.
+  if (sid == 0) {
+    plat::log::info("iOS receipt of an unknown product kept (" + shortHash(purchase) + ")");
+    return false;
+  }
   plat::log::info("iOS receipt for " + productId + " (" + shortHash(receipt) + ")");
   SendGameRequest(kPurchase, SubProtocal::PaySuc_IOS, false, [&](ByteBuffer& b) {
     b.writeShort(sid);
@@ -160,6 +165,7 @@ void StoreOrders::SendIOSReceipt(const std::string& purchase) {
     b.writeUTF(receipt);
     b.writeInt(orderPlatform());
   });
+  return true;
 }
 
 void StoreOrders::OnPurchaseResult(const std::string& result) {
@@ -186,13 +192,7 @@ bool StoreOrders::sendPendingReceipts() {
   bool sent = false;
   for (const std::string& entry : pending().Entries()) {
     if (!PendingPurchases::IsReceipt(entry)) continue;
-    // A product neither the store nor the pass sells stays pending, unsent.
-    if (SidOfProduct(entry.substr(0, entry.find(','))) == 0) {
-      plat::log::info("iOS receipt of an unknown product kept (" + shortHash(entry) + ")");
-      continue;
-    }
-    SendIOSReceipt(entry);
-    sent = true;
+    if (SendIOSReceipt(entry)) sent = true;
   }
   return sent;
 }

@@ -70,9 +70,10 @@ class StoreOrders {
   // The store's latest state (3018/18), watched.
   static void GetLastInfo();
 
-  // The iOS receipt (3007/4) of a purchase text "pid,receipt"; a text without
-  // "," is logged and sends nothing.
-  void SendIOSReceipt(const std::string& purchase);
+  // The iOS receipt (3007/4) of a purchase text "pid,receipt"; a text without ","
+  // or of a product neither the store nor the pass sells is logged and sends
+  // nothing. True when sent.
+  bool SendIOSReceipt(const std::string& purchase);
   // The purchase service's result: a paid product is kept among the pending
   // purchases (saved first) and its receipt sent; "" is the failure.
   void OnPurchaseResult(const std::string& result);

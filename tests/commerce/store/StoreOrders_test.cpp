@@ -271,6 +271,17 @@ TEST(StoreOrders, AStoreStateResendsEachReceiptAndDropsStaleOrders) {
   EXPECT_EQ(rig.requests.count(3018, 18), 1u) << "nothing pending, nothing asked";
 }
 
+TEST(StoreOrders, APaidProductNoOneSellsIsKeptPendingAndNotSent) {
+  StoreOrdersRig rig;
+  sellsAllBut(rig, "pid.unsold");
+  GameFramwork::Platform::Use(GameFramwork::Platform::Run::IOS);
+  rig.orders.OnPurchaseResult("pid.unsold,r9");
+  EXPECT_EQ(rig.requests.count(3007, 4), 0u) << "no receipt with no goods to name";
+  EXPECT_EQ(rig.pendingText(), "pid.unsold,r9") << "kept for a later store state";
+  rig.orders.OnPurchaseResult("pidA,r1");
+  EXPECT_EQ(rig.requests.count(3007, 4), 1u);
+}
+
 TEST(StoreOrders, ACancelledPurchaseWarns) {
   StoreOrdersRig rig;
   takeBannerWarning();
