@@ -5,7 +5,9 @@
 #include "core/tables/rows/UnitServices.h"
 #include "player/PlayerServices.h"
 #include "platform/ui/tween/Tweener.h"
+#include "platform/ui/Widget.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "tests/support/PlayerViewStub.h"
 
 namespace {
@@ -233,3 +235,47 @@ TEST_F(ShipyardScreenTest, FinishNowAsksForTheCurrentQueueUnlessTheCoinIsShort) 
 }
 
 }  // namespace
+
+// On a device that asks for anchors, the three blocks of the package's screen hold to
+// the layout's edges and sit there; elsewhere they keep the template's places.
+TEST(ShipyardAnchorsTest, TheBlocksHoldToTheLayoutsEdgesOnlyWhereTheDeviceAsks) {
+  for (const bool asks : {true, false}) {
+    SCOPED_TRACE(asks ? "asks" : "does not ask");
+    ShipyardScreenRig rig(asks);
+    rig.open();
+    const ShipFactory_View& view = rig.view();
+    ASSERT_TRUE(view.leftWidget);
+    ASSERT_TRUE(view.infoWidget);
+    ASSERT_TRUE(view.yardTabAnchors);
+    const plat::ui::Widget* layout = view.layout->GetComponent<plat::ui::Widget>();
+    ASSERT_NE(layout, nullptr);
+    const plat::Vector3 bottomLeft = layout->worldCorners()[0], topLeft = layout->worldCorners()[1];
+    // World units per layout pixel.
+    const float scale = (layout->worldCorners()[2].x - topLeft.x) / static_cast<float>(layout->width);
+    const struct {
+      const char* name;
+      const plat::ui::Widget* block;
+      LayoutAnchors edges;
+      // The block's bottom-left corner from the layout's bottom-left (or top-left) corner.
+      bool fromTop;
+      float x, y;
+    } blocks[] = {
+        {"left block", view.leftWidget.get(), {{0.0f, 676}, {0.0f, 776}, {0.0f, 49}, {0.0f, 149}}, false, 676, 49},
+        {"info block", view.infoWidget.get(), {{0.0f, 855}, {0.0f, 955}, {1.0f, -183}, {1.0f, -83}}, true, 855, -183},
+        {"yard tabs", view.yardTabAnchors.get(), {{0.0f, 721}, {0.0f, 731}, {0.0f, 94}, {0.0f, 104}}, false, 721, 94},
+    };
+    for (const auto& b : blocks) {
+      SCOPED_TRACE(b.name);
+      if (!asks) {
+        EXPECT_EQ(b.block->leftAnchor.target.get(), nullptr);
+        continue;
+      }
+      testing_support::ExpectAnchoredTo(*b.block, view.layout.get(), b.edges);
+      const plat::Vector3 origin = b.fromTop ? topLeft : bottomLeft;
+      const plat::Vector3 corner = b.block->worldCorners()[0];
+      EXPECT_NEAR((corner.x - origin.x) / scale, b.x, 0.01f);
+      EXPECT_NEAR((corner.y - origin.y) / scale, b.y, 0.01f);
+      EXPECT_EQ(b.block->width, static_cast<int>(b.edges.right.absolute - b.edges.left.absolute));
+    }
+  }
+}
