@@ -5,7 +5,6 @@
 #include "base/buildings/BuildingBehaviour.h"
 #include "base/production/ProduceHold.h"
 #include "base/shipyard/ShipFactoryManager.h"
-#include "base/shipyard/screen/ShipyardTexts.h"
 #include "core/scene/SceneReference.h"
 #include "core/tools/HostTools.h"
 #include "scene/camera/TBOrbit.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -112,7 +112,7 @@ void ShipFactory_View::show(const UIArgs& args) {
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
   if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(SkyBoxBehaviour::NONE);
   stage_->ShowStage();
-  ShipyardCue("SE_ad_shipyad");
+  SoundKit::playSound("SE_ad_shipyad");
   m.MaxShipCap(Player::player ? Player::player->getMaxShipCap() : 0);
   ShipFactoryManager* manager = ShipFactoryManager::Find();
   m.ShipCap(manager ? manager->getCurrentShipCap() : 0);

@@ -9,6 +9,10 @@
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
 #include "tests/support/AnchorEdges.h"
 #include "tests/support/PlayerViewStub.h"
+#include "tests/support/SoundsOn.h"
+#include "tests/support/UiEffects.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace {
 
@@ -235,6 +239,43 @@ TEST_F(ShipyardScreenTest, FinishNowAsksForTheCurrentQueueUnlessTheCoinIsShort) 
 }
 
 }  // namespace
+
+// The screen's sounds reach the sound kit and its finish-now effects the effect layer,
+// each at the place it belongs: the finish button, the count label of a queued type.
+TEST(ShipyardCuesTest, SoundsPlayAndFinishNowShowsItsEffectsAtTheButtonAndTheQueuedCounts) {
+  ShipyardScreenRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig.rig);
+  testing_support::shareUiCamera(rig.rig);
+  const testing_support::SoundsOn sounds;
+  rig.open();
+  ShipFactory_Model& m = rig.model();
+  rig.tapCell(1);
+  rig.tapCell(1);
+  for (const char* sound : {"SE_ad_shipyad", "SE_Switch_Ship", "SE_button_ship_produce"}) {
+    EXPECT_NE(SoundKit::latest(sound), nullptr) << sound;
+  }
+  ASSERT_EQ(m.Buildbuttons.at(0)->m_shipType, 3);
+  effects.HideAllEffect();
+  m.TotalRMBProperty.set(100);
+  m.FinishNow();
+  EXPECT_NE(SoundKit::latest("SE_button_finish"), nullptr);
+  std::vector<std::string> names;
+  for (const auto& unit : effects.temporaryEffects) names.push_back(unit->name);
+  ASSERT_EQ(names, (std::vector<std::string>{"UI_Eff_coin_finish", "UI_Eff_hit_yellow"}));
+  const ShipButton& queued = *m.buttons.at(1);
+  ASSERT_EQ(queued.ShipType, 3);
+  ASSERT_TRUE(rig.view().finishBtn && queued.countLabel);
+  const struct {
+    const char* name;
+    const plat::GameObject& at;
+  } places[] = {{"finish button", *rig.view().finishBtn}, {"count label", *queued.countLabel}};
+  ASSERT_NE(places[0].at.transform().position(), places[1].at.transform().position());
+  ASSERT_NE(places[1].at.transform().position(), plat::Vector3::zero);
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    SCOPED_TRACE(places[i].name);
+    EXPECT_EQ(effects.temporaryEffects[i]->obj->transform().position(), places[i].at.transform().position());
+  }
+}
 
 // On a device that asks for anchors, the three blocks of the package's screen hold to
 // the layout's edges and sit there; elsewhere they keep the template's places.
