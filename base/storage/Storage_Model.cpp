@@ -226,7 +226,9 @@ void Storage_Model::OnFinished() {
   auto event = current();
   if (!event) return;
   // No place is given for the delivery's effect: it plays at the effect layer's centre.
-  const char* effect = event->crystal >= 1 ? "UI_Eff_mine_transform_1" : event->metal >= 1 ? "UI_Eff_mine_transform_2" : nullptr;
+  const char* effect = event->crystal >= 1 ? "UI_Eff_mine_transform_1"
+                       : event->metal >= 1  ? "UI_Eff_mine_transform_2"
+                                            : nullptr;
   UIEffectManager* effects = UIEffectManager::Instance();
   if (effect && effects) effects->ShowTemporaryEffect(effect, {});
   SoundKit::playSound("SE_button_finish");
