@@ -8,6 +8,7 @@
 #include "player/GameRequests.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/shell/UITopManager.h"
 
 BuffStatusButton::BuffStatusButton() {
@@ -54,10 +55,15 @@ void BuffStatusButton::RefreshPercent() {
   TimeProperty.set(Player::getRemainTime(plat::Mathf::TruncateToInt(mEvent->RemainTime())));
 }
 
+plat::GameObject* BuffStatusButton::anchor(std::string_view child) const {
+  plat::GameObject* cell = itemObject.get();
+  return cell ? cell->FindChild(child) : nullptr;
+}
+
 void BuffStatusButton::UseBuff() {
   if (!buff || !Player::player || Player::player->GetGearsNum(buff->gearSid) < 1) return;
   EquipStorageManager::SendUseBuff(buff->gearSid);
-  played.push_back("Eff_BUF_use@Icon");
+  UIEffectManager::ShowTemporaryEffectAt("Eff_BUF_use", anchor("Icon"));
 }
 
 void BuffStatusButton::BuyBuff() {
@@ -84,5 +90,5 @@ void BuffStatusButton::Buy() {
     b.writeShort(sid);
     b.writeByte(1);
   });
-  played.push_back("finish-now@BuyBuff");
+  UIEffectManager::ShowFinishNowAt(anchor("BuyBuff"));
 }

@@ -1,21 +1,21 @@
 #pragma once
 // The cells of the status bars' buff strip and buff list. A list cell shows
 // one active buff's time and progress and offers using an owned buff item or
-// buying more time for coin. Effects are stand-ins: the names played, with
-// the child they play at.
+// buying more time for coin; each plays its effect at a child of the cell's
+// object ("Icon" for a use, "BuyBuff" for a purchase).
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "battle/screens/BuffIconButton.h"
 #include "core/tables/rows/Combat.h"
-#include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
+#include "platform/ui/binding/ItemContext.h"
 #include "player/PlayerTimers.h"
 
 // One active buff of the buff list.
-class BuffStatusButton : public plat::bind::Context {
+class BuffStatusButton : public plat::ui::ItemContext {
  public:
   static constexpr std::int32_t BuffType_Normal = Buff::BuffType_Normal, BuffType_CorpsTech = Buff::BuffType_CorpsTech;
   // The cell's worker-job kind; FREE in a buff cell.
@@ -48,8 +48,10 @@ class BuffStatusButton : public plat::bind::Context {
   // The confirmed purchase: 3018/16, the buff row id and the byte 1.
   void Buy();
 
-  // Effects played, each as "effect@child".
-  std::vector<std::string> played;
   // How many times the list's once-a-second refresh reached the cell.
   std::int32_t percentRefreshes = 0;
+
+ private:
+  // The child of the cell's object an effect plays at; none without the object or child.
+  plat::GameObject* anchor(std::string_view child) const;
 };

@@ -15,6 +15,7 @@
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
@@ -118,7 +119,13 @@ void BuildingBaseBehaviour::buildBuilding(const BuildingPtr& owned) {
   if (TBOrbit* orbit = TBOrbit::mainOrbit.get(); orbit && orbit->Target() == &gameObject()) orbit->Target(placed);
   setLabelShown(false);
   if (dynamic_cast<const PortalBuilding*>(owned.get())) SetLayerAll(*placed, plat::phys::Physics::layers().NameToLayer("STAGE"));
-  if (owned->type == Building::BLD_HANGAR) placed->setName("hangar" + gameObject().name());
+  if (owned->type == Building::BLD_HANGAR) {
+    placed->setName("hangar" + gameObject().name());
+    // Only the main hangar keeps floating labels; the extra copies stand unlabelled.
+    if (!gameObject().name().ends_with("Main")) {
+      for (DUIAdapter* label : placed->GetComponentsInChildren<DUIAdapter>(true)) label->setEnabled(false);
+    }
+  }
   gameObject().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Messenger.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/ServerText.h"
 
 using Corvane::Net::ByteBuffer;
@@ -126,10 +127,9 @@ void StorageManager::OnFinish(ByteBuffer& b) {
   // The conversion the finish was sent for, also when the screen closed meanwhile.
   std::shared_ptr<MineConvertEvent> event = curEvent;
   if (!event && d.delivered) event = p.GetMineEvent(curPipeLine, curPipeLine);
-  if (event) {
-    event->hasGivePlayer = d.delivered;
-    StopTimer(event);
-  }
+  if (event) event->hasGivePlayer = d.delivered;
+  SoundKit::playSound("SE_button_finish");
+  if (event) StopTimer(event);
   if (d.delivered) {
     deliver(p, d);
     if (event) p.RemoveMineEvent(event->pipeline, event->myType);

@@ -9,6 +9,8 @@
 #include "platform/math/Mathf.h"
 #include "player/Player.h"
 #include "player/PlayerServices.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
 Storage_Model::Storage_Model() {
@@ -98,7 +100,7 @@ void Storage_Model::SetUp() {
     TitleIconProperty.set(look->titleIcon);
     CapNameProperty.set(localizedKey(look->capName));
     ResultIconProperty.set(look->resultIcon);
-    played.push_back(look->sound);
+    SoundKit::playSound(look->sound);
     TipProperty.set(localizedKey(look->tip));
     conversions = look->conversions;
     if (m) m->convertType = look->convertType;
@@ -216,19 +218,20 @@ void Storage_Model::OnConverted(const std::int32_t& converted) {
   ConvertNumProperty.set(converted);
   if (Player::player) MineCap(Player::player->Mine());
   ShowCurrent();
-  played.push_back("UI_Eff_mine_transform");
-  played.push_back("SE_Convert");
+  UIEffectManager::ShowTemporaryEffectAt("UI_Eff_mine_transform", convertEffectAt.get());
+  SoundKit::playSound("SE_Convert");
 }
 
 void Storage_Model::OnFinished() {
   auto event = current();
   if (!event) return;
-  if (event->crystal >= 1) {
-    played.push_back("UI_Eff_mine_transform_1");
-  } else if (event->metal >= 1) {
-    played.push_back("UI_Eff_mine_transform_2");
-  }
-  played.push_back("SE_button_finish");
+  // No place is given for the delivery's effect: it plays at the effect layer's centre.
+  const char* effect = event->crystal >= 1 ? "UI_Eff_mine_transform_1"
+                       : event->metal >= 1  ? "UI_Eff_mine_transform_2"
+                                            : nullptr;
+  UIEffectManager* effects = UIEffectManager::Instance();
+  if (effect && effects) effects->ShowTemporaryEffect(effect, {});
+  SoundKit::playSound("SE_button_finish");
   FinishStep();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The storage screen (panel Storage): the conversion slider of the metal or
 // crystal storage, the conversion running there and its finish-now price.
-// Effects and sounds are stand-ins: the name of the last one played.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +8,8 @@
 
 #include "core/Messenger.h"
 #include "platform/bind/Property.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "player/PlayerTimers.h"
 #include "ui/shell/UIModel.h"
 
@@ -58,8 +59,8 @@ class Storage_Model : public Corvane::UI::UIModel {
   void GetStone();
   void FinishStep();
 
-  // The stand-ins of effects and sounds played, in order.
-  std::vector<std::string> played;
+  // Where the conversion's effect plays: the view's slider; none plays without it.
+  plat::Ref<plat::GameObject> convertEffectAt;
 
  private:
   StorageManager* manager() const;

@@ -12,6 +12,7 @@ void Storage_View::Awake() {
   initContext(model);
   slider = plat::Ref<plat::ui::Slider>(plat::FindChildComponent<plat::ui::Slider>(gameObject(), "Layout/Convert/Slider"));
   plat::ui::Slider* bar = slider.get();
+  if (bar) model->convertEffectAt = plat::Ref<plat::GameObject>(bar->gameObject());
   if (!bar) {
     plat::log::warning("Storage: the template has no conversion slider; the amount stays as set up");
     return;

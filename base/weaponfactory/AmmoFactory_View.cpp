@@ -94,18 +94,8 @@ void AmmoFactory_View::Awake() {
 }
 
 void AmmoFactory_View::setAnchors() {
-  plat::GameObject* target = layout.get();
-  if (!target) return;
-  const auto hold = [target](plat::ui::Widget* widget, AnchorEdges edges) {
-    if (!widget) return;
-    widget->leftAnchor = {plat::Ref<plat::GameObject>(*target), edges.left.relative, edges.left.absolute};
-    widget->rightAnchor = {plat::Ref<plat::GameObject>(*target), edges.right.relative, edges.right.absolute};
-    widget->bottomAnchor = {plat::Ref<plat::GameObject>(*target), edges.bottom.relative, edges.bottom.absolute};
-    widget->topAnchor = {plat::Ref<plat::GameObject>(*target), edges.top.relative, edges.top.absolute};
-    widget->UpdateAnchors();
-  };
-  hold(leftWidget.get(), kLeftWidgetAnchors);
-  hold(infoWidget.get(), kInfoWidgetAnchors);
+  AnchorToLayout(leftWidget.get(), layout, kLeftWidgetAnchors);
+  AnchorToLayout(infoWidget.get(), layout, kInfoWidgetAnchors);
 }
 
 void AmmoFactory_View::show(const UIArgs& args) {

@@ -9,6 +9,7 @@
 
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIModel.h"
 
@@ -38,16 +39,8 @@ class AmmoFactory_View : public Corvane::UI::UIInterface {
   static constexpr float kOrbitDistance = 1.5f, kOrbitYaw = 230.0f, kOrbitPitch = -1.0f;
   // The warehouse opens on its weapon tab with this argument.
   static constexpr std::int32_t kWarehouseWeaponTab = 7;
-  // One edge held to the layout: its relative place and pixel offset.
-  struct AnchorEdge {
-    float relative;
-    int absolute;
-  };
-  struct AnchorEdges {
-    AnchorEdge left, right, bottom, top;
-  };
-  static constexpr AnchorEdges kLeftWidgetAnchors{{0.0f, 54}, {0.0f, 110}, {0.5f, -167}, {0.5f, -111}};
-  static constexpr AnchorEdges kInfoWidgetAnchors{{0.0f, 675}, {0.0f, 775}, {1.0f, -401}, {1.0f, -301}};
+  static constexpr LayoutAnchors kLeftWidgetAnchors{{0.0f, 54}, {0.0f, 110}, {0.5f, -167}, {0.5f, -111}};
+  static constexpr LayoutAnchors kInfoWidgetAnchors{{0.0f, 675}, {0.0f, 775}, {1.0f, -401}, {1.0f, -301}};
 
   AmmoFactory_View() = default;
   AmmoFactory_View(const AmmoFactory_View& other) : Corvane::UI::UIInterface(other) {}

@@ -37,8 +37,6 @@ void OfferCoinBuy(std::int32_t crystal, std::int32_t metal) {
   if (PlayerView* view = playerView().For("PopCoinBuyRes")) view->PopCoinBuyRes(crystal, metal);
 }
 
-plat::Vector3 PositionOf(const plat::GameObject* object) { return object ? object->transform().position() : plat::Vector3{}; }
-
 }  // namespace
 
 AmmoProducePanel_Model::AmmoProducePanel_Model(plat::Ref<AmmoProducePanel> view) : m_view(std::move(view)) {
@@ -377,13 +375,12 @@ void AmmoProducePanel_Model::PopAmmoInfo() {
 
 void AmmoProducePanel_Model::FinishNow() {
   if (Buildbuttons.empty() || !Player::CheckPlayerRes(PlayerResType::Coin, TotalRMBProperty.get())) return;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && m_view) effects->ShowFinishNow(PositionOf(m_view->finishBtn.get()));
+  UIEffectManager::ShowFinishNowAt(m_view ? m_view->finishBtn.get() : nullptr);
   for (const auto& slot : Buildbuttons.items()) {
     for (const auto& cell : buttons.items()) {
       if (cell->AmmoType != slot->m_AmmoType) continue;
       cell->PlayCount();
-      if (effects) effects->ShowTemporaryEffect("UI_Eff_hit_yellow", PositionOf(cell->pos.get()));
+      UIEffectManager::ShowTemporaryEffectAt("UI_Eff_hit_yellow", cell->pos.get());
     }
   }
   AmmoManager::SendFinishNow();

@@ -17,6 +17,8 @@
 #include "player/CommonManager.h"
 #include "player/Player.h"
 #include "base/blueprints/BlueMapManager.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
 
@@ -331,10 +333,10 @@ void ShipFactory_Model::EQUIP_SHIP_WEAR_RSP(const std::shared_ptr<Equipment>& eq
   if (modelLevel != before) {
     lastSelected_->RefreshShip(row);
     if (m_view) m_view->ShowShipModel(*row);
-    ShipyardCue("UI_Eff_refresh");
+    if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ShowTemporaryEffect("UI_Eff_refresh", {});
   }
   SetEquipShipModel();
-  ShipyardCue("SE_Upgrade");
+  SoundKit::playSound("SE_Upgrade");
 }
 
 void ShipFactory_Model::OnMetalChange(std::int32_t metal) {

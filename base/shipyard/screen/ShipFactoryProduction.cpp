@@ -14,6 +14,8 @@
 #include "player/Player.h"
 #include "player/PlayerView.h"
 #include "player/production/SaturatedSum.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UITopManager.h"
 
 namespace {
@@ -80,7 +82,7 @@ bool ShipFactory_Model::buildShipPre() {
   }
   player.Metal(player.Metal() - cell->ShipNeedMetal);
   ShipCap(ClampToInt32(SaturatedAdd(ShipCap(), cell->m_ship ? cell->m_ship->needPop : 0)));
-  ShipyardCue("SE_button_ship_produce");
+  SoundKit::playSound("SE_button_ship_produce");
   return true;
 }
 
@@ -162,12 +164,12 @@ void ShipFactory_Model::FinishNow() {
     Player::CheckPlayerRes(PlayerResType::Coin, TotalRMBProperty.get());
     return;
   }
-  ShipyardCue("finish now effect");
+  UIEffectManager::ShowFinishNowAt(m_view ? m_view->finishBtn.get() : nullptr);
   for (const auto& slot : Buildbuttons.items()) {
     for (const auto& cell : buttons.items()) {
       if (slot->IsEmpty() || cell->ShipType != slot->m_shipType) continue;
       cell->PlayCount();
-      ShipyardCue("UI_Eff_hit_yellow");
+      UIEffectManager::ShowTemporaryEffectAt("UI_Eff_hit_yellow", cell->countLabel.get());
     }
   }
   manager->SendFinishNow(queue->index);

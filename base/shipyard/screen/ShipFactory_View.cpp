@@ -5,8 +5,8 @@
 #include "base/buildings/BuildingBehaviour.h"
 #include "base/production/ProduceHold.h"
 #include "base/shipyard/ShipFactoryManager.h"
-#include "base/shipyard/screen/ShipyardTexts.h"
 #include "core/scene/SceneReference.h"
+#include "core/tools/HostTools.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/scripts/SkyBoxBehaviour.h"
 #include "platform/core/Engine.h"
@@ -16,10 +16,12 @@
 #include "platform/text/Parse.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "platform/ui/tween/Tweener.h"
 #include "player/Player.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -64,13 +66,20 @@ void ShipFactory_View::Awake() {
   viewPort_SLR = YardObjectAt(root, "Equipment/BaseEquipment/Top/Lship/BR_Anchor");
   viewPort_SRL = YardObjectAt(root, "Equipment/BaseEquipment/Top/Rship/TL_Anchor");
   viewPort_SRR = YardObjectAt(root, "Equipment/BaseEquipment/Top/Rship/BR_Anchor");
-  leftWidget = YardObjectAt(root, "Layout/leftAnchors");
-  infoWidget = YardObjectAt(root, "Layout/InfoAnchors");
-  yardTabAnchors = YardObjectAt(root, "Layout/YardTabAnchors");
+  leftWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/leftAnchors");
+  infoWidget = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/InfoAnchors");
+  yardTabAnchors = plat::FindChildComponent<plat::ui::Widget>(root, "Layout/YardTabAnchors");
   model = std::make_shared<ShipFactory_Model>(plat::Ref<ShipFactory_View>(*this));
   initContext(model);
+  if (HostTools::JudgeNeedSetAnchor()) SetAnchors();
   // The stage's ship models are the templates the loader rents by the model's name.
   stage_->rentable = [](const std::string& name) { return ResourcesLoader::load(name) != nullptr; };
+}
+
+void ShipFactory_View::SetAnchors() {
+  AnchorToLayout(leftWidget.get(), layout, kLeftWidgetAnchors);
+  AnchorToLayout(infoWidget.get(), layout, kInfoWidgetAnchors);
+  AnchorToLayout(yardTabAnchors.get(), layout, kYardTabAnchors);
 }
 
 void ShipFactory_View::Start() {
@@ -103,7 +112,7 @@ void ShipFactory_View::show(const UIArgs& args) {
   if (SceneReference* scene = SceneReference::Instance()) scene->SetMainSceneVisible(false);
   if (SkyBoxBehaviour* sky = SkyBoxBehaviour::Instance()) sky->setSkybox(SkyBoxBehaviour::NONE);
   stage_->ShowStage();
-  ShipyardCue("SE_ad_shipyad");
+  SoundKit::playSound("SE_ad_shipyad");
   m.MaxShipCap(Player::player ? Player::player->getMaxShipCap() : 0);
   ShipFactoryManager* manager = ShipFactoryManager::Find();
   m.ShipCap(manager ? manager->getCurrentShipCap() : 0);

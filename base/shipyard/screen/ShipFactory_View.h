@@ -10,22 +10,30 @@
 #include "base/shipyard/screen/ShipYardStageBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "ui/services/widgets/LayoutAnchors.h"
 #include "ui/shell/UIInterface.h"
 
 namespace plat::ui {
 class ScrollView;
 class Tweener;
+class Widget;
 }  // namespace plat::ui
 
 class ShipFactory_View : public Corvane::UI::UIInterface {
  public:
   static constexpr float kRefreshSeconds = 1.0f;
+  static constexpr LayoutAnchors kLeftWidgetAnchors{{0.0f, 676}, {0.0f, 776}, {0.0f, 49}, {0.0f, 149}};
+  static constexpr LayoutAnchors kInfoWidgetAnchors{{0.0f, 855}, {0.0f, 955}, {1.0f, -183}, {1.0f, -83}};
+  static constexpr LayoutAnchors kYardTabAnchors{{0.0f, 721}, {0.0f, 731}, {0.0f, 94}, {0.0f, 104}};
 
   ShipFactory_View() = default;
   ShipFactory_View(const ShipFactory_View& other) : Corvane::UI::UIInterface(other) {}
 
   std::shared_ptr<ShipFactory_Model> model;
-  plat::Ref<plat::GameObject> layout, finishBtn, leftWidget, infoWidget, yardTabAnchors;
+  plat::Ref<plat::GameObject> layout, finishBtn;
+  // The left block, the ship information block and the yard tabs, held to the layout's
+  // edges on devices that ask for their anchors to be set.
+  plat::Ref<plat::ui::Widget> leftWidget, infoWidget, yardTabAnchors;
   plat::Ref<plat::ui::ScrollView> shipScrollView;
   plat::Ref<plat::ui::Tweener> mTween, equipTween, infoTween;
   plat::Ref<plat::GameObject> viewPort_SLL, viewPort_SLR, viewPort_SRL, viewPort_SRR;
@@ -65,6 +73,7 @@ class ShipFactory_View : public Corvane::UI::UIInterface {
   // The held presses of the cells and slots, one step a frame (RunProduceHold).
   plat::Routine BuildShips();
   void openArguments(const Corvane::UI::UIArgs& args);
+  void SetAnchors();
 
   std::shared_ptr<ShipYardStageBehaviour> stage_ = std::make_shared<ShipYardStageBehaviour>();
   plat::RoutineHandle refresh_, buildShips_;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "base/shipyard/screen/ShipyardTexts.h"
 #include "platform/log/Log.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void ShipYardStageBehaviour::nextModel() {
     if (!_cacheModel_2) return;
     _cacheModel_2->scale = scales[2];
   }
-  ShipyardCue("SE_Switch_Ship");
+  SoundKit::playSound("SE_Switch_Ship");
   changeFinshed = false;
 }
 

@@ -1,6 +1,5 @@
 #include "base/shipyard/screen/ShipyardTexts.h"
 
-#include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
 
 std::string ShipyardText(std::string_view key) { return plat::ui::Localization::Get(key); }
@@ -16,5 +15,3 @@ std::string ReplaceFirstArgument(std::string text, std::string_view value) {
 std::string ShipyardArgText(std::string_view key, std::int64_t value) {
   return ReplaceFirstArgument(ShipyardText(key), std::to_string(value));
 }
-
-void ShipyardCue(std::string_view name) { plat::log::info("shipyard cue " + std::string(name)); }

@@ -10,6 +10,3 @@ std::string ShipyardText(std::string_view key);
 std::string ShipyardArgText(std::string_view key, std::int64_t value);
 // Every "{0}" of the text replaced by the value.
 std::string ReplaceFirstArgument(std::string text, std::string_view value);
-
-// Sounds and effects have no device here: the cue is logged ("shipyard cue <name>").
-void ShipyardCue(std::string_view name);

@@ -85,7 +85,6 @@ TEST_F(BuffButtonsTest, UsingNeedsAnOwnedItem) {
   cell.UseBuff();
   ASSERT_EQ(rig.sent.size(), 1u);
   EXPECT_EQ(rig.sent[0].hex, "DA 0B 01 8D 03");  // 3034/1, item 909
-  EXPECT_EQ(cell.played, std::vector<std::string>{"Eff_BUF_use@Icon"});
   // The buff refresh replaces the table.
   Bytes refresh;
   refresh.u8(1).i16(18).timer(10, 10);

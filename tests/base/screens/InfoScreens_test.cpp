@@ -11,15 +11,34 @@
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
 #include "core/tables/rows/Buildings.h"
+#include "net/ByteBuffer.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/BindingCheck.h"
+#include "tests/support/SnapshotWriter.h"
+#include "tests/support/SoundsOn.h"
+#include "tests/support/UiEffects.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
 
 using Corvane::UI::UiTag;
+
+// The storage service with its reply handlers, as the economy's wiring installs it in
+// the client.
+struct StorageService {
+  StorageService() {
+    GeneralManager::ResetForTests();
+    EXPECT_TRUE(InstallStorageManager());
+    GeneralManager::InitManager();
+    GeneralManager::RegistNetHandler();
+  }
+  ~StorageService() { GeneralManager::ResetForTests(); }
+};
 
 class InfoScreensTest : public ::testing::Test {
  protected:
@@ -29,6 +48,17 @@ class InfoScreensTest : public ::testing::Test {
       plat::ui::TemplateRegistry::Register<Storage_View>("Storage_View");
     }
     rig.startManager();
+  }
+  // Opens the storage screen on a storage of the type converting at most `most` of
+  // the player's 500 minerals.
+  void openStorage(std::int8_t type, std::int32_t most) {
+    rig.player().Mine(500);
+    auto storage = std::make_shared<StoreBuilding>();
+    storage->type = type;
+    storage->mineralExchangeMax = most;
+    BuildingManager::currentBuilding = storage;
+    rig.manager->Enter(UiTag::Storage);
+    rig.frame();
   }
   CommandCenter_Model& centre() { return *rig.panelComponent<CommandCenter_View>(UiTag::CommandCenter)->model; }
 
@@ -103,28 +133,14 @@ TEST_F(InfoScreensTest, TheStorageScreenShowsTheStorageItWasOpenedOn) {
 
 TEST_F(InfoScreensTest, TheConversionSliderChoosesTheAmountWhenItsDragEnds) {
   constexpr const char* kSlider = "UIRoot/UIManager/Storage/Layout/Convert/Slider";
-  // The storage service, as the economy's wiring installs it in the client.
-  struct Managers {
-    Managers() {
-      GeneralManager::ResetForTests();
-      EXPECT_TRUE(InstallStorageManager());
-      GeneralManager::InitManager();
-    }
-    ~Managers() { GeneralManager::ResetForTests(); }
-  } managers;
+  const StorageService service;
   struct Case {
     std::int8_t type;
     int dragEvents;
   };
   for (const Case& c : {Case{Player::BLD_METAL_STORE, 0}, Case{Player::BLD_CRYSTAL_STORE, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    rig.player().Mine(500);
-    auto storage = std::make_shared<StoreBuilding>();
-    storage->type = c.type;
-    storage->mineralExchangeMax = 301;
-    BuildingManager::currentBuilding = storage;
-    rig.manager->Enter(UiTag::Storage);
-    rig.frame();
+    openStorage(c.type, 301);
     int dragged = 0;
     auto heard = Messenger::AddListener(EGameEvent::E_OnDrageCrystal, Listener<>(this, "drag", [&] { ++dragged; }));
     ASSERT_TRUE(rig.ui.slide(kSlider, 0.5f));
@@ -139,3 +155,57 @@ TEST_F(InfoScreensTest, TheConversionSliderChoosesTheAmountWhenItsDragEnds) {
 }
 
 }  // namespace
+
+// The storage screen's sounds reach the sound kit and its conversion effects the effect
+// layer: the opening sound of the storage kind, the conversion's effect at the slider,
+// the delivery's effect of the resource it yields.
+TEST_F(InfoScreensTest, TheStoragePlaysItsSoundsAndTheConversionsEffects) {
+  const StorageService service;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
+  const testing_support::SoundsOn sounds;
+  const auto reply = [](std::int16_t id, const testing_support::Bytes& body) {
+    Corvane::Net::ByteBuffer b(std::vector<std::uint8_t>(body.data()));
+    GeneralManager::FindHandler(id)(id, b);
+  };
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& unit : effects.temporaryEffects) out.push_back(unit->name);
+    return out;
+  };
+  struct Case {
+    std::int8_t type;
+    std::uint8_t line;
+    const char* opening;
+    std::int32_t metal, crystal;
+    const char* delivery;
+  };
+  for (const Case& c : {Case{Player::BLD_METAL_STORE, 1, "SE_ad_res_metal", 30, 0, "UI_Eff_mine_transform_2"},
+                        Case{Player::BLD_CRYSTAL_STORE, 2, "SE_ad_res_crystal", 0, 40, "UI_Eff_mine_transform_1"}}) {
+    SCOPED_TRACE(c.opening);
+    SoundKit::ResetForTests();
+    openStorage(c.type, 300);
+    EXPECT_NE(SoundKit::latest(c.opening), nullptr);
+
+    // Away from the effect layer's centre, so that the effect shows it follows the slider.
+    Storage_View& view = *rig.panelComponent<Storage_View>(UiTag::Storage);
+    ASSERT_TRUE(view.slider);
+    view.slider->transform().setPosition({0.25f, -0.125f, 0.0f});
+    testing_support::Bytes converted;
+    converted.b(true).i8(0).i32(250).i32(250).u8(c.line).i32(c.metal).i32(c.crystal).timer(50, 60);
+    reply(1202, converted);
+    EXPECT_NE(SoundKit::latest("SE_Convert"), nullptr);
+    ASSERT_EQ(names(), std::vector<std::string>{"UI_Eff_mine_transform"});
+    EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), view.slider->transform().position());
+    effects.HideAllEffect();
+
+    testing_support::Bytes finished;
+    finished.b(true).i32(5).b(true).i32(c.crystal).i32(c.metal);
+    reply(1203, finished);
+    EXPECT_NE(SoundKit::latest("SE_button_finish"), nullptr);
+    EXPECT_EQ(names(), std::vector<std::string>{c.delivery});
+    effects.HideAllEffect();
+    rig.manager->Enter(UiTag::MainScreen);
+  }
+  BuildingManager::currentBuilding.reset();
+}

@@ -8,8 +8,11 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "platform/gesture/Gesture.h"
+#include "platform/ui/template/TemplateBuilder.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "player/Player.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "ui/services/anchored/DUIAdapter.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -211,3 +214,35 @@ TEST_F(StationObjectsTest, TheTechBuildingWorksWhileResearchRunsUnlessItUpgrades
 }
 
 }  // namespace
+
+// A hangar placed on a slot is named after it; only the main slot's copy keeps its
+// floating labels, the extra copies have every label adapter disabled.
+TEST_F(StationObjectsTest, OnlyTheMainHangarCopyKeepsItsLabels) {
+  if (!plat::ui::TemplateRegistry::Has("BuildingBehaviour")) {
+    plat::ui::TemplateRegistry::Register<BuildingBehaviour>("BuildingBehaviour");
+  }
+  rig.addTemplate("hangar_copy_fixture", plat::ui::TemplateBuilder("hangar_copy_fixture")
+                                             .component("BuildingBehaviour")
+                                             .component("DUIAdapter")
+                                             .child(plat::ui::TemplateBuilder("Deck").component("DUIAdapter")));
+  auto hangar = std::make_shared<Building>();
+  hangar->type = Building::BLD_HANGAR;
+  hangar->level = 1;
+  hangar->path = "hangar_copy_fixture";
+  struct Case {
+    const char* slot;
+    bool labelled;
+  };
+  for (const Case& c : {Case{"base_57Main", true}, Case{"base_57_2", false}, Case{"Main_57", false}}) {
+    SCOPED_TRACE(c.slot);
+    plat::GameObject& slot = rig.h.engine().CreateObject(c.slot);
+    auto& base = slot.AddComponent<BuildingBaseBehaviour>();
+    base.bindType = Building::BLD_HANGAR;
+    base.buildBuilding(hangar);
+    plat::GameObject* placed = rig.h.engine().Find(std::string("hangar") + c.slot);
+    ASSERT_NE(placed, nullptr);
+    const std::vector<DUIAdapter*> labels = placed->GetComponentsInChildren<DUIAdapter>(true);
+    ASSERT_EQ(labels.size(), 2u);
+    for (const DUIAdapter* label : labels) EXPECT_EQ(label->enabled(), c.labelled);
+  }
+}

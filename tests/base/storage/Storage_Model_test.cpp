@@ -122,7 +122,6 @@ TEST_F(StorageModelTest, FinishNowDelivered) {
   EXPECT_EQ(model.ConvertNumProperty.get(), 0);
   EXPECT_EQ(model.ResultProperty.get(), 0);
   EXPECT_FALSE(manager->curEvent);
-  EXPECT_EQ(model.played.back(), "SE_button_finish");
   model.hide();
   Bytes again;
   again.b(true).i32(4).b(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/tables/SampleFactory.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "core/tables/rows/Combat.h"
+#include "core/tables/rows/Items.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -36,7 +38,9 @@
 #include "tests/support/MapWire.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiEffects.h"
 #include "tests/support/UiRig.h"
+#include "ui/services/effects/UIEffectManager.h"
 #include "ui/services/sound/SoundKit.h"
 #include "ui/shell/PopupContracts.h"
 
@@ -93,10 +97,11 @@ class StatusBarRig : public testing_support::UiRig {
   }
 
   // A buff row and an active event naming it.
-  void addBuff(std::int16_t sid, std::int32_t ton, std::int32_t type) {
+  void addBuff(std::int16_t sid, std::int32_t ton, std::int32_t type, std::int16_t gearSid = 0) {
     auto buff = testing_support::row<Buff>(sid);
     buff->ton = ton;
     buff->type = type;
+    buff->gearSid = gearSid;
     buff->icon = "buff" + std::to_string(sid);
     tables->buffSample.Add(buff);
     auto event = std::make_shared<BuffActiveEvent>();
@@ -209,6 +214,47 @@ TEST(SlgStatusBar, IconsShowNormalBuffsBelowType9AndType11Always) {
   EXPECT_FALSE(rig.model().IsShowBuffProperty.get());
   EXPECT_TRUE(rig.model().BuffIconList.empty());
   EXPECT_NE(SoundKit::latest("SE_chat_close"), nullptr);
+}
+
+// A buff cell of the package's list plays its use effect at its icon and the finish-now
+// effect of a purchase at its buy button.
+TEST(SlgStatusBar, ABuffCellsUseAndPurchasePlayTheirEffectsAtTheIconAndTheBuyButton) {
+  StatusBarRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
+  rig.tables->propsSample.Add(testing_support::row<Props>(901));
+  rig.addBuff(1, 1, 8, 901);
+  Player::player->ModifyGears(901, 1);
+  rig.showBar();
+  rig.model().ShowBuff();
+  rig.frame();
+  ASSERT_EQ(rig.model().BuffList.size(), 1u);
+  BuffStatusButton& cell = *rig.model().BuffList.at(0);
+  ASSERT_TRUE(cell.itemObject);
+  plat::GameObject* icon = cell.itemObject->FindChild("Icon");
+  plat::GameObject* buy = cell.itemObject->FindChild("BuyBuff");
+  ASSERT_TRUE(icon && buy);
+  // Apart, so that each effect shows the child it follows.
+  icon->transform().setPosition({-0.25f, 0.125f, 0.0f});
+  buy->transform().setPosition({0.25f, 0.125f, 0.0f});
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    const char* effect;
+    const plat::GameObject* at;
+  };
+  for (const Case& c : {Case{"use", [&] { cell.UseBuff(); }, "Eff_BUF_use", icon},
+                        Case{"buy", [&] { cell.Buy(); }, "UI_Eff_coin_finish", buy}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t sends = rig.sent.size();
+    c.press();
+    EXPECT_EQ(rig.sent.size(), sends + 1);
+    ASSERT_EQ(effects.temporaryEffects.size(), 1u);
+    EXPECT_EQ(effects.temporaryEffects[0]->name, c.effect);
+    EXPECT_EQ(effects.temporaryEffects[0]->obj->transform().position(), c.at->transform().position());
+    effects.HideAllEffect();
+  }
+  EXPECT_NE(SoundKit::latest("SE_button_finish"), nullptr);
 }
 
 TEST(SlgStatusBar, HidingAClosedBuffListIsSilentAndLeavesTheTween) {

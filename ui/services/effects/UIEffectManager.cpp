@@ -167,6 +167,16 @@ void UIEffectManager::ShowFinishNow(const Vector3& position) {
   ShowTemporaryEffect("UI_Eff_coin_finish", position);
 }
 
+void UIEffectManager::ShowTemporaryEffectAt(std::string_view name, const GameObject* at) {
+  UIEffectManager* effects = Instance();
+  if (effects && at) effects->ShowTemporaryEffect(name, at->transform().position());
+}
+
+void UIEffectManager::ShowFinishNowAt(const GameObject* at) {
+  UIEffectManager* effects = Instance();
+  if (effects && at) effects->ShowFinishNow(at->transform().position());
+}
+
 void UIEffectManager::ShowReceiveRes(std::int32_t kind, const GameObject& start) {
   for (const ResourceFlight& flight : kResourceFlights) {
     if (flight.kind != kind) continue;

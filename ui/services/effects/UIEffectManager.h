@@ -90,6 +90,10 @@ class UIEffectManager : public MonoSingleton<UIEffectManager> {
   void ShowFlyEffect_3DToUI(std::string_view name, const plat::Vector3& from, const plat::Vector3& to);
   // The sound "SE_button_finish" and the temporary effect "UI_Eff_coin_finish".
   void ShowFinishNow(const plat::Vector3& position);
+  // A temporary effect, or the finish-now effect, at an object's position; nothing
+  // without the object or without a manager.
+  static void ShowTemporaryEffectAt(std::string_view name, const plat::GameObject* at);
+  static void ShowFinishNowAt(const plat::GameObject* at);
   // The burst and flight of a resource kind (1 metal, 2 crystal, 3 coin) from start to
   // its status-bar counter; any other kind plays nothing.
   void ShowReceiveRes(std::int32_t kind, const plat::GameObject& start);

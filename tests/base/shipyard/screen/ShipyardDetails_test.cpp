@@ -8,6 +8,9 @@
 #include "core/tables/rows/Weapon.h"
 #include "base/blueprints/BlueMapManager.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
+#include "tests/support/SoundsOn.h"
+#include "tests/support/UiEffects.h"
+#include "ui/services/effects/UIEffectManager.h"
 
 namespace {
 
@@ -150,11 +153,16 @@ TEST_F(ShipyardDetailsTest, TheModificationPageAsksForTheNextLevelAndTheReplyRai
 
   EXPECT_TRUE(rig.rig.ui.click(ShipyardScreenRig::at("Equipment/Modification/ModificationBtn")));
   EXPECT_EQ(rig.sent(3026, 5), (std::vector<std::string>{"04 09 00"}));
+  UIEffectManager& effects = testing_support::installEffects(rig.rig);
+  const testing_support::SoundsOn sounds;
   Bytes reply;
   reply.b(true).i16(5002).i8(3).i32(450).i8(0);
   ShipyardScreenRig::reply(ShipFactoryManager::EQUIP_SHIP_WEAR_RSP, reply);
   EXPECT_EQ(rig.rig.player().Metal(), 450);
   EXPECT_EQ(selected().modelLevel(), 3);
+  EXPECT_NE(SoundKit::latest("SE_Upgrade"), nullptr);
+  ASSERT_EQ(effects.temporaryEffects.size(), 1u) << "a new model level refreshes the ship";
+  EXPECT_EQ(effects.temporaryEffects[0]->name, "UI_Eff_refresh");
   EXPECT_EQ(m.ModificationLevelProperty.get(), 2);
   EXPECT_EQ(m.LeftStarProperty.get(), 3);
   EXPECT_EQ(rig.service().Ships()->at(4)->GetModificationEquip()->sid, 5002) << "the owned row takes it too";

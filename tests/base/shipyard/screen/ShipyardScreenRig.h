@@ -18,6 +18,7 @@
 #include "base/shipyard/screen/ShipFactory_View.h"
 #include "core/GeneralManager.h"
 #include "core/boot/CommonSetting.h"
+#include "core/boot/ProcessServices.h"
 #include "core/tables/rows/UnitServices.h"
 #include "net/ByteBuffer.h"
 #include "player/SnapshotSections.h"
@@ -36,7 +37,9 @@ inline constexpr float kDelay = 0.5f, kInterval = 0.2f;
 
 class ShipyardScreenRig {
  public:
-  ShipyardScreenRig() {
+  // needAnchors: the host asks for the anchors to be set anew.
+  explicit ShipyardScreenRig(bool needAnchors = false) {
+    if (needAnchors) processServices().needSetAnchor = [] { return true; };
     ship(3101, 3, 1, 1, 100, 1, 10);
     ship(3201, 4, 1, 0, 40, 2, 20);
     ship(3301, 5, 2, 0, 60, 3, 30);
@@ -73,6 +76,7 @@ class ShipyardScreenRig {
     rig.startManager();
   }
   ~ShipyardScreenRig() {
+    processServices().needSetAnchor = nullptr;
     GeneralManager::ResetForTests();
     unitServices() = {};
     snapshotSections() = defaultSnapshotSections();

@@ -5,8 +5,14 @@
 #include "core/tables/rows/UnitServices.h"
 #include "player/PlayerServices.h"
 #include "platform/ui/tween/Tweener.h"
+#include "platform/ui/Widget.h"
 #include "tests/base/shipyard/screen/ShipyardScreenRig.h"
+#include "tests/support/AnchorEdges.h"
 #include "tests/support/PlayerViewStub.h"
+#include "tests/support/SoundsOn.h"
+#include "tests/support/UiEffects.h"
+#include "ui/services/effects/UIEffectManager.h"
+#include "ui/services/sound/SoundKit.h"
 
 namespace {
 
@@ -233,3 +239,84 @@ TEST_F(ShipyardScreenTest, FinishNowAsksForTheCurrentQueueUnlessTheCoinIsShort) 
 }
 
 }  // namespace
+
+// The screen's sounds reach the sound kit and its finish-now effects the effect layer,
+// each at the place it belongs: the finish button, the count label of a queued type.
+TEST(ShipyardCuesTest, SoundsPlayAndFinishNowShowsItsEffectsAtTheButtonAndTheQueuedCounts) {
+  ShipyardScreenRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig.rig);
+  testing_support::shareUiCamera(rig.rig);
+  const testing_support::SoundsOn sounds;
+  rig.open();
+  ShipFactory_Model& m = rig.model();
+  rig.tapCell(1);
+  rig.tapCell(1);
+  for (const char* sound : {"SE_ad_shipyad", "SE_Switch_Ship", "SE_button_ship_produce"}) {
+    EXPECT_NE(SoundKit::latest(sound), nullptr) << sound;
+  }
+  ASSERT_EQ(m.Buildbuttons.at(0)->m_shipType, 3);
+  effects.HideAllEffect();
+  m.TotalRMBProperty.set(100);
+  m.FinishNow();
+  EXPECT_NE(SoundKit::latest("SE_button_finish"), nullptr);
+  std::vector<std::string> names;
+  for (const auto& unit : effects.temporaryEffects) names.push_back(unit->name);
+  ASSERT_EQ(names, (std::vector<std::string>{"UI_Eff_coin_finish", "UI_Eff_hit_yellow"}));
+  const ShipButton& queued = *m.buttons.at(1);
+  ASSERT_EQ(queued.ShipType, 3);
+  ASSERT_TRUE(rig.view().finishBtn && queued.countLabel);
+  const struct {
+    const char* name;
+    const plat::GameObject& at;
+  } places[] = {{"finish button", *rig.view().finishBtn}, {"count label", *queued.countLabel}};
+  ASSERT_NE(places[0].at.transform().position(), places[1].at.transform().position());
+  ASSERT_NE(places[1].at.transform().position(), plat::Vector3::zero);
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    SCOPED_TRACE(places[i].name);
+    EXPECT_EQ(effects.temporaryEffects[i]->obj->transform().position(), places[i].at.transform().position());
+  }
+}
+
+// On a device that asks for anchors, the three blocks of the package's screen hold to
+// the layout's edges and sit there; elsewhere they keep the template's places.
+TEST(ShipyardAnchorsTest, TheBlocksHoldToTheLayoutsEdgesOnlyWhereTheDeviceAsks) {
+  for (const bool asks : {true, false}) {
+    SCOPED_TRACE(asks ? "asks" : "does not ask");
+    ShipyardScreenRig rig(asks);
+    rig.open();
+    const ShipFactory_View& view = rig.view();
+    ASSERT_TRUE(view.leftWidget);
+    ASSERT_TRUE(view.infoWidget);
+    ASSERT_TRUE(view.yardTabAnchors);
+    const plat::ui::Widget* layout = view.layout->GetComponent<plat::ui::Widget>();
+    ASSERT_NE(layout, nullptr);
+    const plat::Vector3 bottomLeft = layout->worldCorners()[0], topLeft = layout->worldCorners()[1];
+    // World units per layout pixel.
+    const float scale = (layout->worldCorners()[2].x - topLeft.x) / static_cast<float>(layout->width);
+    const struct {
+      const char* name;
+      const plat::ui::Widget* block;
+      LayoutAnchors edges;
+      // The block's bottom-left corner from the layout's bottom-left (or top-left) corner.
+      bool fromTop;
+      float x, y;
+    } blocks[] = {
+        {"left block", view.leftWidget.get(), {{0.0f, 676}, {0.0f, 776}, {0.0f, 49}, {0.0f, 149}}, false, 676, 49},
+        {"info block", view.infoWidget.get(), {{0.0f, 855}, {0.0f, 955}, {1.0f, -183}, {1.0f, -83}}, true, 855, -183},
+        {"yard tabs", view.yardTabAnchors.get(), {{0.0f, 721}, {0.0f, 731}, {0.0f, 94}, {0.0f, 104}}, false, 721, 94},
+    };
+    for (const auto& b : blocks) {
+      SCOPED_TRACE(b.name);
+      if (!asks) {
+        EXPECT_EQ(b.block->leftAnchor.target.get(), nullptr);
+        continue;
+      }
+      testing_support::ExpectAnchoredTo(*b.block, view.layout.get(), b.edges);
+      const plat::Vector3 origin = b.fromTop ? topLeft : bottomLeft;
+      const plat::Vector3 corner = b.block->worldCorners()[0];
+      EXPECT_NEAR((corner.x - origin.x) / scale, b.x, 0.01f);
+      EXPECT_NEAR((corner.y - origin.y) / scale, b.y, 0.01f);
+      EXPECT_EQ(b.block->width, static_cast<int>(b.edges.right.absolute - b.edges.left.absolute));
+    }
+  }
+}
