@@ -196,9 +196,11 @@ void ShipBehaviour::C_Start() {
   }
   m_FightBehaviorType = FightBehaviorType::ship;
   const ColonizeAttackState state = BattleManager::colonizeState;
+  // A reinforcement belongs to no colonize ship's fleet: nothing would ever carry it or let
+  // it go, so it moves by its own AI from its jump on, as the AI's hold rule expects.
   isStopMove = state == ColonizeAttackState::None ||
                (state == ColonizeAttackState::ColonizeAttack && !IsAttacker()) || isFlivver ||
-               state == ColonizeAttackState::ColonizeDefend;
+               battleCamp() == BattleCamp::Reinforcement || state == ColonizeAttackState::ColonizeDefend;
 }
 
 void ShipBehaviour::C_Destroy() {

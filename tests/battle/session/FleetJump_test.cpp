@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "battle/session/BattleCamera.h"
 #include "battle/session/BattleManager.h"
@@ -12,7 +13,9 @@
 #include "battle/session/GroupBehaviour.h"
 #include "battle/session/commands/BattleCommands.h"
 #include "battle/session/record/RecordActions.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
+#include "battle/units/WeaponBehaviour.h"
 #include "core/EGameEvent.h"
 #include "core/Messenger.h"
 #include "player/fleets/AtkFleet.h"
@@ -51,6 +54,18 @@ std::shared_ptr<Formation> formation(int ships, bool master) {
   f->remainShipCount = ships;
   f->IsMasterMode(master);
   return f;
+}
+
+// A supporting fleet of ship type 1 with the one formation, jumping in at the point.
+std::shared_ptr<BattleSupporter> supporterOf(std::shared_ptr<Formation> slot0, const Vector3& jumpPoint) {
+  auto supporter = std::make_shared<BattleSupporter>();
+  supporter->fleet = std::make_shared<AtkFleet>();
+  auto row = UnitStage::Row();
+  row->type = 1;
+  supporter->fleet->ships.insert(1, row);
+  supporter->fleet->formations = std::make_shared<std::vector<std::shared_ptr<Formation>>>(1, std::move(slot0));
+  supporter->jumpPoints = {jumpPoint};
+  return supporter;
 }
 
 struct JumpStage {
@@ -168,17 +183,45 @@ TEST(FleetJump, TheAutoCombatsThrowInAndASceneTapGoThroughTheCommandsComponent) 
 TEST(FleetJump, ASupporterAnnouncedByTheServerJumpsInUnrecorded) {
   JumpStage s(formation(2, false));
   s.driver->gameObject().AddComponent<BattleCommands>();
-  auto supporter = std::make_shared<BattleSupporter>();
-  supporter->fleet = std::make_shared<AtkFleet>();
-  auto row = UnitStage::Row();
-  row->type = 1;
-  supporter->fleet->ships.insert(1, row);
-  supporter->fleet->formations = std::make_shared<std::vector<std::shared_ptr<Formation>>>(1, formation(2, false));
-  supporter->jumpPoints = {{5, 0, 0}};
-  Messenger::Broadcast(EGameEvent::E_BattleSupport, supporter);
+  Messenger::Broadcast(EGameEvent::E_BattleSupport, supporterOf(formation(2, false), {5, 0, 0}));
   EXPECT_EQ(s.driver->supporters.size(), 1u);
   EXPECT_EQ(BattleSceneBehaviour::Attackers.size(), 2u);
   EXPECT_TRUE(BattleSceneBehaviour::record->actions.empty());
+}
+
+// A supporter brings no colonize ship of its own: in a battle where colonize ships charge,
+// its ships must still leave the jump and take on the defenders by themselves.
+TEST(FleetJump, ASupporterInAColonizeBattleStopsItsJumpAndFights) {
+  for (ColonizeAttackState state : {ColonizeAttackState::ColonizeAttack, ColonizeAttackState::DoubleColonizeAttack}) {
+    SCOPED_TRACE(int(state));
+    JumpStage s(formation(2, false));
+    s.driver->gameObject().AddComponent<BattleCommands>();
+    BattleManager::colonizeState = state;
+    // The attacking colonize ship still charges: the supporter is not its to carry.
+    auto& colonize = s.stage.rig.harness().engine().CreateObject("colonize").AddComponent<ColonizeShipBehaviour>();
+    colonize.isMove = true;
+    BattleSceneBehaviour::attackColonizeShip = &colonize;
+    auto& defender = s.stage.rig.Ship("defender", BattleCamp::Defender, testing_support::PlacedAt(0, 8));
+    Messenger::Broadcast(EGameEvent::E_BattleSupport, supporterOf(formation(1, false), {0, 0, 4}));
+    ASSERT_EQ(BattleSceneBehaviour::Attackers.size(), 1u);
+    auto* ship = dynamic_cast<ShipBehaviour*>(BattleSceneBehaviour::Attackers.front().get());
+    ASSERT_NE(ship, nullptr);
+    ASSERT_GT(ship->m_rig->velocity().magnitude(), ship->MoveSpeed()) << "launched at jump speed";
+    int shotsAtDefender = 0;
+    WeaponBehaviour::launch = [&](const AmmoLaunch& shot) {
+      if (shot.holder.get() == ship && shot.target.get() == &defender) ++shotsAtDefender;
+    };
+
+    s.stage.rig.Steps(100);
+    EXPECT_TRUE(ship->isStopMove) << "it moves by its own AI";
+    EXPECT_EQ(ship->target(), &defender) << "it takes on the defender in its alert range";
+    EXPECT_GT(shotsAtDefender, 0) << "and fires at it";
+    EXPECT_LE(ship->m_rig->velocity().magnitude(), ship->MoveSpeed() * 1.01f) << "the jump is over";
+    EXPECT_LT((ship->transform().position() - defender.transform().position()).magnitude(), 12.0f)
+        << "it stays in the fight";
+    WeaponBehaviour::launch = nullptr;
+    BattleSceneBehaviour::attackColonizeShip = nullptr;
+  }
 }
 
 TEST(FleetJump, TapsThatSendNothing) {

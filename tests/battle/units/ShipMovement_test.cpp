@@ -244,6 +244,9 @@ TEST_F(ShipMovementTest, WhoIsCarriedFromTheStart) {
       // A temporary unit never flies with its colonize ship.
       {ColonizeAttackState::DoubleColonizeAttack, BattleCamp::Attacker, true, true},
       {ColonizeAttackState::ColonizeDefend, BattleCamp::Attacker, false, true},
+      // Nor does a reinforcement, which no colonize ship brought.
+      {ColonizeAttackState::ColonizeAttack, BattleCamp::Reinforcement, false, true},
+      {ColonizeAttackState::DoubleColonizeAttack, BattleCamp::Reinforcement, false, true},
   };
   for (const Case& c : cases) {
     ShipStage local;
