@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/EGameEvent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/template/TemplateBuilder.h"
 #include "player/ColonialOutPut.h"
@@ -55,6 +57,13 @@ class CollectionRig : public activity_tests::ActivityRig {
   plat::Ref<ItemCollection_View> page;
 };
 
+// Whether the page's main button takes taps.
+bool receiveTakesTaps(const ItemCollection_View& page) {
+  const plat::GameObject* receive = page.gameObject().FindChild("Layout/IsDroping/Receive");
+  const auto* collider = receive ? receive->GetComponent<plat::ui::Collider>() : nullptr;
+  return collider && collider->isActiveAndEnabled();
+}
+
 std::vector<std::string> cells(const ItemCollection_Model& model) {
   std::vector<std::string> out;
   for (const auto& cell : model.ArcitleList.items()) {
@@ -94,11 +103,13 @@ TEST(ItemCollection_Model, ACompensationListsBothAmountsOnLandingAndOpensOnlyOnA
 
   CollectionHeard heard;
   const plat::Ref<plat::GameObject> object(rig.page->gameObject());
+  EXPECT_TRUE(receiveTakesTaps(*rig.page));
   model.ExitPage();
   EXPECT_EQ(heard.heard, (std::vector<std::string>{"hide(true)"}));
   Messenger::Broadcast(EGameEvent::E_ResourceCompensation_RSP, false);
   rig.advance(0.5f);
-  EXPECT_NE(object.get(), nullptr) << "the page stays a second";
+  ASSERT_NE(object.get(), nullptr) << "the page stays a second";
+  EXPECT_FALSE(receiveTakesTaps(*rig.page)) << "hidden, and its buttons dead, until it goes";
   rig.advance(0.6f);
   EXPECT_EQ(object.get(), nullptr);
 }

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commerce/activity/InstallActivityScreens.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/TextInput.h"
 #include "proto/Client.pb.h"
 #include "tests/commerce/activity/ActivityRig.h"
@@ -207,6 +211,39 @@ TEST(ExchangeView, TheNumberInputAndTheCountFollowEachOther) {
   view->ExitPage();
   rig.frame();
   EXPECT_EQ(object.get(), nullptr) << "the next opening makes the pop-up anew";
+}
+
+// Whether the pop-up's confirm button takes taps.
+bool sureTakesTaps(const POP_Exchange_View& view) {
+  const plat::GameObject* sure = view.gameObject().FindChild("SureButton");
+  const auto* collider = sure ? sure->GetComponent<plat::ui::Collider>() : nullptr;
+  return collider && collider->isActiveAndEnabled();
+}
+
+TEST(ExchangeView, EveryCloseHidesThePopUpAndTheNextOpeningShowsItAgain) {
+  activity_tests::ActivityRig rig;
+  InstallActivityScreens();
+  rig.startManager();
+  const std::vector<std::pair<const char*, std::function<void(POP_Exchange_View&)>>> closes = {
+      {"a confirm", [](POP_Exchange_View& view) { view.model->SureExchange(); }},
+      {"the festival's answer",
+       [](POP_Exchange_View&) { Messenger::Broadcast(EGameEvent::E_GetOneActivityAward_Rsp, std::string("any")); }},
+      {"the pass's answer", [](POP_Exchange_View&) { Messenger::Broadcast(EGameEvent::E_BattlePass_GetAwards_RSP); }},
+  };
+  const POP_Exchange_View* first = nullptr;
+  for (const auto& [name, close] : closes) {
+    auto* view = dynamic_cast<POP_Exchange_View*>(
+        rig.manager->LoadOtherViewNamed("POP_Exchange", festivalArgs({"9/3"}, {"5"}, "Left:[FFFFFF]10[-]")));
+    ASSERT_NE(view, nullptr) << name;
+    if (!first) first = view;
+    EXPECT_EQ(view, first) << "an open copy is reused";
+    rig.frame();
+    EXPECT_TRUE(sureTakesTaps(*view)) << name;
+    close(*view);
+    rig.frame();
+    EXPECT_FALSE(sureTakesTaps(*view)) << "closed by " << name;
+  }
+  EXPECT_EQ(rig.requests.count(3060, 3), 1u) << "only the confirm sends";
 }
 
 }  // namespace

@@ -136,4 +136,19 @@ TEST_F(AllocateRes, SendingChecksTheMineralAndTheReceiver) {
   EXPECT_FALSE(nobody.UIState());
 }
 
+TEST_F(AllocateRes, ASendOrACancelHidesThePopUpWithItsButtonsAndTheNextOpeningShowsThem) {
+  for (const std::string closer : {"SendButton", "CancelButton"}) {
+    open(250000);
+    ASSERT_TRUE(rig.ui.click(popUpPath_ + "/" + closer)) << closer;
+    const std::size_t sent = rig.requests.count(kHandOverMain, 4);
+    EXPECT_EQ(sent, closer == "SendButton" ? 1u : 0u);
+    EXPECT_FALSE(rig.ui.click(popUpPath_ + "/SendButton")) << "closed by " << closer;
+    EXPECT_FALSE(rig.ui.click(popUpPath_ + "/CancelButton")) << "closed by " << closer;
+    EXPECT_EQ(rig.requests.count(kHandOverMain, 4), sent) << "a closed pop-up sends nothing";
+  }
+  open(250000);
+  EXPECT_TRUE(rig.ui.click(popUpPath_ + "/SendButton")) << "shown again";
+  EXPECT_EQ(rig.requests.count(kHandOverMain, 4), 1u);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/colonize/ColonizeStageScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Collider.h"
 #include "ui/services/ResourcesLoader.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "ui/shell/Dialog_View.h"
@@ -191,6 +192,31 @@ TEST_F(ColonizeFactoryScreen, StatesSetTheViewportsAndTheUpgradeTween) {
   EXPECT_EQ(m.FactoryState(), ColonizeFactory_Model::STATE_NORMAL);
   EXPECT_FLOAT_EQ(view.stageViewportX, 0.22f);
   EXPECT_EQ(rig.selectedUid(), 4) << "the list is filled again on leaving produce mode";
+}
+
+// The embedded upgrade view shows over the screen in the upgrade state only; its exit
+// button leaves that state and hides it again.
+TEST_F(ColonizeFactoryScreen, TheUpgradeViewShowsOnlyInTheUpgradeState) {
+  rig.own(4, 1, 1);
+  rig.open();
+  ColonizeFactory_Model& m = rig.model();
+  plat::GameObject* exit =
+      rig.view().gameObject().FindChild("Layout/UpgradePanel/colonUpgrade_View/LayoutAnchors/Layout/UpgradeGrid/Exit");
+  ASSERT_NE(exit, nullptr);
+  auto shown = [&] {
+    rig.frame();
+    const auto* collider = exit->GetComponent<plat::ui::Collider>();
+    return collider && collider->isActiveAndEnabled();
+  };
+  EXPECT_FALSE(shown()) << "closed when the screen opens";
+  m.Upgrade();
+  ASSERT_EQ(m.FactoryState(), ColonizeFactory_Model::STATE_UPGRADE);
+  EXPECT_TRUE(shown());
+  ASSERT_TRUE(rig.ui.click(*exit));
+  EXPECT_EQ(m.FactoryState(), ColonizeFactory_Model::STATE_NORMAL);
+  EXPECT_FALSE(shown()) << "closed by its exit";
+  m.Produce();
+  EXPECT_FALSE(shown()) << "closed in produce mode";
 }
 
 // The package's stage object hands the stage its pieces when it wakes; parked inactive as

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/guards/GuardManager.h"
 #include "base/turrets/DefenceNotices.h"
 #include "base/turrets/DefenceWiring.h"
@@ -16,6 +21,7 @@
 #include "tests/base/screens/ScreensRig.h"
 #include "tests/support/DefenceTables.h"
 #include "tests/support/SnapshotWriter.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/binding/VisibilityBinding.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UIManager.h"
@@ -246,6 +252,38 @@ TEST_F(TurretOrGuardUpTest, ACancelOnTheMainScreenClosesThePopUp) {
   EXPECT_EQ(turrets().GetTurretUpgradeEvent(41), nullptr);
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(m.listenerCount(), 0u);
+}
+
+// Every close hides the whole pop-up: the upgrade panel of an idle unit and the running
+// upgrade's panel sit beside its content and take no taps once it is closed.
+TEST_F(TurretOrGuardUpTest, EveryCloseLeavesNoButtonOfThePopUpLive) {
+  auto idle = turretCell(3001, 71);
+  auto running = turretCell(3001, 72);
+  upgrading(false, 72, 120);
+  auto tappable = [this](const std::string& part) {
+    rig.frame();
+    plat::GameObject* object = rig.h.engine().Find(std::string(kRoot) + part);
+    const auto* collider = object ? object->GetComponent<plat::ui::Collider>() : nullptr;
+    return collider && collider->isActiveAndEnabled();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> closes = {
+      {"its close event", [] { Messenger::Broadcast(EGameEvent::E_CLOSE_TURRET_OR_GUARD_UP_VIEW); }},
+      {"a panel switch", [this] {
+         rig.manager->Enter(rig.manager->currentTag == UiTag::MainScreen ? UiTag::TurretDeploy : UiTag::MainScreen);
+       }},
+  };
+  for (const auto& [name, close] : closes) {
+    SCOPED_TRACE(name);
+    open(idle, UpModel::TAB_TURRET);
+    EXPECT_TRUE(tappable("UpgradePanel/Upgrade"));
+    close();
+    EXPECT_FALSE(tappable("UpgradePanel/Upgrade"));
+    EXPECT_FALSE(tappable("UpgradePanel/OneBtnUp"));
+    open(running, UpModel::TAB_TURRET);
+    EXPECT_TRUE(tappable("Upgrading/Cancel"));
+    close();
+    EXPECT_FALSE(tappable("Upgrading/Cancel"));
+  }
 }
 
 TEST_F(TurretOrGuardUpTest, TheHourglassLinkFromTheDeploymentScreenNamesTheStageStation) {
