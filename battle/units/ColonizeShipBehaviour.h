@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ShipState.h"
 #include "core/Messenger.h"
@@ -142,7 +143,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // Binds the station (nothing for none); thrusters off, the editor's units, the
   // turrets and the hulks shown, the refineries in the record's shape.
   void init(std::shared_ptr<ColonizeStation> station, bool releaseDredgers);
-  // Switches every thruster below the ship on or off.
+  // Starts or stops every engine flame (Kestrion_Thruster) below the ship.
   void startThruster(bool on);
   // Switches every collider below the ship on or off, but the way-finding hull.
   void setColliderEnable(bool on);
@@ -301,6 +302,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
     Listening& operator=(const Listening&) { return *this; }
   };
   Listening listening_;
+  ThrusterSet thrusters_;
   ShipState currentstate_ = ShipState::Defend;
   bool editModel_ = false;
   bool shapeSendPending_ = false;
