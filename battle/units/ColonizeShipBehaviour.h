@@ -53,7 +53,8 @@ class ColonizeShipEditor {
   // Rebuilds the units 10 lower in z than stored, lowering the stored z by 10.
   virtual void RebuildLowered() = 0;
   // Rebuilds the refinery, ship and guard objects from the station's records (not
-  // lowered); with the flag the refineries send out their dredgers.
+  // lowered), the refineries in the station's shape; with the flag the refineries send
+  // out their dredgers.
   virtual void ShowStationUnits(bool releaseDredgers) = 0;
   // Rebuilds the ship or guard objects from the lists (with `lowered` their stored z 10 lower).
   virtual void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) = 0;
@@ -66,7 +67,8 @@ class ColonizeShipEditor {
   // Hides the stock bars of the refinery objects; switches their dredgers' engine trails.
   virtual void HideRefinesBar() {}
   virtual void SetDredgesEngine(bool /*enable*/) {}
-  // Rebuilds the refinery objects alone from the station's records (not lowered).
+  // Rebuilds the refinery objects alone from the station's records (not lowered), in
+  // the station's shape.
   virtual void InitBuildings(bool /*releaseDredgers*/) {}
   // Empties the editor's undo history.
   virtual void ClearStack() {}
