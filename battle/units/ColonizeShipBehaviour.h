@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Renderer.h"
 
@@ -121,6 +123,12 @@ class ColonizeShipBehaviour : public ColonizeFight {
   plat::Ref<plat::GameObject> attackFlameTran;
   plat::Ref<plat::GameObject> ShipBodyTrans;
   plat::Ref<plat::Animator> m_Animator;
+  // The collision shapes of the attack and the defend shape (set with the template; a
+  // shape without one leaves the collider as it is), and the model's own mesh collider,
+  // found when it wakes, which takes the shape's.
+  std::optional<plat::Bounds> newMesh;
+  std::optional<plat::Bounds> oldMesh;
+  plat::Ref<plat::phys::MeshCollider> currentMesh;
   // Every turret mount under the model, found when it wakes.
   std::vector<plat::Ref<TurretBaseBehaviour>> bases;
   // The defence editor on the model, or none.
@@ -188,8 +196,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void resetALlShipPosition();
 
   // ---- defence range marker (ColonizeShipRange.cpp) ----
-  // The template's fields: "defendRange" (the marker carrying the defence editor) and
-  // "rangeSteps" (numbers; others are a mismatch and skipped).
+  // The template's fields: "defendRange" (the marker carrying the defence editor),
+  // "rangeSteps" (numbers; others are a mismatch and skipped), and "newMesh" and
+  // "oldMesh" (collision shapes: "center" and "size").
   static void ReadTemplate(ColonizeShipBehaviour& model, plat::ui::FieldReader& fields);
   bool DefendMode() const { return editModel_; }
   // Stores the mode and shows or hides the marker.
@@ -244,8 +253,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // The animator's "state", the body at the shape's z and the mounts on its battery; a
   // model without an animator always takes the defend placement.
   void InitAnimationr(ShipState state);
-  // Hangs every mount on the same-named anchor of the shape's battery; a missing anchor
-  // is logged and its mount stays.
+  // Hangs every mount on the same-named anchor of the shape's battery (a missing anchor
+  // is logged and its mount stays); the own mesh collider takes the shape's collision
+  // shape when the template gives one.
   void SetTurretPos(bool attack);
   // Shows the shape's engine flame, hides the other.
   void SetEffect(bool attack);
