@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/phys/Collider.h"
-#include "platform/phys/Rigidbody.h"
 #include "player/Player.h"
 #include "scene/scripts/DebrisBehaviour.h"
 
@@ -38,9 +37,7 @@ void ColonizeShipBehaviour::init(std::shared_ptr<ColonizeStation> station, bool 
   SetRefineState();
 }
 
-void ColonizeShipBehaviour::startThruster(bool on) {
-  for (auto* thruster : gameObject().GetComponentsInChildren<plat::phys::Thruster>(true)) thruster->setEnabled(on);
-}
+void ColonizeShipBehaviour::startThruster(bool on) { thrusters_.Switch(gameObject(), on); }
 
 void ColonizeShipBehaviour::setColliderEnable(bool on) {
   // The way-finding hull stays with the way search.

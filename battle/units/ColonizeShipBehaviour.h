@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/session/station/ColonizeFight.h"
 #include "battle/units/ShipState.h"
 #include "core/Messenger.h"
@@ -22,6 +24,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/math/Bounds.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Renderer.h"
 
@@ -52,7 +55,8 @@ class ColonizeShipEditor {
   // Rebuilds the units 10 lower in z than stored, lowering the stored z by 10.
   virtual void RebuildLowered() = 0;
   // Rebuilds the refinery, ship and guard objects from the station's records (not
-  // lowered); with the flag the refineries send out their dredgers.
+  // lowered), the refineries in the station's shape; with the flag the refineries send
+  // out their dredgers.
   virtual void ShowStationUnits(bool releaseDredgers) = 0;
   // Rebuilds the ship or guard objects from the lists (with `lowered` their stored z 10 lower).
   virtual void fleetsChange(const std::vector<std::shared_ptr<CombatUnit>>& units, bool lowered) = 0;
@@ -65,7 +69,8 @@ class ColonizeShipEditor {
   // Hides the stock bars of the refinery objects; switches their dredgers' engine trails.
   virtual void HideRefinesBar() {}
   virtual void SetDredgesEngine(bool /*enable*/) {}
-  // Rebuilds the refinery objects alone from the station's records (not lowered).
+  // Rebuilds the refinery objects alone from the station's records (not lowered), in
+  // the station's shape.
   virtual void InitBuildings(bool /*releaseDredgers*/) {}
   // Empties the editor's undo history.
   virtual void ClearStack() {}
@@ -118,6 +123,12 @@ class ColonizeShipBehaviour : public ColonizeFight {
   plat::Ref<plat::GameObject> attackFlameTran;
   plat::Ref<plat::GameObject> ShipBodyTrans;
   plat::Ref<plat::Animator> m_Animator;
+  // The collision shapes of the attack and the defend shape (set with the template; a
+  // shape without one leaves the collider as it is), and the model's own mesh collider,
+  // found when it wakes, which takes the shape's.
+  std::optional<plat::Bounds> newMesh;
+  std::optional<plat::Bounds> oldMesh;
+  plat::Ref<plat::phys::MeshCollider> currentMesh;
   // Every turret mount under the model, found when it wakes.
   std::vector<plat::Ref<TurretBaseBehaviour>> bases;
   // The defence editor on the model, or none.
@@ -142,7 +153,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // Binds the station (nothing for none); thrusters off, the editor's units, the
   // turrets and the hulks shown, the refineries in the record's shape.
   void init(std::shared_ptr<ColonizeStation> station, bool releaseDredgers);
-  // Switches every thruster below the ship on or off.
+  // Starts or stops every engine flame (Kestrion_Thruster) below the ship.
   void startThruster(bool on);
   // Switches every collider below the ship on or off, but the way-finding hull.
   void setColliderEnable(bool on);
@@ -185,8 +196,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   void resetALlShipPosition();
 
   // ---- defence range marker (ColonizeShipRange.cpp) ----
-  // The template's fields: "defendRange" (the marker carrying the defence editor) and
-  // "rangeSteps" (numbers; others are a mismatch and skipped).
+  // The template's fields: "defendRange" (the marker carrying the defence editor),
+  // "rangeSteps" (numbers; others are a mismatch and skipped), and "newMesh" and
+  // "oldMesh" (collision shapes: "center" and "size").
   static void ReadTemplate(ColonizeShipBehaviour& model, plat::ui::FieldReader& fields);
   bool DefendMode() const { return editModel_; }
   // Stores the mode and shows or hides the marker.
@@ -241,8 +253,9 @@ class ColonizeShipBehaviour : public ColonizeFight {
   // The animator's "state", the body at the shape's z and the mounts on its battery; a
   // model without an animator always takes the defend placement.
   void InitAnimationr(ShipState state);
-  // Hangs every mount on the same-named anchor of the shape's battery; a missing anchor
-  // is logged and its mount stays.
+  // Hangs every mount on the same-named anchor of the shape's battery (a missing anchor
+  // is logged and its mount stays); the own mesh collider takes the shape's collision
+  // shape when the template gives one.
   void SetTurretPos(bool attack);
   // Shows the shape's engine flame, hides the other.
   void SetEffect(bool attack);
@@ -301,6 +314,7 @@ class ColonizeShipBehaviour : public ColonizeFight {
     Listening& operator=(const Listening&) { return *this; }
   };
   Listening listening_;
+  ThrusterSet thrusters_;
   ShipState currentstate_ = ShipState::Defend;
   bool editModel_ = false;
   bool shapeSendPending_ = false;

@@ -16,6 +16,18 @@ void ColonizeShipBehaviour::ReadTemplate(ColonizeShipBehaviour& model, plat::ui:
     model.rangeSteps.push_back(step.get<float>());
     return true;
   });
+  const auto readMesh = [&fields](std::string_view key, std::optional<plat::Bounds>& out) {
+    if (!fields.has(key)) return;
+    std::optional<plat::ui::FieldReader> mesh = fields.nested(key);
+    if (!mesh) return;
+    plat::Vector3 center;
+    plat::Vector3 size;
+    mesh->read("center", center);
+    mesh->read("size", size);
+    out = plat::Bounds(center, size);
+  };
+  readMesh("newMesh", model.newMesh);
+  readMesh("oldMesh", model.oldMesh);
 }
 
 void ColonizeShipBehaviour::DefendMode(bool on) {

@@ -43,6 +43,7 @@ void ColonizeShipBehaviour::Awake() {
   ColonizeFight::Awake();
   // The way-finding hull: a convex copy of the model's own shape, off except inside a
   // unit's way search around the ship.
+  currentMesh = plat::Ref<plat::phys::MeshCollider>(gameObject().GetComponent<plat::phys::MeshCollider>());
   const std::optional<plat::Bounds> shape = hullShape(gameObject());
   auto& way = gameObject().AddComponent<plat::phys::MeshCollider>();
   if (shape) way.setMeshBounds(*shape);
@@ -156,6 +157,9 @@ void ColonizeShipBehaviour::SetTurretPos(bool attack) {
     mount->transform().setLocalPosition(plat::Vector3::zero);
     mount->transform().setLocalRotation(plat::Quaternion::identity);
   }
+  const std::optional<plat::Bounds>& mesh = attack ? newMesh : oldMesh;
+  plat::phys::MeshCollider* own = currentMesh.get();
+  if (mesh && own) own->setMeshBounds(*mesh);
 }
 
 void ColonizeShipBehaviour::SetEffect(bool attack) {

@@ -224,7 +224,6 @@ void ShipBehaviour::RemapReferences(const plat::CloneMap& map) {
   map.Remap(shipAlertMark);
   for (auto& trail : engines) map.Remap(trail);
   for (auto& trail : trailRenderers_) map.Remap(trail);
-  for (auto& thruster : thrusters_) map.Remap(thruster);
 }
 
 ColonizeShipBehaviour* ShipBehaviour::ownColonizeShip() const {

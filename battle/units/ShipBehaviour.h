@@ -175,7 +175,7 @@ class ShipBehaviour : public ArmerBehavior {
   void C_Destroy() override;
   // The physics-step hook: the life bar's, then the warning flash and the glide.
   void FixedUpdate() override;
-  // A copy moves its own body, flames, trails and thrusters.
+  // A copy moves its own body, flames and trails; its thrusters it finds itself.
   void RemapReferences(const plat::CloneMap& map) override;
 
  private:
@@ -201,8 +201,7 @@ class ShipBehaviour : public ArmerBehavior {
   bool playWarningEffect_ = false;
   bool trailsFound_ = false;
   std::vector<plat::Ref<plat::TrailRenderer>> trailRenderers_;
-  bool thrustersFound_ = false;
-  std::vector<plat::Ref<Kestrion_Thruster>> thrusters_;
+  ThrusterSet thrusters_;
   // The E_AllShipChange registration; a copy of the ship starts without one.
   struct OwnHandle {
     OwnHandle() = default;

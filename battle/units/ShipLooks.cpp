@@ -106,25 +106,9 @@ void ShipBehaviour::HideLinker() {
   }
 }
 
-const std::vector<plat::Ref<Kestrion_Thruster>>& ShipBehaviour::thrusters() {
-  if (!thrustersFound_) {
-    thrustersFound_ = true;
-    for (auto* thruster : gameObject().GetComponentsInChildren<Kestrion_Thruster>(true)) thrusters_.emplace_back(thruster);
-  }
-  return thrusters_;
-}
+const std::vector<plat::Ref<Kestrion_Thruster>>& ShipBehaviour::thrusters() { return thrusters_.Of(gameObject()); }
 
-void ShipBehaviour::startThruster(bool on) {
-  for (const auto& thruster : thrusters()) {
-    Kestrion_Thruster* live = thruster.get();
-    if (!live) continue;
-    if (on) {
-      live->StartThruster();
-    } else {
-      live->StopThruster();
-    }
-  }
-}
+void ShipBehaviour::startThruster(bool on) { thrusters_.Switch(gameObject(), on); }
 
 void ShipBehaviour::changeEngineColor(plat::GameObject& root, const plat::Color& colour) {
   if (auto* particles = root.GetComponent<plat::ParticleSystem>()) particles->startColor = colour;

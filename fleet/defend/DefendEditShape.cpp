@@ -83,6 +83,7 @@ void DefendEditShape::ShowStationUnits(bool releaseDredgers) {
   if (!editor || !model || !model->colonizeStation) return;
   ColonizeStation& station = *model->colonizeStation;
   InitEditorBuildings(*editor, model->gameObject(), station, false, releaseDredgers);
+  model->SetRefineState();
   editor->fleetsChange(station.fleets, false);
   editor->GuardsChange(station.guards, false);
 }
@@ -126,6 +127,7 @@ void DefendEditShape::InitBuildings(bool releaseDredgers) {
   ColonizeShipBehaviour* model = model_.get();
   if (!editor || !model || !model->colonizeStation) return;
   InitEditorBuildings(*editor, model->gameObject(), *model->colonizeStation, false, releaseDredgers);
+  model->SetRefineState();
 }
 
 void DefendEditShape::ClearStack() {

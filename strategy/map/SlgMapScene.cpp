@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
@@ -81,7 +82,14 @@ void RegisterMapComponents() {
     if (f.has("def")) f.read("def", m.def);
     if (f.has("fortress")) f.read("fortress", m.fortress);
   });
-  TemplateRegistry::Register<FortressScale>("FortressScale");
+  TemplateRegistry::Register<FortressScale>("FortressScale", [](FortressScale& s, plat::ui::FieldReader& f) {
+    f.read("trf", s.trf);
+    f.read("self", s.self);
+    f.read("enermy", s.enermy);
+    f.read("common", s.common);
+    f.read("change", s.change);
+    f.read("ani", s.ani);
+  });
   TemplateRegistry::Register<RadarInfoUI>("RadarInfoUI");
   TemplateRegistry::Register<take_Fortress>("take_Fortress");
   TemplateRegistry::Register<SlgArrows>("SlgArrows");

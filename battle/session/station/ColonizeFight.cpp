@@ -179,6 +179,7 @@ ColonizeFight* ColonizeFightFactory::CreateForFight(const std::shared_ptr<Coloni
   fight.isMove = true;
   if (auto* body = object.GetComponent<plat::phys::Rigidbody>()) body->setConstraints(plat::phys::kFreezeAll);
   fight.record = station;
+  fight.startThruster(false);
   fight.setBattleCamp(isAttack ? BattleCamp::Attacker : BattleCamp::Defender);
 
   const plat::Ref<plat::GameObject> root(parent);

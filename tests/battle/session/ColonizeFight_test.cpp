@@ -18,6 +18,7 @@
 #include "battle/units/ColonizeShipBehaviour.h"
 #include "player/fleets/CombatUnit.h"
 #include "tests/battle/factories/UnitModels.h"
+#include "tests/battle/units/ColonizeShipRig.h"
 #include "tests/battle/units/RecordingRefinery.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RequestRecorder.h"
@@ -80,6 +81,20 @@ TEST(ColonizeFight, AStationMakesItsPlacedShipsAndTurretsAndFindsThemByUidAndSlo
   EXPECT_EQ(fight->findShip(6), nullptr) << "only an active ship is found";
 
   EXPECT_EQ(ColonizeFightFactory::CreateForFight(nullptr, nullptr, {}, shipOf, false), nullptr);
+}
+
+TEST(ColonizeFight, ThePackagesStationFightsWithItsEngineFlameOut) {
+  colonize_ship_testing::ColonizeShipStage stage;
+  stage.station->path = "colonizeShip_1";
+  stage.station->life = 4000.0f;
+  for (const bool isAttack : {true, false}) {
+    SCOPED_TRACE(isAttack ? "attacker" : "defender");
+    ColonizeFight* fight = ColonizeFightFactory::CreateForFight(stage.station, nullptr, {0, 0, 10}, {}, isAttack);
+    ASSERT_NE(fight, nullptr);
+    plat::GameObject* flame = fight->gameObject().FindChild("engine/effect");
+    ASSERT_NE(flame, nullptr);
+    EXPECT_FALSE(flame->activeSelf());
+  }
 }
 
 // A refinery's own behaviour as the base gives it: a fighting unit of the refinery kind.

@@ -6,6 +6,8 @@
 #include "tests/battle/units/ColonizeShipRig.h"
 #include "core/tables/rows/ColonizeStation.h"
 #include "platform/core/GameObject.h"
+#include "platform/phys/Collider.h"
+#include "platform/ui/template/TemplateRegistry.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/LogCapture.h"
 #include "ui/services/ResourcesLoader.h"
@@ -61,6 +63,28 @@ TEST(ColonizeShipModel, InitStateTakesTheShapeOfTheBattleOrTheRecord) {
     }
     BattleManager::shareColoMsg.reset();
   }
+}
+
+// The package model's own mesh collider takes the collision shape of the shape it shows;
+// a shape the template gives none leaves the collider as it was.
+TEST(ColonizeShipModel, TheOwnColliderTakesTheCollisionShapeOfTheShape) {
+  ColonizeShipStage stage;
+  using plat::ui::TemplateRegistry;
+  TemplateRegistry::Register<ColonizeShipBehaviour>("ColonizeShipBehaviour", ColonizeShipBehaviour::ReadTemplate);
+  if (!TemplateRegistry::Has("MeshCollider")) TemplateRegistry::Register<plat::phys::MeshCollider>("MeshCollider");
+  ColonizeShipBehaviour& model = stage.Model();
+  ASSERT_TRUE(model.newMesh && model.oldMesh);
+  EXPECT_NE(model.newMesh->size(), model.oldMesh->size());
+  ASSERT_TRUE(model.currentMesh);
+  EXPECT_NE(model.currentMesh.get(), static_cast<plat::phys::Collider*>(model.findWayCollider.get()));
+  EXPECT_TRUE(model.currentMesh->meshBounds() == *model.oldMesh) << "a defend record";
+  model.SetCurrentState(ShipState::Attack);
+  EXPECT_TRUE(model.currentMesh->meshBounds() == *model.newMesh);
+  model.SetCurrentState(ShipState::Defend);
+  EXPECT_TRUE(model.currentMesh->meshBounds() == *model.oldMesh);
+  model.newMesh.reset();
+  model.SetCurrentState(ShipState::Attack);
+  EXPECT_TRUE(model.currentMesh->meshBounds() == *model.oldMesh);
 }
 
 // The scripted battle's outpost takes its shape as the colonize ship does: each mount

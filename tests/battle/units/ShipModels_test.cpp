@@ -10,6 +10,7 @@
 #include "battle/behaviours/Kestrion_Thruster.h"
 #include "battle/factories/ShipBehaviorFactory.h"
 #include "battle/factories/UnitComponents.h"
+#include "battle/units/ColonizeShipBehaviour.h"
 #include "battle/units/FightBehavior.h"
 #include "battle/units/GuardBehaviour.h"
 #include "battle/units/ShipBehaviour.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/res/Package.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/ColonizeShipModel.h"
 #include "tests/support/PackageMaterials.h"
 #include "tests/support/UnitTables.h"
 #include "ui/services/TemplateFiles.h"
@@ -77,6 +79,21 @@ TEST_F(ShipModelsTest, TheHullsLooksSwitchItsThruster) {
   EXPECT_FALSE(ship->thrusters()[0]->Frame()->activeSelf());
   ship->startThruster(true);
   EXPECT_TRUE(ship->thrusters()[0]->Frame()->activeSelf());
+}
+
+// The colonize ship's flame is its engine's "effect", not the shape flames under its own "effect".
+TEST_F(ShipModelsTest, TheColonizeShipSwitchesItsEngineFlame) {
+  testing_support::RegisterColonizeShipModel();
+  plat::GameObject& hull = load("colonizeShip_1");
+  auto* ship = hull.GetComponent<ColonizeShipBehaviour>();
+  ASSERT_NE(ship, nullptr);
+  plat::GameObject* flame = hull.FindChild("engine/effect");
+  ASSERT_NE(flame, nullptr);
+  ship->startThruster(false);
+  EXPECT_FALSE(flame->activeSelf());
+  EXPECT_TRUE(hull.FindChild("effect")->activeSelf()) << "the shape flames are the shape's";
+  ship->startThruster(true);
+  EXPECT_TRUE(flame->activeSelf());
 }
 
 TEST_F(ShipModelsTest, TheStarShipsPilotFindsItsShipBodyAndEngines) {

@@ -6,7 +6,9 @@
 #include "battle/units/ShipBehaviour.h"
 #include "core/tables/rows/Refinery.h"
 #include "fleet/defend/DefendEditBehaviour.h"
+#include "fleet/defend/DefendEditShape.h"
 #include "player/fleets/CombatUnit.h"
+#include "platform/phys/Collider.h"
 #include "tests/support/DefendScreenRig.h"
 
 namespace {
@@ -43,6 +45,39 @@ TEST(DefendEditStage, TheStageRebuildsThePlacedUnitsFromTheStationInDefendMode) 
   EXPECT_EQ(editor->BuildUnits[0]->transform().localPosition(), plat::Vector3(0, 0, 15));
   EXPECT_EQ(editor->nowPopnum, 1 + 2 + 2);
   EXPECT_TRUE(editor->stepStack.empty());
+}
+
+// Every use that rebuilds the editor's refineries stands them in the station's shape (its
+// box takes the attack footprint), on a fresh copy and on one put back to the pool.
+TEST(DefendEditStage, RebuiltRefineriesStandInTheStationsShape) {
+  DefendScreenRig rig;
+  rig.station->colonizeState = 1;
+  auto refine = std::static_pointer_cast<RefineBuilding>(rig.tables->buildingSample.getInstance(DefendScreenRig::kCrystalRefinery));
+  refine->positionZ = 15;
+  rig.station->buildings = {{31, refine}};
+
+  using Use = ColonizeShipBehaviour* (*)(const std::shared_ptr<ColonizeStation>&);
+  const std::pair<const char*, Use> uses[] = {
+      {"refinery", &ColonizeStageBehaviour::CreateForRefine},
+      {"own-ship view", &ColonizeStageBehaviour::ChangeModelWithSelfCamera2},
+      {"defence editor", &ColonizeStageBehaviour::CreateForDefendEdit},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [use, make] : uses) {
+      SCOPED_TRACE(std::string(use) + (round ? ", reused copy" : ", fresh copy"));
+      ColonizeStageBehaviour::ShowStage(false);
+      ColonizeShipBehaviour* model = make(rig.station);
+      ASSERT_NE(model, nullptr);
+      auto* shape = dynamic_cast<DefendEditShape*>(model->defendEdit.get());
+      ASSERT_NE(shape, nullptr);
+      DefendEditBehaviour* editor = shape->Editor();
+      ASSERT_NE(editor, nullptr);
+      ASSERT_EQ(editor->BuildUnits.size(), 1u);
+      EXPECT_FLOAT_EQ(editor->BuildUnits[0]->gameObject().GetComponent<plat::phys::BoxCollider>()->size().x, 0.6f);
+      ColonizeStageBehaviour::HideStage(false);
+      rig.frame();
+    }
+  }
 }
 
 }  // namespace
