@@ -15,6 +15,7 @@
 #include "player/map/Slg.h"
 #include "strategy/map/FortressScale.h"
 #include "strategy/map/SlgArmyMarch.h"
+#include "strategy/map/SlgCellViews.h"
 #include "strategy/map/SlgMapunitControl.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/MapSceneRig.h"
