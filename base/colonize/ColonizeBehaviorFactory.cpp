@@ -42,7 +42,8 @@ ColonizeShipBehaviour* ColonizeBehaviorFactory::Create(const std::shared_ptr<Col
   object->transform().setLocalPosition(plat::Vector3::zero);
   object->transform().setLocalRotation(plat::Quaternion::identity);
   object->transform().setLocalScale(plat::Vector3::one);
-  model->init(station, false);
+  // Bound only: each use prepares the content it shows.
+  model->colonizeStation = station;
   model->InitState();
   // The range marker shows only in the defence editor, which turns it on itself.
   model->DefendMode(false);

@@ -28,7 +28,8 @@ class ColonizeBehaviorFactory {
   static constexpr float kEquipIdealDistance = 3.75f;
 
   // A pooled model of the station's template (its path) under the parent at its origin,
-  // frozen, bound to the station in its shape and skin, the model in focus (current),
+  // frozen, bound to the station in its shape and skin with nothing around it (no
+  // turrets, units or hulks: each use prepares its own), the model in focus (current),
   // its orbit settings on the preset view. Null, with the error "loadInstance is null="
   // and the path, when it cannot be rented; null for no station.
   static ColonizeShipBehaviour* Create(const std::shared_ptr<ColonizeStation>& station,

@@ -186,6 +186,36 @@ TEST(DredgerHulks, CollectsAHulkAtZeroThenTakesTheNextUnlockedOne) {
   EXPECT_EQ(dredger.targetHulk.get(), &far);
 }
 
+// The package's hulk models drift for minutes before a run sends the dredger: each stays
+// near where it was placed, and the dredger still reaches and mines it.
+TEST(DredgerHulks, MinesAPackageHulkThatDriftedForMinutes) {
+  for (const char* model : {"debris_s", "debris_m", "debris_l"}) {
+    for (std::uint32_t seed : {1u, 4u}) {
+      SCOPED_TRACE(std::string(model) + " seed " + std::to_string(seed));
+      DredgerStage stage;
+      const plat::Vector3 placed{0.5f, 0.2f, 1.0f};
+      plat::Ref<DebrisBehaviour> hulk(stage.PackageHulkAt(model, placed, 2));
+      DredgerBehaviour& dredger = stage.Dredger();
+      dredger.CollectHulkMode = true;
+      stage.collecting = false;
+      plat::Random drift(seed);
+      DebrisBehaviour::random = &drift;
+      stage.harness().advance(300.0f);
+      EXPECT_LT(plat::Vector3::Distance(hulk->transform().position(), placed), 2.0f) << "the hulk stays around the ship";
+
+      stage.collecting = true;
+      float waited = 0.0f;
+      while (hulk.get() && waited < 60.0f) {
+        stage.harness().advance(0.5f);
+        waited += 0.5f;
+      }
+      DebrisBehaviour::random = nullptr;
+      EXPECT_FALSE(hulk.get()) << "the dredger mined it within a minute";
+      EXPECT_EQ(stage.collected.size(), 1u);
+    }
+  }
+}
+
 TEST(DredgerHulks, ALockedHulkIsNeverPickedTwice) {
   DredgerStage stage;
   DebrisBehaviour& hulk = stage.HulkAt({0, 0, 0.8f}, 5);

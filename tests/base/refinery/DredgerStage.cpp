@@ -32,12 +32,18 @@ DredgerStage::DredgerStage(double uptime) : rig_(std::make_unique<BattleRig>(upt
           body.setDrag(drag);
         });
   }
+  // The hulk models' parts, bare: their template values beyond the body are the defaults.
+  if (!plat::ui::TemplateRegistry::Has("SphereCollider")) {
+    plat::ui::TemplateRegistry::Register<plat::phys::SphereCollider>("SphereCollider");
+  }
+  if (!plat::ui::TemplateRegistry::Has("DebrisBehaviour")) plat::ui::TemplateRegistry::Register<DebrisBehaviour>("DebrisBehaviour");
   ResourcesLoader::Hooks hooks;
   hooks.source = [](std::string_view path) -> ResourcesLoader::TemplatePtr {
     static const auto dredger = PackageTemplateOrNone(DredgerBehaviour::kTemplate);
     static const auto refinery = PackageTemplateOrNone(kRefineryTemplate);
     if (path == DredgerBehaviour::kTemplate) return dredger;
-    return path == kRefineryTemplate ? refinery : nullptr;
+    if (path == kRefineryTemplate) return refinery;
+    return path.starts_with("debris_") ? PackageTemplateOrNone(path) : nullptr;
   };
   hooks.inBattleScene = [] { return BattleManager::sceneState != BattleState::BATTLE_END; };
   ResourcesLoader::SetHooks(hooks);
@@ -94,19 +100,34 @@ Asteroid& DredgerStage::AsteroidAt(const plat::Vector3& position, std::int32_t h
 }
 
 DebrisBehaviour& DredgerStage::HulkAt(const plat::Vector3& position, std::int32_t hp) {
+  auto& object = harness().engine().CreateObject("hulk" + std::to_string(shownShip().debrisList.size()));
+  object.transform().setPosition(position);
+  object.AddComponent<plat::phys::SphereCollider>().setRadius(0.2f);
+  auto& hulk = object.AddComponent<DebrisBehaviour>();
+  hulk.isMove = false;
+  return placeHulk(hulk, hp);
+}
+
+DebrisBehaviour& DredgerStage::PackageHulkAt(std::string_view name, const plat::Vector3& position, std::int32_t hp) {
+  plat::GameObject* object = ResourcesLoader::loadInstance(name, position, plat::Quaternion::identity).get();
+  DebrisBehaviour* hulk = object ? object->GetComponent<DebrisBehaviour>() : nullptr;
+  if (!hulk) throw std::runtime_error("no hulk template " + std::string(name));
+  return placeHulk(*hulk, hp);
+}
+
+ColonizeShipBehaviour& DredgerStage::shownShip() {
   if (!colonizeShip_.get()) {
     auto& ship = harness().engine().CreateObject("colonizeShip");
     ship.transform().setPosition({0, 0, -50});
     colonizeShip_ = ship.AddComponent<ColonizeShipBehaviour>();
     ColonizeShipBehaviour::current = colonizeShip_;
   }
-  auto& object = harness().engine().CreateObject("hulk" + std::to_string(colonizeShip_->debrisList.size()));
-  object.transform().setPosition(position);
-  object.AddComponent<plat::phys::SphereCollider>().setRadius(0.2f);
-  auto& hulk = object.AddComponent<DebrisBehaviour>();
-  hulk.isMove = false;
+  return *colonizeShip_;
+}
+
+DebrisBehaviour& DredgerStage::placeHulk(DebrisBehaviour& hulk, std::int32_t hp) {
   hulk.hulk.HP = hp;
-  colonizeShip_->debrisList.emplace_back(object);
+  shownShip().debrisList.emplace_back(hulk.gameObject());
   return hulk;
 }
 

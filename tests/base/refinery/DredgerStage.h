@@ -35,6 +35,9 @@ class DredgerStage {
   Asteroid& AsteroidAt(const plat::Vector3& position, std::int32_t hp);
   // A hulk of the shown colonize ship (made on first use), not drifting.
   DebrisBehaviour& HulkAt(const plat::Vector3& position, std::int32_t hp);
+  // A hulk of the shown colonize ship from the package's hulk model ("debris_s", ...),
+  // drifting as the model says.
+  DebrisBehaviour& PackageHulkAt(std::string_view name, const plat::Vector3& position, std::int32_t hp);
   // A defending ship of the battle's colonize ship, with a small box.
   TestShip& FightShip(const std::string& name, const plat::Vector3& position, float lifeShare);
 
@@ -49,6 +52,9 @@ class DredgerStage {
   void Steps(int count);
 
  private:
+  ColonizeShipBehaviour& shownShip();
+  DebrisBehaviour& placeHulk(DebrisBehaviour& hulk, std::int32_t hp);
+
   std::unique_ptr<BattleRig> rig_;
   plat::Ref<plat::GameObject> home_;
   plat::Ref<ColonizeShipBehaviour> colonizeShip_;
