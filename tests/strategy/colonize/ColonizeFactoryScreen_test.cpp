@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/binding/Visibility.h"
 #include "ui/services/ResourcesLoader.h"
+#include "ui/services/binding/PlexoUtils.h"
 #include "tests/strategy/colonize/FactoryRig.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/ShellServices.h"
@@ -217,6 +219,32 @@ TEST_F(ColonizeFactoryScreen, TheUpgradeViewShowsOnlyInTheUpgradeState) {
   EXPECT_FALSE(shown()) << "closed by its exit";
   m.Produce();
   EXPECT_FALSE(shown()) << "closed in produce mode";
+}
+
+// Under the client's visibility rules the closed view's upgrade button, whose own binding
+// follows the station, stays hidden with the view.
+TEST_F(ColonizeFactoryScreen, TheClosedViewsUpgradeButtonStaysHiddenWhenTheStationChanges) {
+  struct ClientRules {
+    ClientRules() : previous(plat::ui::SetVisibilityApplier({})) { PlexoUtils::InstallVisibilityRules(); }
+    ~ClientRules() { plat::ui::SetVisibilityApplier(std::move(previous)); }
+    plat::ui::VisibilityApplier previous;
+  } rules;
+  rig.own(4, 1, 1);
+  rig.open();
+  ColonizeFactory_Model& m = rig.model();
+  plat::GameObject* sure = rig.view().gameObject().FindChild("Layout/UpgradePanel/UpgradeBtn");
+  ASSERT_NE(sure, nullptr);
+  const auto tappable = [&] {
+    rig.frame();
+    const auto* collider = sure->GetComponent<plat::ui::Collider>();
+    return collider && collider->isActiveAndEnabled();
+  };
+  EXPECT_FALSE(tappable());
+  m.UpgradableProperty.set(false);
+  m.UpgradableProperty.set(true);
+  EXPECT_FALSE(tappable()) << "no upgrade from the closed view";
+  m.Upgrade();
+  EXPECT_TRUE(tappable()) << "the open view offers it";
 }
 
 // The package's stage object hands the stage its pieces when it wakes; parked inactive as

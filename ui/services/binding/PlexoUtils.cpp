@@ -70,8 +70,20 @@ void PlexoUtils::SetPlexoVisible(plat::GameObject* object, bool visible) {
   }
 }
 
+bool PlexoUtils::HiddenAbove(const plat::GameObject& object) {
+  for (const plat::GameObject* node = object.parent(); node; node = node->parent()) {
+    for (const plat::ui::VisibilityBinding* above : node->GetComponents<plat::ui::VisibilityBinding>()) {
+      if (!above->ObjectVisible()) return true;
+    }
+  }
+  return false;
+}
+
 void PlexoUtils::InstallVisibilityRules() {
-  plat::ui::SetVisibilityApplier([](plat::GameObject& object, bool visible) { SetVisible(&object, visible); });
+  // A binding that shows its object under a hidden one leaves it hidden, as an
+  // inactive parent would; the parent's showing brings it back.
+  plat::ui::SetVisibilityApplier(
+      [](plat::GameObject& object, bool visible) { SetVisible(&object, visible && !HiddenAbove(object)); });
 }
 
 std::string PlexoUtils::LocalizeFormat(std::string_view text) {

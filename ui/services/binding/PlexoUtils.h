@@ -37,8 +37,11 @@ class PlexoUtils {
   // as the nearest visibility binding above it does (shown when there is none), so a
   // cell filled under a hidden tab stays hidden.
   static void SetCellContext(plat::GameObject& cell, std::shared_ptr<plat::bind::Context> context);
-  // Makes the binding layer's visibility bindings apply themselves through SetVisible.
+  // Makes the binding layer's visibility bindings apply themselves through SetVisible,
+  // never showing an object that a binding above it hides.
   static void InstallVisibilityRules();
+  // Whether a visibility binding on an object above this one hides it.
+  static bool HiddenAbove(const plat::GameObject& object);
 
   // "$key$" replaced by the key's localised text, "$$" by "$"; a lone "$" ends the text.
   static std::string LocalizeFormat(std::string_view text);
