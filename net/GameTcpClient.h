@@ -93,6 +93,9 @@ class GameTcpClient {
   // Requests waiting behind the write in flight.
   std::size_t queuedRequests() const { return sendQueue_.waiting(); }
   bool writeInFlight() const { return sendQueue_.inFlight(); }
+  // Requests written whole to any connection so far: a test's server barrier waits
+  // until it has read as many.
+  std::size_t requestsWritten() const { return sendQueue_.written(); }
   // Received messages not yet dispatched.
   std::size_t receivedMessages() const;
 

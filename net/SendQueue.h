@@ -20,6 +20,8 @@ class SendQueue {
 
   bool inFlight() const { return current_.has_value(); }
   std::size_t waiting() const { return waiting_.size(); }
+  // Requests written whole since the queue was made (dropped ones not counted).
+  std::size_t written() const { return written_; }
 
   // Puts a request behind the write in flight.
   void enqueue(NetSendData request) { waiting_.push_back(std::move(request)); }
@@ -32,8 +34,11 @@ class SendQueue {
   // Writes more of the write in flight. True once all its bytes are written.
   // An error drops the write and is returned through `error`.
   bool advance(const Writer& write, std::string& error);
-  // Forgets the write in flight.
-  void finish() { current_.reset(); }
+  // Forgets the write in flight, which was written whole.
+  void finish() {
+    if (current_) ++written_;
+    current_.reset();
+  }
 
   void clear();
 
@@ -46,6 +51,7 @@ class SendQueue {
 
   std::optional<InFlight> current_;
   std::deque<NetSendData> waiting_;
+  std::size_t written_ = 0;
 };
 
 }  // namespace Corvane::Net

@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/hub/LoopbackHubRig.h"
+#include "tests/support/AnsweredPump.h"
 #include "tests/support/CorpsRecords.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/MapWarScript.h"
@@ -89,15 +90,13 @@ class SeasonWire {
     for (int round = 0; round < kMostFrames; ++round) {
       rig_.frame();
       noteShownPanel();
-      if (!pumpUntil([this] { return !connection().writeInFlight() && connection().queuedRequests() == 0; }) ||
-          !rig_.server.waitIdle()) {
+      const std::size_t before = replies_;
+      if (!testing_support::pumpUntilQuiet(connection(), rig_.server, replies_,
+                                           [this](const auto& done) { return pumpUntil(done); })) {
         return false;
       }
-      const std::size_t answered = rig_.server.framesSent();
-      const bool allApplied = replies_ == answered;
-      if (!allApplied && !pumpUntil([&] { return replies_ == answered; })) return false;
       noteShownPanel();
-      if (allApplied) return true;
+      if (replies_ == before) return true;
     }
     return false;
   }

@@ -237,9 +237,12 @@ void ScriptedServer::serve() {
   }
 }
 
-bool ScriptedServer::waitIdle(std::chrono::milliseconds limit) const {
-  const auto idle = [this] {
+bool ScriptedServer::waitIdle(std::chrono::milliseconds limit) const { return waitIdle(0, limit); }
+
+bool ScriptedServer::waitIdle(std::size_t requests, std::chrono::milliseconds limit) const {
+  const auto idle = [this, requests] {
     if (busy_ || !pushes_.empty()) return false;  // a push not yet sent is work to come
+    if (requestsRead_.load() < requests) return false;
     pollfd pending{listener_, POLLIN, 0};
     if (::poll(&pending, 1, 0) > 0) return false;
     for (const auto& c : connections_) {
@@ -291,6 +294,7 @@ bool ScriptedServer::readFrom(Connection& c) {
     const auto begin = c.pending.begin() + static_cast<std::ptrdiff_t>(at + kHeaderBytes);
     std::vector<std::uint8_t> payload(begin, begin + length);
     at += kHeaderBytes + length;
+    ++requestsRead_;
     open = handle(c, std::move(payload));
   }
   c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(at));

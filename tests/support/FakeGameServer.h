@@ -89,6 +89,12 @@ class ScriptedServer {
   // Waits until every byte that clients have sent has been read and answered
   // and no connection waits to be accepted; false when the limit passes.
   bool waitIdle(std::chrono::milliseconds limit = kWait) const;
+  // Waits until at least `requests` whole requests have been read, then as waitIdle: a
+  // request the client has written can still be on its way through the loopback when
+  // waitIdle looks, most often on a loaded machine.
+  bool waitIdle(std::size_t requests, std::chrono::milliseconds limit = kWait) const;
+  // Whole requests read from clients so far.
+  std::size_t requestsRead() const { return requestsRead_.load(); }
 
   // The reply frame: 32-bit length, 16-bit id, body.
   static Frame reply(std::int16_t id, std::span<const std::uint8_t> body = {});
@@ -119,6 +125,7 @@ class ScriptedServer {
   std::atomic<bool> stopping_{false};
   std::atomic<std::size_t> accepted_{0};
   std::atomic<std::size_t> framesSent_{0};
+  std::atomic<std::size_t> requestsRead_{0};
 
   mutable std::mutex mutex_;
   mutable std::condition_variable arrived_;

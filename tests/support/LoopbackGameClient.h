@@ -17,6 +17,7 @@
 #include "net/GameTcpClient.h"
 #include "player/GameRequests.h"
 #include "player/Player.h"
+#include "tests/support/AnsweredPump.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/HexBytes.h"
 
@@ -83,17 +84,15 @@ class LoopbackGameClient {
     return pumpUntil([this] { return !client_.writeInFlight() && client_.queuedRequests() == 0; });
   }
 
-  // Runs one frame, then pumps until every request is out, the server has answered
-  // each and each answer was applied, one frame more after each round of answers;
-  // false when a wait ran out.
+  // Runs one frame, then pumps until the wire is quiet (tests/support/AnsweredPump.h),
+  // one frame more after each round that applied answers; false when a wait ran out.
   template <class StepFrame>
   bool settle(const ScriptedServer& server, const StepFrame& frame) {
     for (;;) {
       frame();
-      if (!sendAll() || !server.waitIdle()) return false;
-      const std::size_t answered = server.framesSent();
-      if (applied_ == answered) return true;
-      if (!pumpUntil([&] { return applied_ == answered; })) return false;
+      const std::size_t before = applied_;
+      if (!pumpUntilQuiet(client_, server, applied_, [this](const auto& done) { return pumpUntil(done); })) return false;
+      if (applied_ == before) return true;
     }
   }
   // Settles frame after frame until the condition holds; false when a wait ran out
