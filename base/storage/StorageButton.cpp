@@ -12,6 +12,5 @@ StorageButton::StorageButton() {
 }
 
 void StorageButton::PlayEffect(std::string_view name) const {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && itemObject) effects->ShowTemporaryEffect(name, itemObject->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt(name, itemObject.get());
 }

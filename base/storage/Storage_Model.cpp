@@ -229,8 +229,7 @@ void Storage_Model::OnFinished() {
   const char* effect = event->crystal >= 1 ? "UI_Eff_mine_transform_1"
                        : event->metal >= 1  ? "UI_Eff_mine_transform_2"
                                             : nullptr;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effect && effects) effects->ShowTemporaryEffect(effect, {});
+  if (effect) UIEffectManager::ShowTemporaryEffectAtCentre(effect);
   SoundKit::playSound("SE_button_finish");
   FinishStep();
 }

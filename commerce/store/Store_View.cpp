@@ -241,9 +241,7 @@ void Store_Model::ChangeViewToItem(std::int16_t sid) {
   TimeEventManager::Instance().DelyAction(0.5f, [this, alive, position] {
     if (!alive.get() || !storeIsCurrent()) return;
     const StoreItemData* marked = ItemList.ptrAt(static_cast<std::size_t>(position));
-    const plat::GameObject* at = marked ? marked->itemObject.get() : nullptr;
-    UIEffectManager* effects = UIEffectManager::Instance();
-    if (at && effects) effects->ShowTemporaryEffect("UI_Eff_once_bluemap_down 1", at->transform().position());
+    UIEffectManager::ShowTemporaryEffectAt("UI_Eff_once_bluemap_down 1", marked ? marked->itemObject.get() : nullptr);
   });
 }
 

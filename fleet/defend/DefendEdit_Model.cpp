@@ -51,15 +51,13 @@ void ColFormationListItem::Refresh(const ColFormationInfo* info) {
 }
 
 void ColFormationListItem::OnClickSave() {
-  const auto& dialog = DefendManager::notices.dialog;
-  if (!dialog) return;
   // The dialog may outlive the slot list: it reaches the slot only while it lives.
   plat::bind::Handle<plat::bind::Context> self = handle();
-  dialog(plat::ui::Localization::Get("Is_Covering_formation"), [self] {
+  DefendManager::Confirm(plat::ui::Localization::Get("Is_Covering_formation"), [self] {
     auto* slot = static_cast<ColFormationListItem*>(self.get());
     if (!slot || !DefendManager::shareColoMsg) return;
     DefendManager::SaveSharedColFormation(slot->Index(), slot->Name());
-  }, {});
+  });
 }
 
 // ---- process-wide ----
@@ -446,10 +444,8 @@ void DefendEdit_Model::LastSelectedColFormation(std::shared_ptr<ColFormationList
   auto station = DefendManager::CurrentStation();
   const std::int32_t uid = station ? station->uid : 0;
   if (!FormationSaveTipsProperty.get()) {
-    if (dialog) {
-      dialog(plat::ui::Localization::Get("Is_Change_Colonizeship_LineUp") + item->Name(),
-             [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); }, {});
-    }
+    DefendManager::Confirm(plat::ui::Localization::Get("Is_Change_Colonizeship_LineUp") + item->Name(),
+                           [index = item->Index(), uid] { DefendManager::SendChangeColFormation_Req(index, uid); });
     markSlot(item);
     return;
   }

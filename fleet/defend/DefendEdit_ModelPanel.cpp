@@ -234,7 +234,6 @@ void DefendEdit_Model::EditTurret() {
     if (services.popCoinBuyRes) services.popCoinBuyRes(cost - crystal);
     return;
   }
-  if (!DefendManager::notices.dialog) return;
   plat::bind::Handle<plat::bind::Context> self = handle();
   std::string text = plat::ui::Localization::Get("Fix_Turret_Sure");
   try {
@@ -242,9 +241,9 @@ void DefendEdit_Model::EditTurret() {
   } catch (const plat::text::FormatError&) {
     // A text the package spells wrong for the format shows unformatted.
   }
-  DefendManager::notices.dialog(text, [self] {
+  DefendManager::Confirm(text, [self] {
     if (auto* model = static_cast<DefendEdit_Model*>(self.get())) model->SureFixTurret();
-  }, {});
+  });
 }
 
 void DefendEdit_Model::SureFixTurret() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -430,11 +431,13 @@ void DefendManager::TryFillShip(std::int32_t cost) {
     FillShip_Req(m_curColFormationIndex, currentUid(), true);
     return;
   }
-  if (notices.dialog) {
-    notices.dialog(plat::ui::Localization::Get("not_enough_ucoin"), [] {
-      if (notices.toStoreCoin) notices.toStoreCoin();
-    }, {});
-  }
+  Confirm(plat::ui::Localization::Get("not_enough_ucoin"), [] {
+    if (notices.toStoreCoin) notices.toStoreCoin();
+  });
+}
+
+void DefendManager::Confirm(const std::string& text, std::function<void()> confirm) {
+  if (notices.dialog) notices.dialog(text, std::move(confirm), {});
 }
 
 const ColFormationInfo* DefendManager::GetColFormationInfo(std::int32_t index, std::int32_t type) {
@@ -477,11 +480,9 @@ void DefendManager::ReadFortListIntoService(ByteBuffer& b) {
 void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   const auto m = fleet_wire::ReadSized<Proto::LOGIC_CLIENT_CHANGE_COLO_FORMATION>(b, "ChangeColFormation_Rsp");
   if (m.state() == 2) {
-    if (notices.dialog) {
-      notices.dialog(m.tip(), [] {
-        if (notices.openTurretFactory) notices.openTurretFactory();
-      }, {});
-    }
+    Confirm(m.tip(), [] {
+      if (notices.openTurretFactory) notices.openTurretFactory();
+    });
     return;
   }
   // A negative state is applied like 0, without a note.
@@ -528,9 +529,9 @@ void DefendManager::OnChangeColFormation(ByteBuffer& b) {
   if (station == inView) Messenger::Broadcast(EGameEvent::E_RefreshDefendStage);
   if (m.state() == 0) {
     if (notices.success) notices.success(m.tip());
-  } else if (m.state() == 1 && notices.dialog) {
+  } else if (m.state() == 1) {
     const std::int32_t cost = m.cost();
-    notices.dialog(m.tip(), [cost] { TryFillShip(cost); }, {});
+    Confirm(m.tip(), [cost] { TryFillShip(cost); });
   }
 }
 

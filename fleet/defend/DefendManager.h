@@ -91,6 +91,8 @@ class DefendManager : public IManager {
   // The panel shell's pop-ups and panels.
   static Notices DefaultNotices();
   static inline Notices notices = DefaultNotices();
+  // The dialog with its confirm alone (declining does nothing); nothing without a dialog entry.
+  static void Confirm(const std::string& text, std::function<void()> confirm);
 
   // ---- requests ----
   // 3012/3: the layout of the colonize ship in view. False (with a warning,

@@ -216,8 +216,7 @@ void StatusBar_View::startAddCapacity(std::int32_t cap, std::int32_t shown, std:
 }
 
 void StatusBar_View::playAt(const std::string& effect, const plat::Ref<plat::GameObject>& at) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && at) effects->ShowTemporaryEffect(effect, at->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt(effect, at.get());
 }
 
 void StatusBar_View::playLevelEffect(bool shifted) {

@@ -45,11 +45,6 @@ const plat::GameObject* EffectAnchor(const plat::Ref<CorpsShipPanel>& tab,
   return view ? ((*view).*anchor).get() : nullptr;
 }
 
-void TemporaryEffectAt(const char* name, const plat::GameObject* at) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && at) effects->ShowTemporaryEffect(name, at->transform().position());
-}
-
 }  // namespace
 
 CorpsShipPanel_Model::CorpsShipPanel_Model(CorpsShipPanel& view) : m_view(view) {
@@ -298,7 +293,7 @@ void CorpsShipPanel_Model::OrderShip() {
   if (corps->stockCrystal < ship->needCorpsCrystal) return warn("not_enough_crystal");
   CorpsManager::SendProduceShip(ship->type);
   SoundKit::playSound("SE_Produce");
-  TemporaryEffectAt("UI_Eff_CCS_build", EffectAnchor(m_view, &CorpsShipPanel::orderBtn));
+  UIEffectManager::ShowTemporaryEffectAt("UI_Eff_CCS_build", EffectAnchor(m_view, &CorpsShipPanel::orderBtn));
 }
 
 void CorpsShipPanel_Model::BuyProduceCD() {
@@ -311,7 +306,7 @@ void CorpsShipPanel_Model::BuyProduceCD() {
   const float remain = timer ? timer->RemainTime() : 0.0f;
   if (!Player::CheckPlayerRes(PlayerResType::Coin, Player::getTimeCost(remain))) return;
   CorpsManager::SendBuyProduceCD();
-  TemporaryEffectAt("UI_Eff_CCS_speedup", EffectAnchor(m_view, &CorpsShipPanel::speedUpEffect));
+  UIEffectManager::ShowTemporaryEffectAt("UI_Eff_CCS_speedup", EffectAnchor(m_view, &CorpsShipPanel::speedUpEffect));
   UIEffectManager* effects = UIEffectManager::Instance();
   const plat::GameObject* finishAt = EffectAnchor(m_view, &CorpsShipPanel::speedUpBtn);
   if (effects && finishAt) effects->ShowFinishNow(finishAt->transform().position());

@@ -333,7 +333,7 @@ void ShipFactory_Model::EQUIP_SHIP_WEAR_RSP(const std::shared_ptr<Equipment>& eq
   if (modelLevel != before) {
     lastSelected_->RefreshShip(row);
     if (m_view) m_view->ShowShipModel(*row);
-    if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ShowTemporaryEffect("UI_Eff_refresh", {});
+    UIEffectManager::ShowTemporaryEffectAtCentre("UI_Eff_refresh");
   }
   SetEquipShipModel();
   SoundKit::playSound("SE_Upgrade");

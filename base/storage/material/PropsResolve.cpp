@@ -122,9 +122,7 @@ void PropsResolve_View::Awake() {
 }
 
 void PropsResolve_View::PlayResolvedEffect() const {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  const plat::GameObject* at = haveAnchor.get();
-  if (effects && at) effects->ShowTemporaryEffect(kResolvedEffect, at->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt(kResolvedEffect, haveAnchor.get());
 }
 
 void PropsResolve_View::show(const Corvane::UI::UIArgs& args) {

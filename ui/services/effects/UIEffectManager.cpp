@@ -172,6 +172,10 @@ void UIEffectManager::ShowTemporaryEffectAt(std::string_view name, const GameObj
   if (effects && at) effects->ShowTemporaryEffect(name, at->transform().position());
 }
 
+void UIEffectManager::ShowTemporaryEffectAtCentre(std::string_view name) {
+  if (UIEffectManager* effects = Instance()) effects->ShowTemporaryEffect(name, {});
+}
+
 void UIEffectManager::ShowFinishNowAt(const GameObject* at) {
   UIEffectManager* effects = Instance();
   if (effects && at) effects->ShowFinishNow(at->transform().position());

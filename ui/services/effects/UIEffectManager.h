@@ -93,6 +93,9 @@ class UIEffectManager : public MonoSingleton<UIEffectManager> {
   // A temporary effect, or the finish-now effect, at an object's position; nothing
   // without the object or without a manager.
   static void ShowTemporaryEffectAt(std::string_view name, const plat::GameObject* at);
+  // A temporary effect where no place is given: at the effect layer's centre; nothing
+  // without a manager.
+  static void ShowTemporaryEffectAtCentre(std::string_view name);
   static void ShowFinishNowAt(const plat::GameObject* at);
   // The burst and flight of a resource kind (1 metal, 2 crystal, 3 coin) from start to
   // its status-bar counter; any other kind plays nothing.
