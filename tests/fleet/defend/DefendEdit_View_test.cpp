@@ -278,6 +278,32 @@ TEST_F(DefendEditViewTest, BackStaysOnAFlaggedUnitAndOtherwiseFliesHome) {
   EXPECT_EQ(home, 1);
 }
 
+// On the package's station model: a unit is refused onto a placed one and onto the
+// model's head, and placed beside them.
+TEST_F(DefendEditViewTest, OnThePackagesStationModelAUnitIsRefusedOnAnotherAndOnTheHead) {
+  rig.own(DefendScreenRig::kShip1, 4);
+  rig.open();
+  ASSERT_TRUE(rig.selectShipButton(DefendScreenRig::kShip1));
+  rig.tap({10, 0, 10});
+  ASSERT_EQ(rig.editor()->ShipUnits.size(), 1u);
+  rig.tap({10, 0, 10});
+  EXPECT_EQ(rig.editor()->ShipUnits.size(), 1u);
+  EXPECT_EQ(rig.shown.back(), "warning:defend_units_erro");
+
+  rig.shown.clear();
+  auto* model = rig.editor()->gameObject().GetComponentInParent<ColonizeDefendParts>();
+  ASSERT_NE(model, nullptr);
+  const plat::GameObject* head = model->headObj.get();
+  ASSERT_NE(head, nullptr);
+  rig.tap(head->transform().position());
+  EXPECT_EQ(rig.editor()->ShipUnits.size(), 1u);
+  ASSERT_FALSE(rig.shown.empty());
+  EXPECT_EQ(rig.shown.back(), "warning:defend_units_erro");
+
+  rig.tap({20, 0, 10});
+  EXPECT_EQ(rig.editor()->ShipUnits.size(), 2u);
+}
+
 TEST_F(DefendEditViewTest, TurretRepairOffersCrystalOrConfirmsAndFollowsTheReply) {
   rig.open();
   auto fort = MakeOwnedFort(DefendScreenRig::kFort);
