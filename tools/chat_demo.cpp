@@ -160,7 +160,7 @@ class ChatDemo {
   // starts it: its position at the start and the lowest of each pass, then its end.
   bool banner() {
     plat::GameObject& holder = rig_.h.engine().CreateObject("RollAnnounceItem", &rig_.ui.root());
-    holder.AddComponent<plat::ui::Label>();
+    rig_.h.engine().CreateObject("RollAnnounceItem", &holder).AddComponent<plat::ui::Label>();
     auto& item = holder.AddComponent<RollingAnnounceItem>();
     int ended = 0;
     Messenger::Subscription started(Messenger::AddListener(
@@ -179,7 +179,7 @@ class ChatDemo {
     int frames = 0, passFrames = 0;
     float low = x();
     std::int32_t left = item.m_announce ? item.m_announce->rollingNum : -1;
-    std::printf("   text \"%s\", passes %d, start x %g\n", holder.GetComponent<plat::ui::Label>()->text.c_str(), left, x());
+    std::printf("   text \"%s\", passes %d, start x %g\n", item.announceLabel->text.c_str(), left, x());
     while (ended == 0 && frames < 5000) {
       rig_.frame();
       ++frames;

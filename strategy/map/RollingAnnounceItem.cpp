@@ -21,9 +21,7 @@ constexpr const char* kStaticRoutine = "staticAnnonce";
 
 void RollingAnnounceItem::Awake() {
   plat::GameObject* holder = gameObject().FindChild(kBannerLabelName);
-  auto* label = holder ? holder->GetComponent<plat::ui::Label>() : nullptr;
-  if (!label) label = gameObject().GetComponent<plat::ui::Label>();
-  announceLabel = plat::Ref<plat::ui::Label>(label);
+  announceLabel = plat::Ref<plat::ui::Label>(holder ? holder->GetComponent<plat::ui::Label>() : nullptr);
   bgWidth = 360;
   SetPos();
 }

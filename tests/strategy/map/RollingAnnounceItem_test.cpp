@@ -27,7 +27,7 @@ class BannerTest : public ::testing::Test {
     plat::ui::Label::SetTextMeasure([](const plat::ui::Label&) { return plat::Vector2(200, 20); });
     plat::GameObject& object = h.engine().CreateObject("RollAnnounceItem");
     object.transform().setLocalPosition({35, 12, 0});
-    object.AddComponent<plat::ui::Label>();
+    h.engine().CreateObject("RollAnnounceItem", &object).AddComponent<plat::ui::Label>();
     banner = &object.AddComponent<RollingAnnounceItem>();
     holder = &object;
     over = Messenger::Subscription(
@@ -80,7 +80,7 @@ TEST_F(BannerTest, OnePassRunsFromRightToLeftOfTheMiddleThenLeavesTheQueue) {
   auto item = rolling(1);
   common->ShowTopAnnounce(holder);
   EXPECT_TRUE(common->hasAnnounce);
-  const auto& label = *holder->GetComponent<plat::ui::Label>();
+  const auto& label = *holder->FindChild("RollAnnounceItem")->GetComponent<plat::ui::Label>();
   EXPECT_EQ(label.text, "Hi");
   EXPECT_EQ(holder->transform().localPosition().x, 460) << "200 div 2 + 360 right of the middle at x 0";
   EXPECT_EQ(holder->transform().localPosition().y, 12);
@@ -117,7 +117,7 @@ TEST_F(BannerTest, NothingLeftEndsAtOnceAndAnotherTypeOnlySetsTheText) {
     c.item->m_annoceText = c.name;
     banner->StartShow(c.item);
     EXPECT_EQ(ended, c.ends) << c.name;
-    EXPECT_EQ(holder->GetComponent<plat::ui::Label>()->text, c.name);
+    EXPECT_EQ(holder->FindChild("RollAnnounceItem")->GetComponent<plat::ui::Label>()->text, c.name);
   }
   EXPECT_TRUE(common->announceList.empty());
 }

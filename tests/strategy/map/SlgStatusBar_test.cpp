@@ -474,7 +474,7 @@ TEST(SlgStatusBar, TheBannerShowsTheFirstAnnouncementUntilItsTimeRunsOut) {
   notice->m_annoceText = "Maintenance at 10:00";
   common->announceList.push_back(notice);
   rig.manager->Jump(UiTag::Expedition_View);
-  EXPECT_EQ(rig.ui.text(std::string(kBar) + "/layout/bg/Announce/RollAnnounce/RollAnnounceItem"), "Maintenance at 10:00");
+  EXPECT_EQ(rig.ui.text(std::string(kBar) + "/layout/bg/Announce/RollAnnounce/RollAnnounceItem/RollAnnounceItem"), "Maintenance at 10:00");
   rig.advance(1.3f);
   EXPECT_TRUE(common->announceList.empty()) << "its second ran out";
   EXPECT_FALSE(rig.model().ShowAnnounceProperty.get()) << "the end asked the bar again";
