@@ -1,10 +1,13 @@
 // The march display: placement on a cell, the march ticks and their registration,
-// the end states of a leg, the transfer effect, and ticks left behind by dropped records.
+// the end states of a leg, the transfer effect, ticks left behind by dropped records,
+// the ship models on a fleet's model and the owner's name on a foreign arrow.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/shipyard/ShipFactoryManager.h"
 #include "core/EGameEvent.h"
 #include "core/GeneralManager.h"
 #include "core/Messenger.h"
@@ -13,9 +16,11 @@
 #include "player/map/MarchDisplay.h"
 #include "net/ByteBuffer.h"
 #include "player/GameRequests.h"
+#include "player/Player.h"
 #include "proto/SlgClient.pb.h"
 #include "proto/SlgObjProto.pb.h"
 #include "platform/ui/Label.h"
+#include "player/fleets/Formation.h"
 #include "strategy/map/FleetOffset.h"
 #include "strategy/map/MarchDisplayParts.h"
 #include "strategy/map/MapUnit.h"
@@ -382,35 +387,34 @@ TEST(SlgMarchDisplay, ShipModelsTakeTheScaleOfTheFirstRowNamingThem) {
   for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(RefreshFleetModel::ScaleFor(name), scale) << name;
 }
 
-// The template sets the anchors per formation count and the parking place; an anchor
-// path leading nowhere keeps its entry (empty) so the later counts keep their anchors.
+// The package's fleet model sets the anchors per formation count and the parking place;
+// a count past its entries places nothing, and a copy keeps its own anchors and models.
 TEST(SlgMarchDisplay, ShipModelsGoOnTheTemplatesAnchorsAndParkUnderItsTemp) {
   testing_support::LogCapture log;
   MarchRig rig;
-  const std::shared_ptr<const plat::ui::Template> pattern = LoadTemplateFromPackage("FleetShipAnchors");
+  const std::shared_ptr<const plat::ui::Template> pattern = LoadTemplateFromPackage("SLG_CS_01");
   ASSERT_NE(pattern, nullptr);
   plat::GameObject& model = pattern->Instantiate(rig.h.engine());
+  ASSERT_NE(model.GetComponent<RefreshFleetModel>(), nullptr);
   auto& ships = *model.GetComponent<RefreshFleetModel>();
-  ASSERT_EQ(ships.Pos.size(), 3u);
-  EXPECT_EQ(ships.Pos[1].get(), model.FindChild("Two"));
-  EXPECT_EQ(ships.Pos[2].get(), nullptr);
+  ASSERT_EQ(ships.Pos.size(), 6u);
+  EXPECT_EQ(ships.Pos[1].get(), model.FindChild("Anchors/2"));
   EXPECT_EQ(ships.Temp.get(), model.FindChild("Temp"));
-  EXPECT_EQ(log.count(plat::LogLevel::Warning, "'Gone' leads nowhere"), 1);
 
   for (const char* name : {"m_ship_03_01", "ship_22_01"}) {
     ships.useFleet.emplace_back(&rig.h.engine().CreateObject(name));
   }
   ships.SetParent(1);
-  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Two/1")->transform());
-  EXPECT_EQ(ships.useFleet[1]->transform().parent(), &model.FindChild("Two/2")->transform());
+  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Anchors/2/1")->transform());
+  EXPECT_EQ(ships.useFleet[1]->transform().parent(), &model.FindChild("Anchors/2/2")->transform());
   EXPECT_FLOAT_EQ(ships.useFleet[0]->transform().localScale().x, 0.9f);
-  ships.SetParent(2);  // no anchors for three formations: the models stay
-  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Two/1")->transform());
+  ships.SetParent(6);  // no anchors for seven formations: the models stay
+  EXPECT_EQ(ships.useFleet[0]->transform().parent(), &model.FindChild("Anchors/2/1")->transform());
 
   plat::GameObject& copy = plat::Instantiate(model);
   const auto& copied = *copy.GetComponent<RefreshFleetModel>();
-  EXPECT_EQ(copied.Pos[0].get(), copy.FindChild("One"));
-  EXPECT_EQ(copied.useFleet[1].get(), copy.FindChild("Two/2/ship_22_01"));
+  EXPECT_EQ(copied.Pos[0].get(), copy.FindChild("Anchors/1"));
+  EXPECT_EQ(copied.useFleet[1].get(), copy.FindChild("Anchors/2/2/ship_22_01"));
 
   ships.Clear();
   ASSERT_EQ(ships.notUseFleet.size(), 2u);
@@ -418,6 +422,72 @@ TEST(SlgMarchDisplay, ShipModelsGoOnTheTemplatesAnchorsAndParkUnderItsTemp) {
     EXPECT_EQ(parked->transform().parent(), &ships.Temp->transform());
     EXPECT_FLOAT_EQ(parked->transform().localScale().x, 0.0f);
   }
+  EXPECT_EQ(log.count(plat::LogLevel::Warning), 0);
+}
+
+// The player's ship factory holding the given ship rows, registered as the client does.
+struct OwnedShips {
+  explicit OwnedShips(const std::vector<std::shared_ptr<Ship>>& rows) {
+    GeneralManager::ResetForTests();
+    InstallShipFactoryManager();
+    GeneralManager::InitManager();
+    auto owned = std::make_shared<ShipFactoryManager::ShipMap>();
+    for (const auto& row : rows) owned->insert_or_assign(row->type, row);
+    ShipFactoryManager::Find()->ReplaceShips(owned);
+  }
+  ~OwnedShips() { GeneralManager::ResetForTests(); }
+};
+
+std::shared_ptr<Formation> formation(std::uint8_t track, std::int8_t shipType, int ships) {
+  auto made = std::make_shared<Formation>();
+  made->bindBldType = static_cast<std::int8_t>(track);
+  made->useShipType = shipType;
+  for (int i = 0; i < ships; ++i) made->units[static_cast<std::size_t>(i)]->ShipType(shipType);
+  return made;
+}
+
+// A fleet on the map shows one ship model per formation with ships, on the anchors of the
+// package's model for that many formations; a refresh with fewer formations parks the rest
+// and reuses a parked model of the same name.
+TEST(SlgMarchDisplay, AFleetOnTheMapShowsItsShipsOnTheModelsAnchors) {
+  MarchRig rig;
+  auto hull = std::make_shared<Ship>();
+  hull->type = 1;
+  hull->path = "scenario_hull";
+  auto big = std::make_shared<Ship>();
+  big->type = 2;
+  big->path = "scenario_hull";
+  big->modelLevel(2);
+  OwnedShips owned({hull, big});
+  auto march = rig.attack(1, 1, {2, 2}, {2, 2}, 0);
+  march->slgATK->formationsDic.insert(1, formation(1, 1, 3));
+  march->slgATK->formationsDic.insert(2, formation(2, 0, 0));  // an empty track shows nothing
+  march->slgATK->formationsDic.insert(3, formation(3, 2, 1));
+  SlgArmyMarch& display = rig.display();
+  display.ShowFleetModel();
+
+  plat::GameObject* model = display.fleetATKModel[1].get();
+  ASSERT_TRUE(model);
+  ASSERT_NE(model->GetComponent<RefreshFleetModel>(), nullptr) << "the package's model carries the ship anchors";
+  auto& ships = *model->GetComponent<RefreshFleetModel>();
+  ASSERT_EQ(ships.useFleet.size(), 2u);
+  const char* const names[] = {"scenario_hull_01", "scenario_hull_02"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const plat::GameObject* anchor = model->FindChild(fmt::format("Anchors/2/{}", i + 1));
+    ASSERT_TRUE(anchor);
+    ASSERT_TRUE(ships.useFleet[i].get());
+    EXPECT_EQ(ships.useFleet[i]->name(), names[i]);
+    EXPECT_EQ(ships.useFleet[i]->transform().parent(), &anchor->transform()) << names[i];
+  }
+
+  const plat::GameObject* first = ships.useFleet[0].get();
+  march->slgATK->formationsDic.erase(3);
+  display.RefreshAtkModel(march);
+  ASSERT_EQ(ships.useFleet.size(), 1u);
+  EXPECT_EQ(ships.useFleet[0].get(), first) << "the parked model of that name is used again";
+  EXPECT_EQ(first->transform().parent(), &model->FindChild("Anchors/1/1")->transform());
+  ASSERT_EQ(ships.notUseFleet.size(), 1u);
+  EXPECT_EQ(ships.notUseFleet[0]->transform().parent(), &ships.Temp->transform());
 }
 
 }  // namespace
@@ -501,6 +571,59 @@ TEST(SlgMarchDisplay, APushOfCellsAloneStillShowsTheForeignFleetsAndLines) {
     ASSERT_NE(slg.GetGridInfo(707), nullptr) << "the push was applied";
     EXPECT_EQ(display.otherFleet.contains("u9_1"), active) << "its arrow";
     EXPECT_EQ(display.othermarchLines.contains("u9_1"), active) << "its company line";
+  }
+}
+
+// An arrow names its march's owner, a corps mate's as another's; the player's own march
+// shows as its fleet model, never as an arrow.
+TEST(SlgMarchDisplay, PushedArrowsNameTheirOwnersAndThePlayersOwnMarchGetsNone) {
+  MarchRig rig;
+  struct Pilot {
+    Pilot() : kept(Player::player) {
+      Player::player = std::make_shared<Player>();
+      Player::player->UserId("pilot");
+    }
+    ~Pilot() { Player::player = kept; }
+    std::shared_ptr<Player> kept;
+  } pilot;
+  Slg::instance().CurSlgType = SlgType::Slg3V3War;
+  MarchRig::holdCell(4, 4, MarchRig::kCorps);  // the marches' cells in sight
+  struct Case {
+    const char* id;
+    const char* owner;
+    const char* corps;
+    bool arrow;
+  };
+  const Case cases[] = {{"u9_1", "Raider", "c2", true}, {"mate_3", "Wingman", MarchRig::kCorps, true},
+                        {"pilot_2", "Pilot", MarchRig::kCorps, false}};
+  std::vector<Proto::SlgMarch> marches;
+  for (const Case& c : cases) {
+    Proto::SlgMarch march = foreignMarch({5, 4}, {6, 4});
+    march.set_march_id(c.id);
+    march.set_role_name(c.owner);
+    march.set_corps_id(c.corps);
+    marches.push_back(march);
+  }
+  SlgManager::Info_num = 0;
+  push(1, marches);
+  rig.h.frames(1);
+
+  SlgArmyMarch& display = rig.display();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    plat::GameObject* arrow = display.otherFleet[c.id].get();
+    if (!c.arrow) {
+      EXPECT_EQ(arrow, nullptr);
+      EXPECT_EQ(Slg::instance().OtherFleets.find(c.id), nullptr);
+      continue;
+    }
+    ASSERT_TRUE(arrow);
+    const SlgArrows& marker = *arrow->GetComponent<SlgArrows>();
+    ASSERT_TRUE(marker.uiobj.get()) << "the arrow pins its label";
+    EXPECT_TRUE(marker.uiobj->activeSelf());
+    ASSERT_NE(marker.m_mark.get(), nullptr);
+    ASSERT_NE(marker.m_mark->nameLabel.get(), nullptr);
+    EXPECT_EQ(marker.m_mark->nameLabel->text, c.owner);
   }
 }
 
