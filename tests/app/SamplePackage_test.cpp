@@ -326,6 +326,14 @@ const BuiltNames kBuiltNames[] = {
        const int level = row.attribute("level").as_int();
        return std::vector<std::string>{"Hatchery_core_" + std::to_string(level), "Hatchery_core_" + std::to_string(level + 1)};
      }},
+    // Worn on a station's slot; a quality outside 1 to 4 shows no effect.
+    {"an equipment's wear effect, UI_Eff_Equip_{white|blue|purple|orange by quality}", "equipment", "Equipment",
+     [](const pugi::xml_node& row) {
+       static constexpr const char* kColour[] = {"white", "blue", "purple", "orange"};
+       const int quality = row.attribute("quality").as_int();
+       if (quality < 1 || quality > 4) return std::vector<std::string>{};
+       return std::vector<std::string>{std::string("UI_Eff_Equip_") + kColour[quality - 1]};
+     }},
     {"a map march line's spare fleet models, SLG_CS_0{1 to 3}", nullptr, nullptr,
      [](const pugi::xml_node&) { return staged("SLG_CS", 1, 3); }},
 };
