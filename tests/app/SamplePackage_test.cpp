@@ -214,6 +214,11 @@ TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
       {"fort", "Fort", {"path"}},            // the turret factory's model
       {"guardSatellite", "GuardSatellite", {"path"}},  // the guard's model (its kind is not 1)
       {"corpsship", "CorpsShip", {"path"}},  // the corps ship stage's model
+      // A blueprint's flames on its ship; the sounds a unit jumps in, dies and fires with.
+      {"ship", "Ship", {"blueprintEffectPath", "jumpSound", "destroySound"}},
+      {"fort", "Fort", {"destroySound"}},
+      {"guardSatellite", "GuardSatellite", {"destroySound"}},
+      {"weapon", "Weapon", {"fireSound", "hitSound"}},
   };
   const std::size_t checked = forEachRowValue(named, [](const std::string& where, const std::string& name) {
     EXPECT_TRUE(testing_support::PackageHoldsTemplate(name))
