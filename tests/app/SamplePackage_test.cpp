@@ -1,7 +1,8 @@
 // The sample package's language file has a text for every key its table rows and its
 // templates name, so a row or a template added without its words fails here; the
 // materials its goods and lucky boxes hand out are rows of its props table; the
-// templates its rows name, or the client builds from their fields, are in it; and the package carries the intro movie's scenes.
+// templates its rows name, or the client builds from their fields, are in it; and the
+// package carries the intro movie's scenes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
