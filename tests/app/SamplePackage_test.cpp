@@ -1,7 +1,8 @@
 // The sample package's language file has a text for every key its table rows and its
 // templates name, so a row or a template added without its words fails here; the
 // materials its goods and lucky boxes hand out are rows of its props table; the
-// templates its rows name are in it; and the package carries the intro movie's scenes.
+// templates its rows name, or the client builds from their fields, are in it; and the
+// package carries the intro movie's scenes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -195,7 +197,7 @@ TEST(SamplePackage, EveryMaterialGoodsAndLuckyBoxesNameIsAPropsRow) {
 // The rows whose field the client hands the template cache as it stands (a template path):
 // every value the package's rows give is a template of the package, or the model, effect
 // or building it names is never made. Names built from a row and something else (a ship's
-// "{path}_0{level}") are not among them.
+// "{path}_0{level}") are the next test's.
 TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
   const std::vector<RowTexts> named = {
       {"colonizestation", "ColonizeStation", {"path"}},  // the colonize ship's model
@@ -213,12 +215,159 @@ TEST(SamplePackage, EveryTemplateARowNamesIsInThePackage) {
       {"fort", "Fort", {"path"}},            // the turret factory's model
       {"guardSatellite", "GuardSatellite", {"path"}},  // the guard's model (its kind is not 1)
       {"corpsship", "CorpsShip", {"path"}},  // the corps ship stage's model
+      // A blueprint's flames on its ship; the sounds a unit jumps in, dies and fires with.
+      {"ship", "Ship", {"blueprintEffectPath", "jumpSound", "destroySound"}},
+      {"fort", "Fort", {"destroySound"}},
+      {"guardSatellite", "GuardSatellite", {"destroySound"}},
+      {"weapon", "Weapon", {"fireSound", "hitSound"}},
   };
   const std::size_t checked = forEachRowValue(named, [](const std::string& where, const std::string& name) {
     EXPECT_TRUE(testing_support::PackageHoldsTemplate(name))
         << where << " names the template \"" << name << "\", which the package lacks";
   });
   EXPECT_GT(checked, 10u) << "the tables' rows were read";
+}
+
+// The first of the row's fields that is not empty ("" when all are).
+std::string firstOf(const pugi::xml_node& row, std::initializer_list<const char*> fields) {
+  for (const char* field : fields) {
+    if (const std::string value = row.attribute(field).as_string(); !value.empty()) return value;
+  }
+  return {};
+}
+
+bool kindIn(const pugi::xml_node& row, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), row.attribute("kind").as_int()) != kinds.end();
+}
+
+// "{stem}_0{n}" for each model stage from first to last: a ship stage model's name.
+std::vector<std::string> staged(const std::string& stem, int first, int last) {
+  std::vector<std::string> out;
+  if (stem.empty()) return out;
+  for (int n = first; n <= last; ++n) out.push_back(stem + "_0" + std::to_string(n));
+  return out;
+}
+
+// A ship's model stages: 1 to 5 by its equipment, 6 on the modification page.
+constexpr int kLastShipStage = 6;
+
+// The value of a component's field in a package template ("" when the template, the
+// component or the field is not there).
+std::string templateField(const std::string& name, const char* component, const char* field) {
+  if (!testing_support::PackageHoldsTemplate(name)) return {};
+  const nlohmann::json tree = testing_support::PackageTemplateJson(name);
+  for (const nlohmann::json& c : tree.value("components", nlohmann::json::array())) {
+    if (c.value("type", "") == component && c.contains(field)) return c[field].dump();
+  }
+  return {};
+}
+
+// A family of template names the client builds from a row's fields and something else: the
+// names a row gives (none for a row outside the family). A family built from a range alone
+// has no table and is asked once with an empty row.
+struct BuiltNames {
+  const char* family;
+  const char* table;
+  const char* row;
+  std::function<std::vector<std::string>(const pugi::xml_node&)> names;
+};
+
+const BuiltNames kBuiltNames[] = {
+    // The battle factory's ship, also the model of a map fleet's ships: kinds 1, 7 and 8 take
+    // their stage, every other kind its path as it stands.
+    {"a ship's model, {path}_0{stage}", "ship", "Ship",
+     [](const pugi::xml_node& row) {
+       const std::string path = row.attribute("path").as_string();
+       if (!kindIn(row, {1, 7, 8})) return path.empty() ? std::vector<std::string>{} : std::vector<std::string>{path};
+       return staged(path, 1, kLastShipStage);
+     }},
+    // The shipyard lists kinds 1 and 8: its stage shows the chosen ship at its stage, and the
+    // equipment page the stage below and above it, up to the modification's.
+    {"a ship on the shipyard's stage, {shipYardShowPath or path}_0{stage} and {displayPah or path}_0{stage}", "ship",
+     "Ship",
+     [](const pugi::xml_node& row) {
+       if (!kindIn(row, {1, 8})) return std::vector<std::string>{};
+       std::vector<std::string> out = staged(firstOf(row, {"shipYardShowPath", "path"}), 1, kLastShipStage);
+       const std::vector<std::string> equipped = staged(firstOf(row, {"displayPah", "path"}), 1, kLastShipStage);
+       out.insert(out.end(), equipped.begin(), equipped.end());
+       return out;
+     }},
+    {"a guard of kind 1, {path}_0{modelLevel}", "guardSatellite", "GuardSatellite",
+     [](const pugi::xml_node& row) {
+       if (!kindIn(row, {1})) return std::vector<std::string>{};
+       const int level = std::max(row.attribute("modelLevel").as_int(), 1);  // 0 keeps the first stage
+       return staged(row.attribute("path").as_string(), level, level);
+     }},
+    // The chest model names its effects after its chest's index.
+    {"a lucky box's chest, Box_{quality}, and its effects Box_normal_{index}, Box_open_{index}, Box_fall_{1 or 2}",
+     "luckybox", "LuckyBox",
+     [](const pugi::xml_node& row) {
+       std::vector<std::string> out{"Box_" + std::to_string(row.attribute("quality").as_int())};
+       const std::string index = templateField(out.front(), "ChestBehavior", "index");
+       if (!index.empty()) {
+         out.push_back("Box_normal_" + index);
+         out.push_back("Box_open_" + index);
+         out.push_back(index == "1" ? "Box_fall_1" : "Box_fall_2");
+       }
+       return out;
+     }},
+    {"a colonize march's model, ColonizeShip_low_{icon}", "colonizestation", "ColonizeStation",
+     [](const pugi::xml_node& row) {
+       const std::string icon = row.attribute("icon").as_string();
+       return icon.empty() ? std::vector<std::string>{} : std::vector<std::string>{"ColonizeShip_low_" + icon};
+     }},
+    // Any other type logs an error and plays nothing.
+    {"a colonize ship's shape-switch sounds, {yz|tq|hm by type}_AttackToDefend and _DefendToAttack",
+     "colonizestation", "ColonizeStation",
+     [](const pugi::xml_node& row) {
+       static constexpr const char* kPrefix[] = {"yz", "tq", "hm"};
+       const int type = row.attribute("type").as_int();
+       if (type < 1 || type > 3) return std::vector<std::string>{};
+       const std::string prefix = kPrefix[type - 1];
+       return std::vector<std::string>{prefix + "_AttackToDefend", prefix + "_DefendToAttack"};
+     }},
+    // The station shows the centre's level, and the next level's model while it upgrades.
+    {"the centre's model, Hatchery_core_{level} and Hatchery_core_{level + 1}", "centerbuilding", "CenterBuilding",
+     [](const pugi::xml_node& row) {
+       const int level = row.attribute("level").as_int();
+       return std::vector<std::string>{"Hatchery_core_" + std::to_string(level), "Hatchery_core_" + std::to_string(level + 1)};
+     }},
+    // Worn on a station's slot; a quality outside 1 to 4 shows no effect.
+    {"an equipment's wear effect, UI_Eff_Equip_{white|blue|purple|orange by quality}", "equipment", "Equipment",
+     [](const pugi::xml_node& row) {
+       static constexpr const char* kColour[] = {"white", "blue", "purple", "orange"};
+       const int quality = row.attribute("quality").as_int();
+       if (quality < 1 || quality > 4) return std::vector<std::string>{};
+       return std::vector<std::string>{std::string("UI_Eff_Equip_") + kColour[quality - 1]};
+     }},
+    {"a map march line's spare fleet models, SLG_CS_0{1 to 3}", nullptr, nullptr,
+     [](const pugi::xml_node&) { return staged("SLG_CS", 1, 3); }},
+};
+
+// The names the client builds from the rows' fields, over every row of the sample tables:
+// each is a template of the package, or the model, chest or sound it names is never made.
+TEST(SamplePackage, EveryTemplateNameBuiltFromARowIsInThePackage) {
+  std::size_t checked = 0;
+  for (const BuiltNames& built : kBuiltNames) {
+    std::vector<std::pair<std::string, std::string>> names;  // where, then the name
+    if (!built.table) {
+      for (const std::string& name : built.names(pugi::xml_node())) names.emplace_back("its range", name);
+    } else {
+      const fs::path file = kPackage / (std::string("sample.") + built.table + ".xml");
+      pugi::xml_document document;
+      ASSERT_TRUE(document.load_file(file.c_str())) << file;
+      for (pugi::xml_node row : document.child("objects").children(built.row)) {
+        const std::string where = file.filename().string() + " row " + row.attribute("sid").as_string();
+        for (const std::string& name : built.names(row)) names.emplace_back(where, name);
+      }
+    }
+    for (const auto& [where, name] : names) {
+      ++checked;
+      EXPECT_TRUE(testing_support::PackageHoldsTemplate(name))
+          << built.family << ": " << where << " gives \"" << name << "\", which the package lacks";
+    }
+  }
+  EXPECT_GT(checked, 30u) << "the tables' rows were read";
 }
 
 // The intro movie shows "Scene1" to "Scene4" in turn; a missing one ends it early.
