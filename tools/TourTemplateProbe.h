@@ -3,7 +3,8 @@
 // the census has taken is built under a holder of the panel manager, taken as it stands
 // (its own models, woken by its own views, or none), and destroyed. A template that is a
 // cell, a label or a pop-up no road opens is looked at this way too, so a member its
-// model offers and it leaves unbound is found. Main thread.
+// model offers and it leaves unbound is found. The census names them as probed, apart
+// from the panels a look took. Main thread.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -44,7 +45,7 @@ inline std::vector<std::string> ProbeUntakenTemplates(plat::Engine& engine, plat
     const auto made = LoadTemplateFromPackage("ui/" + name);
     if (!made) continue;
     plat::GameObject& root = made->Instantiate(engine, &holder);
-    census.TakePanel(name, root);
+    census.TakeProbed(name, root);
     engine.DestroyImmediate(root);
     probed.push_back(name);
   }
