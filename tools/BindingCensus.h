@@ -212,7 +212,7 @@ class BindingCensus {
   }
 
   // Whether the context offers the clean path as the binding's kind asks: a name before a
-  // dot must be a property; one holding no object yet leaves the rest unknown.
+  // dot must be a property holding an object; one holding none yet leaves the rest unknown.
   static Resolution resolve(const plat::bind::Context& context, std::string_view path, Kind kind) {
     const plat::bind::Context* at = &context;
     for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
@@ -220,7 +220,9 @@ class BindingCensus {
       if (!holder) return Resolution::Missing;
       const plat::bind::Value held = holder->value();
       const auto* object = std::get_if<plat::bind::ObjectRef>(&held);
-      if (!object || !object->context()) return Resolution::Unknown;
+      // A value that is no object can never lead on; an object not set yet may.
+      if (!object) return std::holds_alternative<std::monostate>(held) ? Resolution::Unknown : Resolution::Missing;
+      if (!object->context()) return Resolution::Unknown;
       at = object->context().get();
       path.remove_prefix(dot + 1);
     }
