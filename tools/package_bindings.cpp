@@ -4,16 +4,17 @@
 // the client's runs or written in the table. The census files come from tour_client
 // --census (the tour and its walks); the checks are tools/BindingCheck.h.
 //
-//   package_bindings --table FILE --source DIR [--templates DIR] CENSUS...
+//   package_bindings --table FILE --source DIR [--templates DIR] [--model-templates DIR]... CENSUS...
 //
 // Prints, per library (the top folder of the source that defines a model's class), the
 // commands, properties and lists bound out of those offered and the table's entries; the
-// registered types made; the lists shown without items; the templates of DIR, those only
+// registered types made; the lists shown without items; the templates, those only
 // probed and those no census looked at, and the dangling bindings; then every failure.
 //
-// Every template of DIR must be looked at by a census (shown, or made by the probe) or be
-// named in the table; every binding whose path names no member of its models (a census's
-// "dangling" line) must be named in the table. Exit 0 when none, 1 on failures, 2 on bad
+// Every template of --templates, and every one of a --model-templates folder whose text
+// names a view, a model or a data context component, must be looked at by a census (shown,
+// or made by the probe) or be named in the table; every binding whose path names no member
+// of its models (a census's "dangling" line) must be named in the table. Exit 0 when none, 1 on failures, 2 on bad
 // arguments or unreadable files. The same input prints the same.
 #include <algorithm>
 #include <cstdio>
@@ -30,13 +31,14 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: package_bindings --table FILE --source DIR [--templates DIR] CENSUS...\n"
+    "usage: package_bindings --table FILE --source DIR [--templates DIR] [--model-templates DIR]...\n"
+    "       CENSUS...\n"
     "Checks the census files of tour_client --census against the table of members left\n"
     "unbound (tests/data/package_bindings.txt): every model member of a shown panel bound or\n"
     "in the table, every table entry true, every registered component type made or in the\n"
-    "table, every template of DIR looked at or in the table, every binding naming a member of\n"
-    "its models or in the table. Prints the bound counts per library. Exit 1 on failures.\n"
-    "See docs/tools.md.\n";
+    "table, every template of DIR (of a --model-templates DIR: those naming a view or\n"
+    "model) looked at or in the table, every binding naming a member of its models or in\n"
+    "the table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
 
 // The libraries a model's class may live in: the source's top folders of game code.
 const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
@@ -78,16 +80,33 @@ std::map<std::string, std::string> classFolders(const std::filesystem::path& sou
   return folders;
 }
 
+// Adds the names of the templates of a folder to `names`, or with `modelsOnly` those whose
+// text names a view, a model or a data context component; false when the folder cannot be
+// listed or a template read.
+bool listTemplates(const std::string& folder, bool modelsOnly, std::vector<std::string>& names) {
+  static const std::regex kCarrier(R"re("type"\s*:\s*"(DataContext|\w+_View|\w+_Model)")re");
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() != ".json") continue;
+    std::string text;
+    if (modelsOnly && !tool_help::ReadFile(it->path().string(), text)) return false;
+    if (!modelsOnly || std::regex_search(text, kCarrier)) names.push_back(it->path().stem().string());
+  }
+  return !error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (tool_help::Asked(argc, argv, kHelp)) return 0;
   std::string tablePath, sourceDir, templatesDir;
-  std::vector<std::string> censusPaths;
+  std::vector<std::string> censusPaths, modelTemplateDirs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--table" || arg == "--source" || arg == "--templates") && i + 1 < argc) {
       (arg == "--table" ? tablePath : arg == "--source" ? sourceDir : templatesDir) = argv[++i];
+    } else if (arg == "--model-templates" && i + 1 < argc) {
+      modelTemplateDirs.push_back(argv[++i]);
     } else if (!arg.starts_with("--")) {
       censusPaths.push_back(arg);
     } else {
@@ -119,17 +138,18 @@ int main(int argc, char** argv) {
     return found == folders.end() ? std::string("unknown") : found->second;
   });
   std::vector<std::string> templates;
-  if (!templatesDir.empty()) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(templatesDir, error), end; !error && it != end; it.increment(error)) {
-      if (it->path().extension() == ".json") templates.push_back(it->path().stem().string());
-    }
-    if (error) {
-      std::fprintf(stderr, "package_bindings: cannot list the templates \"%s\"\n", templatesDir.c_str());
+  if (!templatesDir.empty() && !listTemplates(templatesDir, false, templates)) {
+    std::fprintf(stderr, "package_bindings: cannot list the templates \"%s\"\n", templatesDir.c_str());
+    return 2;
+  }
+  for (const std::string& folder : modelTemplateDirs) {
+    if (!listTemplates(folder, true, templates)) {
+      std::fprintf(stderr, "package_bindings: cannot read the templates \"%s\"\n", folder.c_str());
       return 2;
     }
-    std::sort(templates.begin(), templates.end());
   }
+  std::sort(templates.begin(), templates.end());
+  templates.erase(std::unique(templates.begin(), templates.end()), templates.end());
   const binding_check::Report seen = binding_check::CheckTemplates(census, table, templates);
   report.lines.insert(report.lines.end(), seen.lines.begin(), seen.lines.end());
   report.failures.insert(report.failures.end(), seen.failures.begin(), seen.failures.end());
