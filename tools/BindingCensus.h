@@ -11,6 +11,7 @@
 // its root) as it is registered ("Close"); of another model below it (a sub-panel's) after
 // its class ("MainMission_Model::getAward"); of a list's items after the list
 // ("CorpsList[].ApplyForJoin").
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -21,6 +22,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/bind/BindingPath.h"
@@ -95,6 +97,13 @@ class BindingCensus {
     }
     emptyLists_[panel].insert(scan.emptyLists.begin(), scan.emptyLists.end());
     shownLists_[panel].insert(scan.shownLists.begin(), scan.shownLists.end());
+    takeDangling(panel, scan);
+  }
+
+  // Takes the panel as TakePanel does, named in the census as a template only the probe made.
+  void TakeProbed(const std::string& panel, const plat::GameObject& root) {
+    TakePanel(panel, root);
+    probed_.insert(panel);
   }
 
   // Whether a look has taken the panel.
@@ -123,7 +132,9 @@ class BindingCensus {
     std::fputs("# The client's census for package_bindings: member PANEL KIND MEMBER CLASS bound|unbound,\n"
                "# empty PANEL LIST (a bound list whose items went unchecked), items PANEL LIST (one whose\n"
                "# items were checked, shown or by a sample item), type NAME made|unmade,\n"
-               "# view PANEL (a panel with a view), panel PANEL (a panel a look took).\n",
+               "# view PANEL (a panel with a view), panel PANEL (a panel a look took), probed PANEL (a\n"
+               "# template only the probe made), dangling PANEL OBJECT PATH (a binding whose path names\n"
+               "# no member of its models).\n",
                out);
     for (const auto& [panel, members] : panels_) {
       for (const auto& [key, member] : members) {
@@ -143,7 +154,16 @@ class BindingCensus {
       for (const std::string& list : lists) std::fprintf(out, "items %s %s\n", panel.c_str(), list.c_str());
     }
     for (const std::string& panel : views_) std::fprintf(out, "view %s\n", panel.c_str());
-    for (const auto& entry : panels_) std::fprintf(out, "panel %s\n", entry.first.c_str());
+    for (const auto& entry : panels_) {
+      std::fprintf(out, "%s %s\n", probed_.count(entry.first) ? "probed" : "panel", entry.first.c_str());
+    }
+    for (const auto& [panel, bindings] : dangling_) {
+      const auto resolved = resolved_.find(panel);
+      for (const auto& binding : bindings) {
+        if (resolved != resolved_.end() && resolved->second.count(binding)) continue;
+        std::fprintf(out, "dangling %s %s %s\n", panel.c_str(), binding.first.c_str(), binding.second.c_str());
+      }
+    }
     for (const auto& [name, made] : plat::ui::TemplateRegistry::MadeTypes()) {
       std::fprintf(out, "type %s %s\n", name.c_str(), made ? "made" : "unmade");
     }
@@ -172,7 +192,53 @@ class BindingCensus {
     std::set<std::string> emptyLists;
     std::set<std::string> shownLists;
     std::vector<std::shared_ptr<plat::bind::Context>> samples;
+    // Bindings by object path (from the panel's root) and clean path: those that found their
+    // member, those whose path names none, and those met with no context above them.
+    std::set<std::pair<std::string, std::string>> resolved;
+    std::set<std::pair<std::string, std::string>> dangling;
+    std::set<std::pair<std::string, std::string>> contextless;
   };
+  enum class Resolution { Found, Missing, Unknown };
+
+  // The object's path from the panel's root (or from the top of a detached item pattern),
+  // blanks made "_" so the census line keeps its words.
+  static std::string objectPath(const Scan& scan, const plat::GameObject& object) {
+    std::string path;
+    for (const plat::GameObject* at = &object; at; at = at == scan.rootObject ? nullptr : at->parent()) {
+      path.insert(0, (at->name().empty() ? std::string("_") : at->name()) + (path.empty() ? "" : "/"));
+    }
+    std::replace(path.begin(), path.end(), ' ', '_');
+    return path;
+  }
+
+  // Whether the context offers the clean path as the binding's kind asks: a name before a
+  // dot must be a property holding an object; one holding none yet leaves the rest unknown.
+  static Resolution resolve(const plat::bind::Context& context, std::string_view path, Kind kind) {
+    const plat::bind::Context* at = &context;
+    for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
+      const plat::bind::PropertyBase* holder = at->FindProperty(path.substr(0, dot));
+      if (!holder) return Resolution::Missing;
+      const plat::bind::Value held = holder->value();
+      const auto* object = std::get_if<plat::bind::ObjectRef>(&held);
+      // A value that is no object can never lead on; an object not set yet may.
+      if (!object) return std::holds_alternative<std::monostate>(held) ? Resolution::Unknown : Resolution::Missing;
+      if (!object->context()) return Resolution::Unknown;
+      at = object->context().get();
+      path.remove_prefix(dot + 1);
+    }
+    const bool found = kind == Kind::List      ? at->FindCollection(path) != nullptr
+                       : kind == Kind::Command ? at->FindCommand(path) != nullptr
+                                               : at->FindProperty(path) != nullptr;
+    return found ? Resolution::Found : Resolution::Missing;
+  }
+
+  // The look's dangling bindings; those met with no context count only when the look found
+  // a model (a template with none, such as a cell made alone, cannot tell).
+  void takeDangling(const std::string& panel, const Scan& scan) {
+    dangling_[panel].insert(scan.dangling.begin(), scan.dangling.end());
+    if (!scan.contexts.empty()) dangling_[panel].insert(scan.contextless.begin(), scan.contextless.end());
+    resolved_[panel].insert(scan.resolved.begin(), scan.resolved.end());
+  }
 
   static void note(Scan& scan, const plat::bind::Context& context, std::string qualifier) {
     scan.contexts.try_emplace(&context, Seen{std::move(qualifier), ContextClass(context)});
@@ -194,20 +260,28 @@ class BindingCensus {
     if (own) chain.insert(chain.begin(), own);
     for (const plat::ui::BindingComponent* binding : object.GetComponents<plat::ui::BindingComponent>()) {
       plat::bind::Context* target = plat::bind::FindRootContext(chain, plat::bind::GetPathDepth(binding->path));
-      if (!target) continue;
       const std::string_view path = plat::bind::GetCleanPath(binding->path);
+      if (!target) {
+        if (!path.empty()) scan.contextless.insert({objectPath(scan, object), std::string(path)});
+        continue;
+      }
       // The properties a dotted path reads on its way are read, so bound.
       for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1)) {
         if (const auto [owner, name] = target->OwnerOf(path.substr(0, dot)); owner) {
           scan.bound.insert({owner, Kind::Property, std::string(name)});
         }
       }
-      const auto [owner, name] = target->OwnerOf(path);
-      if (!owner) continue;
       const auto* list = dynamic_cast<const plat::ui::ItemsSourceBinding*>(binding);
       const Kind kind = list ? Kind::List
                         : dynamic_cast<const plat::ui::ClickCommandBinding*>(binding) ? Kind::Command
                                                                                         : Kind::Property;
+      if (!path.empty()) {
+        const Resolution resolution = resolve(*target, path, kind);
+        if (resolution == Resolution::Found) scan.resolved.insert({objectPath(scan, object), std::string(path)});
+        if (resolution == Resolution::Missing) scan.dangling.insert({objectPath(scan, object), std::string(path)});
+      }
+      const auto [owner, name] = target->OwnerOf(path);
+      if (!owner) continue;
       scan.bound.insert({owner, kind, std::string(name)});
       if (list) items(scan, *list, *owner, name, chain);
     }
@@ -267,6 +341,11 @@ class BindingCensus {
   std::map<std::string, std::set<std::string>> emptyLists_;
   std::map<std::string, std::set<std::string>> shownLists_;
   std::set<std::string> views_;
+  std::set<std::string> probed_;
+  // Per panel, the bindings by object and clean path whose path named no member in a look,
+  // and those that found theirs in one (which the census does not call dangling).
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> dangling_;
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> resolved_;
 };
 
 }  // namespace client_road

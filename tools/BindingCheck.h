@@ -8,7 +8,9 @@
 // Table lines: "PANEL KIND MEMBER -- REASON", KIND one of command, property, list,
 // component (a component entry's panel is "*", its member the registered type), panel
 // (member "-": a panel no press of the command walk reaches, the reason naming what opens
-// it); blank lines and lines starting with "#" are skipped. A command entry whose reason
+// it), template (member "-": a template of the package no run looks at, and why), dangling
+// (member a binding's clean path that names no member of the panel's models, and why);
+// blank lines and lines starting with "#" are skipped. A command entry whose reason
 // starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
 // the state named, which the stand-in servers cannot reach; or, with "state: after
 // COMMAND:", a button it presses once the panel's button of COMMAND has been pressed.
@@ -98,11 +100,13 @@ inline Table ReadTable(std::string_view text) {
     }
     TableEntry entry{number, words[0], words[1], words[2], std::string(reason)};
     const bool names = entry.kind == "component" ? entry.panel == "*"
-                       : entry.kind == "panel"   ? entry.panel != "*" && entry.member == "-"
+                       : entry.kind == "panel" || entry.kind == "template" ? entry.panel != "*" && entry.member == "-"
+                       : entry.kind == "dangling"                          ? entry.panel != "*"
                                                  : IsMemberKind(entry.kind) && entry.panel != "*";
     if (!names) {
       table.errors.push_back(where + "names nothing: a member's kind is command, property or list on a panel, "
-                                     "a type's is component on \"*\", a panel's is panel with member \"-\": " +
+                                     "a type's is component on \"*\", a panel's is panel with member \"-\", "
+                                     "a template's template with member \"-\", a binding's dangling on a panel: " +
                              std::string(line));
       return;
     }
@@ -133,6 +137,11 @@ struct Census {
   std::set<std::pair<std::string, std::string>> emptyLists;
   std::set<std::pair<std::string, std::string>> shownLists;
   std::vector<std::string> errors;
+  // The templates only the probe made in a run, and the panels a run's looks took.
+  std::set<std::string> probed;
+  std::set<std::string> shown;
+  // The bindings whose path named no member of their models: panel, clean path -> objects.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> dangling;
 };
 
 inline void ReadCensus(std::string_view text, const std::string& name, Census& census) {
@@ -144,8 +153,11 @@ inline void ReadCensus(std::string_view text, const std::string& name, Census& c
       member.className = words[4];
       member.bound = member.bound || words[5] == "bound";
       census.panels.insert(words[1]);
-    } else if (words.size() == 2 && words[0] == "panel") {
+    } else if (words.size() == 2 && (words[0] == "panel" || words[0] == "probed")) {
       census.panels.insert(words[1]);
+      (words[0] == "panel" ? census.shown : census.probed).insert(words[1]);
+    } else if (words.size() == 4 && words[0] == "dangling") {
+      census.dangling[{words[1], words[3]}].insert(words[2]);
     } else if (words.size() == 2 && words[0] == "view") {
       census.views.insert(words[1]);
     } else if (words.size() == 3 && words[0] == "empty") {
@@ -214,6 +226,7 @@ inline Report Check(const Census& census, const Table& table,
   for (const TableEntry& entry : table.entries) {
     const std::string where = "line " + std::to_string(entry.line) + ": ";
     const std::string named = entry.panel + " " + entry.kind + " " + entry.member;
+    if (entry.kind == "template" || entry.kind == "dangling") continue;  // CheckTemplates
     if (entry.kind == "panel") {
       if (!census.views.count(entry.panel)) report.failures.push_back(where + named + ": no panel with a view has the name");
       continue;
@@ -288,6 +301,70 @@ inline Report Check(const Census& census, const Table& table,
     if (census.shownLists.count({panel, list})) continue;
     report.lines.push_back("items unchecked: " + panel + " " + list + " was shown without items");
   }
+  return report;
+}
+
+// The templates and their bindings: every template of `templates` (the package's names) a
+// look took or the probe made, save those the table names with kind template; every
+// binding whose path names no member of its models has a dangling entry. A dangling path
+// some run's models of the panel offer (a member of that name in the census) is not one.
+// A template entry whose template was seen or does not exist, and a dangling entry no run
+// met, fail as stale.
+inline Report CheckTemplates(const Census& census, const Table& table, const std::vector<std::string>& templates) {
+  Report report;
+  std::set<std::string> unseenListed;
+  std::set<std::pair<std::string, std::string>> danglingListed;
+  const std::set<std::string> known(templates.begin(), templates.end());
+  const auto offered = [&census](const std::string& panel, const std::string& path) {
+    const std::string name = path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1);
+    for (auto it = census.members.lower_bound({panel, "", ""}); it != census.members.end(); ++it) {
+      const auto& [itPanel, kind, member] = it->first;
+      if (itPanel != panel) break;
+      if (member == name || member.ends_with("::" + name) || member.ends_with("]." + name)) return true;
+    }
+    return false;
+  };
+  std::set<std::pair<std::string, std::string>> dangling;
+  for (const auto& entry : census.dangling) {
+    if (!offered(entry.first.first, entry.first.second)) dangling.insert(entry.first);
+  }
+  for (const TableEntry& entry : table.entries) {
+    const std::string where = "line " + std::to_string(entry.line) + ": " + entry.panel + " " + entry.kind + " " +
+                              entry.member + ": ";
+    if (entry.kind == "template") {
+      unseenListed.insert(entry.panel);
+      if (!known.count(entry.panel)) {
+        report.failures.push_back(where + "no such template in the package");
+      } else if (census.panels.count(entry.panel)) {
+        report.failures.push_back(where + "a run looked at the template; take the entry out");
+      }
+    } else if (entry.kind == "dangling") {
+      danglingListed.insert({entry.panel, entry.member});
+      if (!dangling.count({entry.panel, entry.member})) {
+        report.failures.push_back(where + "no run met the binding naming no member; take the entry out");
+      }
+    }
+  }
+  std::size_t unseen = 0;
+  for (const std::string& name : templates) {
+    if (census.panels.count(name)) continue;
+    ++unseen;
+    if (!unseenListed.count(name)) {
+      report.failures.push_back("template " + name + " was neither shown nor probed and has no table entry");
+    }
+  }
+  for (const auto& key : dangling) {
+    if (danglingListed.count(key)) continue;
+    std::string objects;
+    for (const std::string& object : census.dangling.at(key)) objects += " " + object;
+    report.failures.push_back(key.first + ": binding " + key.second + " names no member of its models (at" + objects +
+                              ") and has no table entry");
+  }
+  std::size_t onlyProbed = 0;
+  for (const std::string& name : census.probed) onlyProbed += census.shown.count(name) ? 0 : 1;
+  report.lines.push_back("templates: " + std::to_string(templates.size()) + ", only probed " +
+                         std::to_string(onlyProbed) + ", looked at by none " + std::to_string(unseen) +
+                         "; dangling bindings " + std::to_string(dangling.size()));
   return report;
 }
 

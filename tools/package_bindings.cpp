@@ -4,13 +4,18 @@
 // the client's runs or written in the table. The census files come from tour_client
 // --census (the tour and its walks); the checks are tools/BindingCheck.h.
 //
-//   package_bindings --table FILE --source DIR [--templates DIR] CENSUS...
+//   package_bindings --table FILE --source DIR [--templates DIR] [--model-templates DIR]... CENSUS...
 //
 // Prints, per library (the top folder of the source that defines a model's class), the
 // commands, properties and lists bound out of those offered and the table's entries; the
-// registered types made; the lists shown without items; the templates of DIR no census
-// looked at; then every failure. Exit 0 when none, 1 on failures, 2 on bad arguments or
-// unreadable files. The same input prints the same.
+// registered types made; the lists shown without items; the templates, those only
+// probed and those no census looked at, and the dangling bindings; then every failure.
+//
+// Every template of --templates, and every one of a --model-templates folder whose text
+// names a view, a model or a data context component, must be looked at by a census (shown,
+// or made by the probe) or be named in the table; every binding whose path names no member
+// of its models (a census's "dangling" line) must be named in the table. Exit 0 when none, 1 on failures, 2 on bad
+// arguments or unreadable files. The same input prints the same.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,11 +31,14 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: package_bindings --table FILE --source DIR [--templates DIR] CENSUS...\n"
+    "usage: package_bindings --table FILE --source DIR [--templates DIR] [--model-templates DIR]...\n"
+    "       CENSUS...\n"
     "Checks the census files of tour_client --census against the table of members left\n"
     "unbound (tests/data/package_bindings.txt): every model member of a shown panel bound or\n"
     "in the table, every table entry true, every registered component type made or in the\n"
-    "table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
+    "table, every template of DIR (of a --model-templates DIR: those naming a view or\n"
+    "model) looked at or in the table, every binding naming a member of its models or in\n"
+    "the table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
 
 // The libraries a model's class may live in: the source's top folders of game code.
 const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
@@ -72,16 +80,33 @@ std::map<std::string, std::string> classFolders(const std::filesystem::path& sou
   return folders;
 }
 
+// Adds the names of the templates of a folder to `names`, or with `modelsOnly` those whose
+// text names a view, a model or a data context component; false when the folder cannot be
+// listed or a template read.
+bool listTemplates(const std::string& folder, bool modelsOnly, std::vector<std::string>& names) {
+  static const std::regex kCarrier(R"re("type"\s*:\s*"(DataContext|\w+_View|\w+_Model)")re");
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() != ".json") continue;
+    std::string text;
+    if (modelsOnly && !tool_help::ReadFile(it->path().string(), text)) return false;
+    if (!modelsOnly || std::regex_search(text, kCarrier)) names.push_back(it->path().stem().string());
+  }
+  return !error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (tool_help::Asked(argc, argv, kHelp)) return 0;
   std::string tablePath, sourceDir, templatesDir;
-  std::vector<std::string> censusPaths;
+  std::vector<std::string> censusPaths, modelTemplateDirs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--table" || arg == "--source" || arg == "--templates") && i + 1 < argc) {
       (arg == "--table" ? tablePath : arg == "--source" ? sourceDir : templatesDir) = argv[++i];
+    } else if (arg == "--model-templates" && i + 1 < argc) {
+      modelTemplateDirs.push_back(argv[++i]);
     } else if (!arg.starts_with("--")) {
       censusPaths.push_back(arg);
     } else {
@@ -108,25 +133,27 @@ int main(int argc, char** argv) {
     binding_check::ReadCensus(text, std::filesystem::path(path).filename().string(), census);
   }
   const std::map<std::string, std::string> folders = classFolders(sourceDir);
-  const binding_check::Report report = binding_check::Check(census, table, [&folders](const std::string& name) {
+  binding_check::Report report = binding_check::Check(census, table, [&folders](const std::string& name) {
     const auto found = folders.find(name);
     return found == folders.end() ? std::string("unknown") : found->second;
   });
-  for (const std::string& line : report.lines) std::printf("package_bindings: %s\n", line.c_str());
-  if (!templatesDir.empty()) {
-    std::vector<std::string> unseen;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(templatesDir, error), end; !error && it != end; it.increment(error)) {
-      if (it->path().extension() != ".json") continue;
-      const std::string name = it->path().stem().string();
-      if (!census.panels.count(name)) unseen.push_back(name);
-    }
-    std::sort(unseen.begin(), unseen.end());
-    std::string names;
-    for (const std::string& name : unseen) names += " " + name;
-    std::printf("package_bindings: templates no census looked at as a panel: %zu%s\n", unseen.size(),
-                names.empty() ? "" : (":" + names).c_str());
+  std::vector<std::string> templates;
+  if (!templatesDir.empty() && !listTemplates(templatesDir, false, templates)) {
+    std::fprintf(stderr, "package_bindings: cannot list the templates \"%s\"\n", templatesDir.c_str());
+    return 2;
   }
+  for (const std::string& folder : modelTemplateDirs) {
+    if (!listTemplates(folder, true, templates)) {
+      std::fprintf(stderr, "package_bindings: cannot read the templates \"%s\"\n", folder.c_str());
+      return 2;
+    }
+  }
+  std::sort(templates.begin(), templates.end());
+  templates.erase(std::unique(templates.begin(), templates.end()), templates.end());
+  const binding_check::Report seen = binding_check::CheckTemplates(census, table, templates);
+  report.lines.insert(report.lines.end(), seen.lines.begin(), seen.lines.end());
+  report.failures.insert(report.failures.end(), seen.failures.begin(), seen.failures.end());
+  for (const std::string& line : report.lines) std::printf("package_bindings: %s\n", line.c_str());
   for (const std::string& failure : report.failures) std::printf("package_bindings: FAILED %s\n", failure.c_str());
   std::printf("package_bindings: %s\n", report.failures.empty() ? "ok" : "failed");
   return report.failures.empty() ? 0 : 1;

@@ -741,6 +741,7 @@ int main(int argc, char** argv) {
          const bool walked = panels.walk();
          census.TakeUntaken(Corvane::UI::UIManager::Instance()->gameObject());
          ProbeUntakenTemplates(road->engine(), Corvane::UI::UIManager::Instance()->gameObject(), census);
+         TakeSceneTemplates(road->engine(), Corvane::UI::UIManager::Instance()->gameObject(), census);
          return walked;
        }},
       {"every-button", options.seconds, [&] { return ButtonWalk(run, road->engine()).walk(); }},

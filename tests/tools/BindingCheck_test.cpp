@@ -126,4 +126,54 @@ TEST(BindingCheckTest, ADamagedOrEmptyCensusFails) {
   EXPECT_TRUE(has(report.failures, "the census holds no registered type"));
 }
 
+// The templates and their bindings, over two runs: each case names a failure the check
+// must give, or a text no failure may hold.
+TEST(BindingCheckTest, EveryTemplateIsSeenAndEveryBindingNamesAMember) {
+  binding_check::Census census;
+  binding_check::ReadCensus(std::string(kCensus) +
+                                "panel Shop\nprobed Cell\nprobed Hangar\n"
+                                "member Shop list Goods[].Price Goods_Item bound\n"
+                                "dangling Shop Shop/Buttons/Buy Buyy\n"
+                                "dangling Shop Shop/Top/Title Titel\n"
+                                "dangling Shop Shop/Buttons/Close Close\n"
+                                "dangling Shop Shop/Goods/Row/Price Row.Price\n",
+                            "a", census);
+  binding_check::ReadCensus("panel Hangar\ndangling Shop Shop/Buttons/Buy Buyy\n", "b", census);
+  ASSERT_TRUE(census.errors.empty()) << census.errors.front();
+  const binding_check::Table table = binding_check::ReadTable(
+      "Listed template - -- made only by the code of a screen the runs never open\n"
+      "Shop template - -- stale: the walk shows it\n"
+      "Nowhere template - -- names no template\n"
+      "Shop dangling Titel -- a title the server's newer model offers\n"
+      "Shop dangling Old -- stale: the template binds another name now\n"
+      "Shop template Title -- a template entry's member is \"-\"\n");
+  ASSERT_EQ(table.errors.size(), 1u);
+  EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
+  const std::vector<std::string> templates = {"Cell", "Hangar", "Listed", "Shop", "Unseen"};
+  const binding_check::Report report = binding_check::CheckTemplates(census, table, templates);
+  struct Case {
+    const char* what;
+    const char* text;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"unseen and unlisted", "template Unseen was neither shown nor probed and has no table entry", true},
+      {"unseen and listed", "Listed", false},
+      {"listed but seen", "line 2: Shop template -: a run looked at the template", true},
+      {"listed but no template", "line 3: Nowhere template -: no such template in the package", true},
+      {"dangling, met twice", "Shop: binding Buyy names no member of its models (at Shop/Buttons/Buy)", true},
+      {"dangling and listed", "Titel", false},
+      {"listed but met by no run", "line 5: Shop dangling Old: no run met the binding", true},
+      {"a member another run's models offer", "Close", false},
+      {"a dotted path whose last name a list's items offer", "Row.Price", false},
+      {"probed or shown", "Cell", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(has(report.failures, c.text), c.fails) << c.what;
+  EXPECT_EQ(report.failures.size(), 5u);
+  EXPECT_TRUE(has(report.lines, "templates: 5, only probed 1, looked at by none 2; dangling bindings 2"));
+  // The member check leaves the template and dangling entries to this one.
+  EXPECT_FALSE(has(binding_check::Check(census, table, library).failures, "line 2:"));
+  EXPECT_FALSE(has(binding_check::Check(census, table, library).failures, "line 5:"));
+}
+
 }  // namespace
