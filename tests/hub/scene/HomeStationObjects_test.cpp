@@ -4,12 +4,16 @@
 // slot answers a tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "base/buildings/BuildingBaseBehaviour.h"
 #include "base/buildings/BuildingRules.h"
 #include "base/buildings/list/Building_View.h"
+#include "base/workers/SCVManager.h"
 #include "battle/session/BattleManager.h"
 #include "battle/session/BattleSceneBehaviour.h"
 #include "core/scene/SceneReference.h"
@@ -21,6 +25,8 @@
 #include "platform/gesture/Gesture.h"
 #include "platform/phys/Collider.h"
 #include "platform/phys/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -29,6 +35,7 @@
 #include "player/PlayerTimers.h"
 #include "scene/camera/TBOrbit.h"
 #include "scene/camera/TBOrbitAdapter.h"
+#include "tests/hub/HubProbe.h"
 #include "tests/hub/scene/HomeSceneRig.h"
 #include "tests/support/BattleScenario.h"
 #include "ui/services/ResourcesLoader.h"
@@ -46,6 +53,15 @@ plat::GameObject* pickedAbove(const BuildingBaseBehaviour& slot) {
   const plat::Vector3 above = slot.transform().position() + plat::Vector3{0, 50, 0};
   if (!plat::phys::Physics::Raycast(above, plat::Vector3{0, -1, 0}, hit) || !hit.collider) return nullptr;
   return &hit.collider->gameObject();
+}
+
+// The names of the shared materials of the first renderer below the object.
+std::vector<std::string> rendererMaterials(plat::GameObject& object) {
+  std::vector<std::string> out;
+  if (auto* renderer = object.GetComponentInChildren<plat::Renderer>()) {
+    for (const auto& m : renderer->sharedMaterials()) out.push_back(m ? m->name : "(none)");
+  }
+  return out;
 }
 
 bool hasViewSettings(const plat::GameObject& object) {
@@ -71,6 +87,19 @@ class HomeStationObjectsTest : public ::testing::Test {
     station = SpaceStationBehaviour::playerStation.get();
     ASSERT_NE(station, nullptr);
   }
+  // The player owns these buildings.
+  static void own(std::initializer_list<std::shared_ptr<Building>> buildings) {
+    auto owned = std::make_shared<Player::BuildingMap>();
+    for (const auto& b : buildings) (*owned)[b->type] = b;
+    Player::player->Buildings(owned);
+  }
+  // The station with the main screen open, which shows the buildings' labels.
+  void buildOnTheMainScreen() {
+    build();
+    HubPlatform::android = false;
+    rig.openMain();
+    rig.h.frames(1);
+  }
   BuildingBaseBehaviour* slot(std::int32_t kind) const {
     for (const auto& base : station->bases) {
       if (base && base->bindType == kind) return base.get();
@@ -88,6 +117,33 @@ class HomeStationObjectsTest : public ::testing::Test {
     EXPECT_FLOAT_EQ(orbit->maxDistance, 20.0f) << who;
   }
 
+  // A running job draws the model with the package's hologram; its end restores the model's own material.
+  void expectHologramWhileRunning(plat::GameObject& model, std::int32_t kind) {
+    auto* b = model.GetComponent<BuildingBehaviour>();
+    ASSERT_NE(b, nullptr);
+    const auto names = [&] { return rendererMaterials(model); };
+    const std::vector<std::string> own = names();
+    ASSERT_FALSE(own.empty()) << kind << ": the model's renderer has a material";
+    auto row = std::make_shared<Building>(*slot(kind)->building);
+    row->level = 1;
+    auto job = std::make_shared<BuildingEvent>();
+    job->InitEvent(100, 100);
+    row->upgradeEvent = job;
+    b->initBuilding(row);
+    EXPECT_EQ(names(), std::vector<std::string>(own.size(), "holo")) << kind;
+    row->upgradeEvent.reset();
+    b->buildOver(row);
+    EXPECT_EQ(names(), own) << kind;
+  }
+
+  // What the building screen's stand-in was opened with last.
+  static const Corvane::UI::UIArgs& buildingScreenArgs() {
+    static const Corvane::UI::UIArgs none;
+    plat::GameObject* panel = Corvane::UI::UIManager::Instance()->GetUIObject(Corvane::UI::UiTag::Building);
+    const auto* screen = panel ? panel->GetComponent<hub_testing::HubProbe_View>() : nullptr;
+    return screen ? screen->lastArgs : none;
+  }
+
   HomeSceneRig rig;
   TBOrbit* orbit = nullptr;
   SpaceStationBehaviour* station = nullptr;
@@ -99,7 +155,7 @@ class HomeStationObjectsTest : public ::testing::Test {
 TEST_F(HomeStationObjectsTest, EveryCameraTargetCarriesItsViewSettingsAndEverySlotItsColliderAndMark) {
   build();
   EXPECT_TRUE(hasViewSettings(station->gameObject()));
-  for (std::int32_t kind : {1, 2, 3, 6, 7, 21, 72, 80, 90}) {
+  for (std::int32_t kind : {1, 2, 3, 6, 7, 21, 57, 72, 80, 90}) {
     BuildingBaseBehaviour* base = slot(kind);
     ASSERT_NE(base, nullptr) << "a slot for kind " << kind;
     EXPECT_TRUE(hasViewSettings(base->gameObject())) << kind;
@@ -113,6 +169,7 @@ TEST_F(HomeStationObjectsTest, EveryCameraTargetCarriesItsViewSettingsAndEverySl
     EXPECT_NE(model->GetComponent<BuildingBehaviour>(), nullptr) << path;
     EXPECT_NE(model->GetComponent<plat::phys::Collider>(), nullptr) << path;
     EXPECT_TRUE(hasViewSettings(*model)) << path;
+    expectHologramWhileRunning(*model, kind);
     plat::Destroy(*model);
   }
   for (const char* path : {"colonizeShip_1", "scenario_refinery"}) {
@@ -173,28 +230,31 @@ TEST_F(HomeStationObjectsTest, ANewBuildingTakesTheCameraFromItsSlotAndHandsItTo
   EXPECT_EQ(orbit->Target(), battleScene);
 }
 
-// A tap on a buildable slot, picked by its collider, previews the kind's hologram from
-// its template and opens the building screen on its upgrade panel; the centre's too.
+// A finger's tap on a buildable slot, picked by its collider, previews the kind's hologram
+// from its template and opens the building screen on its upgrade panel; the centre's too.
 TEST_F(HomeStationObjectsTest, ATapOnABuildableSlotPreviewsItsHologramAndOpensTheUpgradePanel) {
   build();
   rig.openMain();
-  for (std::int32_t kind : {1, 7}) {
+  for (std::int32_t kind : {1, 3, 7, 57, 80}) {
     BuildingBaseBehaviour* base = slot(kind);
     ASSERT_NE(base, nullptr);
-    plat::GameObject* picked = pickedAbove(*base);
-    ASSERT_NE(picked, nullptr) << kind;
-    plat::Gesture tap;
-    tap.eventName = "OnTap";
-    tap.selection = plat::Ref<plat::GameObject>(picked);
-    picked->SendGesture(tap.eventName, tap);
+    plat::Camera* eye = plat::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    const plat::Vector3 at = eye->WorldToScreenPoint(base->transform().position());
+    rig.ui.tap({at.x, at.y});
     EXPECT_EQ(BuildingBaseBehaviour::currentBaseBehaviour.get(), base) << kind;
     plat::GameObject* preview = BuildingBaseBehaviour::holoObj.get();
     ASSERT_NE(preview, nullptr) << kind;
     EXPECT_EQ(preview->GetComponent<BuildingBehaviour>()->buildingType, kind);
     EXPECT_EQ(preview->transform().position(), base->transform().position());
+    const std::vector<std::string> look = rendererMaterials(*preview);
+    EXPECT_TRUE(!look.empty() && std::ranges::all_of(look, [](const std::string& m) { return m == "holo"; })) << kind;
     Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->currentTag, Corvane::UI::UiTag::Building) << kind;
+    const Corvane::UI::UIArgs& args = buildingScreenArgs();
+    ASSERT_EQ(args.size(), 2u) << kind;
+    EXPECT_TRUE(std::any_cast<bool>(args[1])) << kind << ": straight into the upgrade panel";
     ui->BackDefault(Corvane::UI::UiTag::MainScreen);
     rig.h.frames(1);
   }
@@ -210,13 +270,8 @@ TEST_F(HomeStationObjectsTest, TheFloatingLabelsShowTheBuildingAndTheirCircleOpe
   auto job = std::make_shared<BuildingEvent>();
   job->InitEvent(100, 100);
   store->upgradeEvent = job;
-  auto owned = std::make_shared<Player::BuildingMap>();
-  (*owned)[6] = store;
-  Player::player->Buildings(owned);
-  build();
-  HubPlatform::android = false;
-  rig.openMain();
-  rig.h.frames(1);
+  own({store});
+  buildOnTheMainScreen();
 
   BuildingBehaviour* building = slot(6)->model();
   ASSERT_NE(building, nullptr);
@@ -251,6 +306,61 @@ TEST_F(HomeStationObjectsTest, TheFloatingLabelsShowTheBuildingAndTheirCircleOpe
   EXPECT_EQ(offer->FindChild("State")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("SideBar_build"));
   offer->FindChild("Circle1")->GetComponent<plat::ui::Button>()->OnUiClick();
   EXPECT_EQ(Corvane::UI::UIManager::Instance()->currentTag, Corvane::UI::UiTag::Building);
+}
+
+// An owned hangar stands on the station's main hangar slot, named after it, and keeps
+// its floating label.
+TEST_F(HomeStationObjectsTest, AnOwnedHangarStandsOnTheMainHangarSlotWithItsLabel) {
+  std::shared_ptr<Building> hangar = BuildingRules::findFirstBuilding(Building::BLD_HANGAR);
+  ASSERT_TRUE(hangar);
+  hangar->level = 1;
+  own({hangar});
+  build();
+  BuildingBaseBehaviour* base = slot(Building::BLD_HANGAR);
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->gameObject().activeSelf());
+  plat::GameObject* placed = base->buildingObject.get();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->name(), "hangar" + base->gameObject().name());
+  EXPECT_EQ(placed->GetComponent<BuildingBehaviour>()->m_building, hangar);
+  auto* label = placed->GetComponent<DUIAdapter>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->enabled());
+}
+
+// A building that can be upgraded offers it on its label; a finger on the label's circle
+// opens the building screen straight on the upgrade panel.
+TEST_F(HomeStationObjectsTest, AnUpgradableBuildingsLabelOffersTheUpgradeAndItsCircleOpensTheUpgradePanel) {
+  std::shared_ptr<Building> store = BuildingRules::findFirstBuilding(6);
+  ASSERT_TRUE(store);
+  store->level = 1;
+  store->nextLevelSid = 602;  // a next level, free of cost
+  std::shared_ptr<Building> centre = BuildingRules::findFirstBuilding(Building::BLD_COMMAND_CENTER);
+  ASSERT_TRUE(centre);
+  centre->level = 1;
+  own({store, centre});
+  SCVManager::TotalCount(1);
+  SCVManager::AvaliableCount(1);
+  ASSERT_EQ(BuildingRules::CanUpgrade(*store), UpgradeError::NONE);
+  buildOnTheMainScreen();
+
+  BuildingBehaviour* building = slot(6)->model();
+  ASSERT_NE(building, nullptr);
+  plat::GameObject* copy = building->gameObject().GetComponent<DUIAdapter>()->uiObj.get();
+  ASSERT_NE(copy, nullptr) << "the main screen shows the label";
+  EXPECT_EQ(copy->FindChild("Name")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("CrystalStore_name"));
+  EXPECT_EQ(copy->FindChild("State")->GetComponent<plat::ui::Label>()->text, plat::ui::Localization::Get("can_upgrade"));
+  EXPECT_EQ(copy->FindChild("Circle1/Sprite")->GetComponent<plat::ui::Sprite>()->spriteName(), "ANI_upgrade_01");
+  EXPECT_EQ(copy->GetComponent<plat::ui::Sprite>()->color, BuildingLabelParts::kHighlight);
+  plat::GameObject* circle = copy->FindChild("Circle1");
+  ASSERT_NE(circle, nullptr);
+  ASSERT_TRUE(rig.ui.click(*circle));
+  ASSERT_EQ(Corvane::UI::UIManager::Instance()->currentTag, Corvane::UI::UiTag::Building);
+  const Corvane::UI::UIArgs& args = buildingScreenArgs();
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<Building>>(args[0]), store);
+  EXPECT_TRUE(std::any_cast<bool>(args[1])) << "straight into the upgrade panel";
+  EXPECT_EQ(std::any_cast<Corvane::UI::UiTag>(args[2]), Corvane::UI::UiTag::MainScreen);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(HomeSceneWiringTest, PackageSceneRegistersItsObjects) {
   SpaceStationBehaviour* station = SpaceStationBehaviour::playerStation.get();
   ASSERT_NE(station, nullptr);
   EXPECT_EQ(station->curLevel->name(), "Hatchery_core_1(Clone)") << "no centre owned: level 1";
-  EXPECT_EQ(station->bases.size(), 9u);
+  EXPECT_EQ(station->bases.size(), 10u);
   EXPECT_NE(PlanetBehaviour::selectedPlanet.get(), nullptr);
   EXPECT_EQ(AsteroidFieldInstance::planetAsteroidField->name(), "planetField");
   EXPECT_FALSE(AsteroidFieldInstance::planetAsteroidField->activeSelf()) << "the planet hides its field";
