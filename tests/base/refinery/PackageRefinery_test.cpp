@@ -77,6 +77,12 @@ TEST(PackageRefinery, TheModelCarriesTheRefineryAndReleasesADredgerPerShip) {
   EXPECT_TRUE(object->GetComponent<Corvane::Camera::TBOrbitAdapter>()) << "the camera's hold on the refinery";
   EXPECT_TRUE(refinery->animator);
   EXPECT_TRUE(object->GetComponent<DUIAdapter>()) << "the stock bar's adapter";
+  // The station's shape switch drives the refinery's animator by both of its parameters.
+  for (const char* parameter : {"state", "changeInt"}) {
+    SCOPED_TRACE(parameter);
+    refinery->SetAnimator(parameter, 10);
+    EXPECT_EQ(refinery->animator->GetInteger(parameter), 10);
+  }
 
   refinery->InitBuilding(row, true);
   ASSERT_EQ(refinery->dredgers.size(), static_cast<std::size_t>(row->shipCount));

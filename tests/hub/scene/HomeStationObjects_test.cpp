@@ -21,6 +21,8 @@
 #include "hub/SceneWiring.h"
 #include "hub/main/MainScreen_View.h"
 #include "hub/scene/SpaceStationBehaviour.h"
+#include "hub/scene/VisualScripts.h"
+#include "scene/camera/CameraEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/gesture/Gesture.h"
 #include "platform/phys/Collider.h"
@@ -326,6 +328,27 @@ TEST_F(HomeStationObjectsTest, AnOwnedHangarStandsOnTheMainHangarSlotWithItsLabe
   auto* label = placed->GetComponent<DUIAdapter>();
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(label->enabled());
+}
+
+// A selected building lights its model's own outline.
+TEST_F(HomeStationObjectsTest, ASelectedBuildingLightsTheOutlineItsModelCarries) {
+  std::shared_ptr<Building> store = BuildingRules::findFirstBuilding(6);
+  ASSERT_TRUE(store);
+  store->level = 1;
+  own({store});
+  build();
+  BuildingBaseBehaviour* base = slot(6);
+  ASSERT_NE(base, nullptr);
+  plat::GameObject* placed = base->buildingObject.get();
+  ASSERT_NE(placed, nullptr);
+  auto* outline = placed->GetComponent<HighlighterColor>();
+  ASSERT_NE(outline, nullptr);
+  CameraEffect* effect = CameraEffect::m_mainCameraEffect.get();
+  ASSERT_NE(effect, nullptr);
+  BuildingBehaviour::OnSelectEffect(store, placed);
+  ASSERT_EQ(effect->m_highlighters.size(), 1u);
+  EXPECT_EQ(effect->m_highlighters[0].get(), outline);
+  EXPECT_TRUE(outline->m_h && outline->m_h->highlighted());
 }
 
 // A building that can be upgraded offers it on its label; a finger on the label's circle

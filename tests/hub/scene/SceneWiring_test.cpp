@@ -566,7 +566,7 @@ TEST_F(HomeSceneWiringTest, TheShippedMainCameraCarriesItsEffects) {
   EXPECT_TRUE(effect->m_blur->enabled());
   effect->HideAll();
 
-  // A building model carries its outline colour; the package's rows name no model.
+  // An object carrying an outline colour (here the bare slot, with one added) lights it when selected.
   plat::GameObject* slot = Building_View::Hooks().findBuildingObject(6);
   ASSERT_NE(slot, nullptr);
   HighlighterColor& outline = slot->AddComponent<HighlighterColor>();
