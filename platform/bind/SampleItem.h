@@ -1,11 +1,11 @@
 #pragma once
 // A sample of a list's item type, outside any list: for checks that compare the members an
-// item registers with the item template that shows it, when no run filled the list. Made
-// by the type's default constructor; for a blank sample, failing that, by its constructor of the fewest
-// arguments that takes every argument blank: a value-initialised object (an empty message,
-// text or number), a share of a new blank record, an empty weak handle; as an item made
-// from an empty reply would stand. Raw pointers and references to objects a caller must
-// own are never made up, so a type whose every constructor needs one has no sample.
+// item registers with the item template that shows it, when no run filled the list. Made by
+// the type's default constructor; a blank sample, failing that, by its constructor of the
+// fewest arguments that takes every argument blank: a value-initialised object (an empty
+// message, text or number), a share of a new blank record, an empty weak handle, as an item
+// made from an empty reply would stand. Raw pointers and references to objects a caller must
+// own are never made up, so a type whose every constructor needs one has no blank sample.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
