@@ -33,6 +33,7 @@
 #include "platform/ui/binding/BindingComponent.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
 #include "platform/ui/binding/DataContext.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/template/TemplateRegistry.h"
 
@@ -53,6 +54,21 @@ inline std::string TakeFileOption(int& argc, char** argv, std::string_view optio
   return file;
 }
 
+// Whether the flag was among the arguments; taken off them.
+inline bool TakeFlag(int& argc, char** argv, std::string_view flag) {
+  bool found = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (!found && std::string_view(argv[i]) == flag) {
+      found = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return found;
+}
+
 // "--census FILE" taken off the arguments; "" without.
 inline std::string TakeCensusFile(int& argc, char** argv) { return TakeFileOption(argc, argv, "--census"); }
 
@@ -66,6 +82,12 @@ inline std::string ContextClass(const plat::bind::Context& context) {
 
 class BindingCensus {
  public:
+  // Which sample item stands in for an empty list's rows: one made by the item type's
+  // default constructor, or also one made from blank arguments (plat::bind::MakeBlankSample).
+  enum class Samples { Default, Blank };
+
+  explicit BindingCensus(Samples samples = Samples::Default) : samples_(samples) {}
+
   // Adds what the panel's tree shows now to what earlier looks at the same panel found
   // (a member is bound when one look found it bound).
   void TakePanel(const std::string& panel, const plat::GameObject& root) {
@@ -305,9 +327,12 @@ class BindingCensus {
     const std::vector<plat::bind::Context*> containerChain =
         container && container != &binding.gameObject() ? plat::ui::ContextChain(*container) : chain;
     if (list->empty()) {
-      // One item made by the item type's default constructor stands in for the rows no
-      // run showed; the scan keeps it until its members are read.
-      std::shared_ptr<plat::bind::Context> sample = pattern ? list->MakeSampleItem() : nullptr;
+      // One item made by the item type's default constructor (or from blank arguments)
+      // stands in for the rows no run showed; the scan keeps it until its members are read.
+      // The keys it asks for are blank data's, which no screen asks for.
+      const plat::ui::Localization::UnrecordedMisses blankKeys;
+      std::shared_ptr<plat::bind::Context> sample;
+      if (pattern) sample = samples_ == Samples::Blank ? list->MakeBlankSampleItem() : list->MakeSampleItem();
       if (!sample) {
         scan.emptyLists.insert(listName);
         return;
@@ -336,6 +361,7 @@ class BindingCensus {
     }
   }
 
+  Samples samples_;
   std::map<std::string, std::map<std::pair<std::string, std::string>, Member>> panels_;
   // The bound lists a look found empty, and those it found with items.
   std::map<std::string, std::set<std::string>> emptyLists_;

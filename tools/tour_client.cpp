@@ -639,7 +639,8 @@ constexpr const char* kHelp =
     "the templates asked for that the package lacks. S\n"
     "default 300, at most 3600. Exit 1 naming an unfinished phase, the failures or a template\n"
     "the package lacks. --census FILE writes the shown panels' members and bindings and the\n"
-    "component types made (read by package_bindings); --lookups FILE the lookups by name\n"
+    "component types made (read by package_bindings; --blank-samples checks empty lists on\n"
+    "items made from blank arguments too); --lookups FILE the lookups by name\n"
     "that found nothing, which the run prints before its last line (read by package_lookups).\n"
     "See docs/tools.md.\n";
 
@@ -650,6 +651,8 @@ int main(int argc, char** argv) {
   const std::string walk = takeWalk(argc, argv);
   const std::string censusFile = TakeCensusFile(argc, argv);
   const std::string lookupsFile = TakeFileOption(argc, argv, "--lookups");
+  // The census's empty lists checked also on items made from blank arguments.
+  const bool blankSamples = TakeFlag(argc, argv, "--blank-samples");
   if (!ParseClientOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: tour_client [--every-panel | --every-button | --every-command] --certify HOST:PORT [--user TEXT] "
@@ -686,7 +689,7 @@ int main(int argc, char** argv) {
   const auto onMainScreen = [&] { return HubRun::MainScreenFirst() && hub.Settled(float(run.now())); };
   std::unique_ptr<ScriptedStage> stage;
   plat::sim::StepLog live;
-  BindingCensus census;
+  BindingCensus census(blankSamples ? BindingCensus::Samples::Blank : BindingCensus::Samples::Default);
   struct Phase {
     const char* name;
     double limit;

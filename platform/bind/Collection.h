@@ -26,6 +26,7 @@
 
 #include "platform/bind/Context.h"
 #include "platform/bind/Lifeline.h"
+#include "platform/bind/SampleItem.h"
 #include "platform/bind/Signal.h"
 
 namespace plat::bind {
@@ -80,10 +81,12 @@ class CollectionBase {
 
   Handle<CollectionBase> handle() const { return lifeline_.handle(); }
 
-  // A new item of the list's item type as its default constructor makes it, outside the
-  // list; null when the type has none (it needs arguments, or the list holds any context).
-  // For checks that compare an item's members with the item template of an empty list.
+  // A new item of the list's item type, outside the list, as bind/SampleItem.h makes it
+  // (MakeSample, MakeBlankSample); null when it cannot be made (its constructors need
+  // arguments, or the list holds any context). For checks that compare an item's members
+  // with the item template of an empty list.
   virtual std::shared_ptr<Context> MakeSampleItem() const { return nullptr; }
+  virtual std::shared_ptr<Context> MakeBlankSampleItem() const { return nullptr; }
 
  protected:
   CollectionBase() : lifeline_(this) {}
@@ -169,11 +172,17 @@ class ObservableList final : public CollectionBase {
   void setSelectedItem(const Item* item) { selectContext(item); }
 
   std::shared_ptr<Context> MakeSampleItem() const override {
-    if constexpr (std::is_default_constructible_v<Item> && !std::is_abstract_v<Item> &&
-                  !std::is_same_v<Item, Context>) {
-      return std::make_shared<Item>();
-    } else {
+    if constexpr (std::is_same_v<Item, Context>) {
       return nullptr;
+    } else {
+      return MakeSample<Item>();
+    }
+  }
+  std::shared_ptr<Context> MakeBlankSampleItem() const override {
+    if constexpr (std::is_same_v<Item, Context>) {
+      return nullptr;
+    } else {
+      return MakeBlankSample<Item>();
     }
   }
 };

@@ -16,6 +16,7 @@ struct State {
   Localization::Table table;
   std::set<std::string, std::less<>> missing;
   std::size_t misses = 0;
+  int unrecorded = 0;
   Localization::Loader loader;
   std::function<std::string()> defaultLanguage;
   bind::Signal<> changed;
@@ -41,10 +42,14 @@ std::string Localization::Get(std::string_view key) {
   State& s = state();
   auto found = s.table.find(key);
   if (found != s.table.end()) return found->second;
+  if (s.unrecorded > 0) return std::string(key);
   ++s.misses;
   if (s.missing.size() < kMaxMissingKeys) s.missing.emplace(key);
   return std::string(key);
 }
+
+Localization::UnrecordedMisses::UnrecordedMisses() { ++state().unrecorded; }
+Localization::UnrecordedMisses::~UnrecordedMisses() { --state().unrecorded; }
 
 std::set<std::string, std::less<>> Localization::MissingKeys() { return state().missing; }
 

@@ -58,6 +58,16 @@ class Localization {
   // Called after the language or its texts changed.
   [[nodiscard]] static bind::Subscription onChanged(std::function<void()> listener);
 
+  // While one lives, a key without a text is neither kept among MissingKeys nor counted:
+  // for checks that make objects from blank data, whose keys no screen asks for. Nests.
+  class UnrecordedMisses {
+   public:
+    UnrecordedMisses();
+    ~UnrecordedMisses();
+    UnrecordedMisses(const UnrecordedMisses&) = delete;
+    UnrecordedMisses& operator=(const UnrecordedMisses&) = delete;
+  };
+
   // A loader over "<folder>/<LANG>" in the package; the package must outlive the loader.
   static Loader PackageLoader(std::shared_ptr<const Package> package, std::string folder = "localization");
   // Parses a JSON object of key -> text; nothing, with a warning naming origin, when malformed.

@@ -254,6 +254,32 @@ class Located : public plat::bind::Context {
   int place;
 };
 
+struct Record {
+  std::string name = "record";
+};
+
+// Two constructors of one argument (neither picked over the other) and one of three: a
+// blank sample takes the three, a blank record shared, an empty handle.
+class Filed : public plat::bind::Context {
+ public:
+  explicit Filed(int) {}
+  explicit Filed(const Record&) {}
+  Filed(const Record& record, std::shared_ptr<const Record> shared, std::weak_ptr<Record> owner)
+      : name(record.name + "/" + shared->name), ownerGone(owner.expired()) {
+    registerCommand("Open", [] {});
+  }
+  std::string name;
+  bool ownerGone = false;
+};
+
+// Needs an object its caller owns, which a sample never makes up.
+class Owned : public plat::bind::Context {
+ public:
+  explicit Owned(const Record* record) : record(record) {}
+  Owned(Record& record, int) : record(&record) {}
+  const Record* record;
+};
+
 }  // namespace
 
 TEST(BindCollection, ASampleItemIsMadeOnlyForATypeWithADefaultConstructor) {
@@ -269,4 +295,22 @@ TEST(BindCollection, ASampleItemIsMadeOnlyForATypeWithADefaultConstructor) {
   const ObservableList<plat::bind::Context> any;
   EXPECT_EQ(placed.MakeSampleItem(), nullptr);
   EXPECT_EQ(any.MakeSampleItem(), nullptr);
+}
+
+TEST(BindCollection, ABlankSampleTakesTheFewestArgumentsThatCanAllBeBlank) {
+  EXPECT_NE(dynamic_cast<Person*>(List().MakeBlankSampleItem().get()), nullptr) << "the default constructor first";
+  const std::shared_ptr<plat::bind::Context> located = ObservableList<Located>().MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Located*>(located.get()), nullptr);
+  EXPECT_EQ(static_cast<Located&>(*located).place, 0);
+
+  const ObservableList<Filed> filed;
+  EXPECT_EQ(filed.MakeSampleItem(), nullptr);
+  const std::shared_ptr<plat::bind::Context> sample = filed.MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Filed*>(sample.get()), nullptr);
+  EXPECT_EQ(static_cast<Filed&>(*sample).name, "record/record") << "the share is a blank record, never null";
+  EXPECT_TRUE(static_cast<Filed&>(*sample).ownerGone);
+  EXPECT_EQ(sample->RegisteredMembers().commands, std::vector<std::string>{"Open"});
+
+  EXPECT_EQ(ObservableList<Owned>().MakeBlankSampleItem(), nullptr);
+  EXPECT_EQ(ObservableList<plat::bind::Context>().MakeBlankSampleItem(), nullptr);
 }

@@ -56,6 +56,23 @@ TEST_F(LocalizationTest, EveryMissIsCountedAlsoPastTheKeptKeys) {
   EXPECT_EQ(Localization::MissCount(), 0u) << "new texts forget the misses";
 }
 
+TEST_F(LocalizationTest, MissesInAnUnrecordedScopeAreNeitherKeptNorCounted) {
+  Localization::setLanguage("EN");
+  {
+    const Localization::UnrecordedMisses outer;
+    {
+      const Localization::UnrecordedMisses inner;
+      EXPECT_EQ(Localization::Get("blank_0"), "blank_0");
+    }
+    EXPECT_EQ(Localization::Get("blank_1"), "blank_1") << "scopes nest";
+    EXPECT_EQ(Localization::Get("greeting"), "Hello");
+  }
+  EXPECT_TRUE(Localization::MissingKeys().empty());
+  EXPECT_EQ(Localization::MissCount(), 0u);
+  Localization::Get("blank_0");
+  EXPECT_EQ(Localization::MissingKeys(), (std::set<std::string, std::less<>>{"blank_0"}));
+}
+
 TEST_F(LocalizationTest, AddedTextsJoinTheLanguagesAndReplaceTheirKeys) {
   Localization::setLanguage("EN");
   Localization::Get("farewell");
