@@ -383,20 +383,23 @@ int main(int argc, char** argv) {
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);
-      // Friends with invitations waiting, and the battle pass's state with no pass held.
+      // Friends with invitations waiting; the battle pass's state with no pass held, and the
+      // login gift's day (its button shows on the main screen).
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
+      testing_support::BattlePassScript::installLoginGift(*game);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       // The red blueprints and their reset coins follow as gains, then the permission to
-      // change the bound account.
+      // change the bound account and the month card's reward (the card owned).
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
                       testing_support::BlueprintScript::heldPush(),
-                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed())});
+                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
+                      testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
