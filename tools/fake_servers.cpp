@@ -72,6 +72,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/ActivityScript.h"
 #include "tests/support/BattlePassScript.h"
 #include "tests/support/BlueprintScript.h"
 #include "tests/support/BossRaidScript.h"
@@ -388,6 +389,9 @@ int main(int argc, char** argv) {
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
       testing_support::BattlePassScript::installLoginGift(*game);
+      // The festival activities and the new-player activity the main screen asks for as it
+      // is ready (their buttons then show).
+      testing_support::ActivityScript::installActivities(*game);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
@@ -399,7 +403,9 @@ int main(int argc, char** argv) {
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
                       testing_support::BlueprintScript::heldPush(),
                       testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
-                      testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward())});
+                      testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
+                      testing_support::framedPayload(testing_support::ActivityScript::festivalReply()),
+                      testing_support::framedPayload(testing_support::ActivityScript::noviceStart())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }

@@ -179,9 +179,12 @@ std::vector<std::uint8_t> ActivityScript::awardDisplay() {
   return sizedPayload(1530, pop);
 }
 
-void ActivityScript::install(ScriptedServer& server) {
+std::vector<std::uint8_t> ActivityScript::festivalReply() { return sizedPayload(3201, State().festival); }
+
+std::vector<std::uint8_t> ActivityScript::noviceStart() { return noviceReply(State()); }
+
+void ActivityScript::installActivities(ScriptedServer& server) {
   auto state = std::make_shared<State>();
-  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
   server.on(3060, 1, [state](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(sizedPayload(3201, state->festival))};
   });
@@ -208,6 +211,11 @@ void ActivityScript::install(ScriptedServer& server) {
     }
     return std::vector<Frame>{framedPayload(noviceReply(*state))};
   });
+}
+
+void ActivityScript::install(ScriptedServer& server) {
+  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
+  installActivities(server);
   server.on(3060, 25, [](const ServerRequest& request) {
     const bool opened = request.payload.size() > kRequestIds && request.payload[kRequestIds] == 1;
     return opened ? std::vector<Frame>{framedPayload(fundState(false))} : std::vector<Frame>{};

@@ -40,6 +40,11 @@ class ActivityScript {
   // 1530: two icons under the congratulation.
   static std::vector<std::uint8_t> awardDisplay();
 
+  // 3201 and 3208 as the server first gives them (no claim made).
+  static std::vector<std::uint8_t> festivalReply();
+  static std::vector<std::uint8_t> noviceStart();
+  // The festival and novice activities' answers alone (3060/1 to 5), with their own state.
+  static void installActivities(ScriptedServer& server);
   static void install(ScriptedServer& server);
 };
 
