@@ -390,8 +390,8 @@ int main(int argc, char** argv) {
       testing_support::BattlePassScript::installPass(*game);
       testing_support::BattlePassScript::installLoginGift(*game);
       // The festival activities and the new-player activity the main screen asks for as it
-      // is ready (their buttons then show).
-      testing_support::ActivityScript::installActivities(*game);
+      // is ready (their buttons then show); a milestone's claim shows its award pop-up.
+      testing_support::ActivityScript::installActivities(*game, true);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's

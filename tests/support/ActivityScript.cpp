@@ -183,7 +183,14 @@ std::vector<std::uint8_t> ActivityScript::festivalReply() { return sizedPayload(
 
 std::vector<std::uint8_t> ActivityScript::noviceStart() { return noviceReply(State()); }
 
-void ActivityScript::installActivities(ScriptedServer& server) {
+std::vector<std::uint8_t> ActivityScript::milestoneAward(const Proto::ActivityTask& node) {
+  Proto::LOGIC_CLINET_PUSH_AWARD_ICON push;
+  push.set_award_title(kMilestoneTitle);
+  *push.mutable_icon() = node.award_prop();
+  return sizedPayload(3206, push);
+}
+
+void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwardShown) {
   auto state = std::make_shared<State>();
   server.on(3060, 1, [state](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(sizedPayload(3201, state->festival))};
@@ -203,13 +210,19 @@ void ActivityScript::installActivities(ScriptedServer& server) {
     return asked ? claim(*state, *asked) : std::vector<Frame>{};
   });
   server.on(3060, 4, [state](const ServerRequest&) { return std::vector<Frame>{framedPayload(noviceReply(*state))}; });
-  server.on(3060, 5, [state](const ServerRequest& request) {
+  server.on(3060, 5, [state, milestoneAwardShown](const ServerRequest& request) {
     const auto asked = sizedRequest<Proto::CLIENT_LOGIC_GET_COMPLETE_TASK_AWARD>(request);
     if (!asked) return std::vector<Frame>{};
+    std::vector<Frame> frames;
+    std::optional<Proto::ActivityTask> claimed;
     for (auto& node : *state->novice.mutable_complete_task()->mutable_award()) {
-      if (node.sid() == asked->sid() && node.state() == 0) node.set_state(2);
+      if (node.sid() != asked->sid() || node.state() != 0) continue;
+      node.set_state(2);
+      claimed = node;
     }
-    return std::vector<Frame>{framedPayload(noviceReply(*state))};
+    frames.push_back(framedPayload(noviceReply(*state)));
+    if (claimed && milestoneAwardShown) frames.push_back(framedPayload(milestoneAward(*claimed)));
+    return frames;
   });
 }
 
