@@ -416,6 +416,8 @@ int main(int argc, char** argv) {
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
+      // On the tour the player also has a colonize ship on the map.
+      if (options.tour) mapWar.giveColonizeShip();
       mapWar.install(*game);
       campWar.install(*game);
     }
