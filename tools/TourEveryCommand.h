@@ -40,6 +40,7 @@
 
 #include "core/boot/GameComponent.h"
 #include "core/timer/TimeEventManager.h"
+#include "guide/missions/Pop_RewardTip.h"
 #include "platform/bind/BindingPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -225,6 +226,10 @@ class CommandWalk {
   std::set<std::string> openViews() {
     std::set<std::string> names = ShownViews(engine_);
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) names.insert("POP_ServerWait");
+    // The reward tip is a label of its own, no view: its pop-up while it shows.
+    for (const Pop_RewardTip* tip : engine_.FindObjectsOfType<Pop_RewardTip>()) {
+      if (tip->gameObject().activeInHierarchy()) names.insert(panelName(UiTag::POP_RewardTip));
+    }
     return names;
   }
 
