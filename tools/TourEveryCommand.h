@@ -40,6 +40,7 @@
 
 #include "core/boot/GameComponent.h"
 #include "core/timer/TimeEventManager.h"
+#include "guide/missions/Pop_RewardTip.h"
 #include "platform/bind/BindingPath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -225,6 +226,10 @@ class CommandWalk {
   std::set<std::string> openViews() {
     std::set<std::string> names = ShownViews(engine_);
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) names.insert("POP_ServerWait");
+    // The reward tip is a label of its own, no view: its pop-up while it shows.
+    for (const Pop_RewardTip* tip : engine_.FindObjectsOfType<Pop_RewardTip>()) {
+      if (tip->gameObject().activeInHierarchy()) names.insert(panelName(UiTag::POP_RewardTip));
+    }
     return names;
   }
 
@@ -785,6 +790,7 @@ class CommandWalk {
       return requests.size();
     });
     std::vector<std::string> follows;
+    std::vector<std::string> toPress;  // the pop-ups shown whose buttons are pressed after
     if (after.panel != before.panel) {
       follows.push_back("panel " + panelName(after.panel));
       edges_[tag].push_back({after.panel, name});
@@ -798,6 +804,7 @@ class CommandWalk {
         checkWords(tag, *shown);
         // A pop-up no tag opens is looked at here, as the press shows it.
         if (onPopUp && opened == UiTag::None) onPopUp(view, *shown);
+        if (opened == UiTag::None && PressedPopUp(view)) toPress.push_back(view);
       }
     }
     if (after.panel == before.panel && root) checkWords(tag, *root);
@@ -855,7 +862,51 @@ class CommandWalk {
     }
     say(tag, name + tapped + " -> " + text);
     if (faulty && !reasoned) fail(tag, name + ": " + text);
+    for (const std::string& view : toPress) pressPopUp(tag, view);
     return true;
+  }
+
+  // A pop-up no tag opens, shown by a press, whose bound buttons only close it: they are
+  // pressed the first time it shows (the others of a pop-up, as the buttons before them
+  // leave it shown).
+  static bool PressedPopUp(std::string_view view) { return view == "POP_Announce" || view == "POP_ShowGetAward"; }
+
+  // The bound buttons of the shown pop-up tapped in turn while it shows, the first time a
+  // press shows it; what follows each is said. One after which the pop-up stays and
+  // nothing is sent, or that logs an error, fails.
+  void pressPopUp(UiTag tag, const std::string& view) {
+    if (!popUpsPressed_.insert(view).second) return;
+    plat::GameObject* shown = ShownPopup(engine_, view);
+    if (!shown) return;
+    const plat::Ref<plat::GameObject> page(*shown);
+    for (const Press& press : presses(*shown, shown)) {
+      const std::string name = "pop-up " + view + " " + press.name();
+      if (!page || !page->activeInHierarchy()) {
+        say(tag, name + " not pressed: the pop-up is gone");
+        continue;
+      }
+      logs_.take();
+      requests_.take();
+      if (const auto why = TapCommand(*page, press.command)) {
+        say(tag, name + " not pressed: " + *why);
+        fail(tag, name + ": " + *why);
+        continue;
+      }
+      run_.runUntil(kFollowSeconds, [this, &view] { return ShownPopup(engine_, view) == nullptr; });
+      run_.settle(kSettleSeconds);
+      std::vector<std::string> follows;
+      if (!ShownPopup(engine_, view)) follows.push_back("closes");
+      for (const std::string& id : requests_.take()) follows.push_back("request " + id);
+      bool faulty = follows.empty();
+      for (const std::string& line : logs_.take()) {
+        follows.push_back(line.starts_with("warning: ") ? "warns \"" + line.substr(9) + "\"" : "logs " + line);
+        faulty = faulty || !line.starts_with("warning: ");
+      }
+      std::string text;
+      for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
+      say(tag, name + " -> " + (text.empty() ? "nothing" : text));
+      if (faulty) fail(tag, name + ": " + (text.empty() ? "nothing follows" : text));
+    }
   }
 
   // A chat a press opened (the map HUD's shared position) closed as its close button
@@ -936,6 +987,7 @@ class CommandWalk {
   std::map<UiTag, std::vector<Edge>> edges_;
   std::vector<std::shared_ptr<TimeEvent>> countdownsAtPress_;  // listed as the last tap came
   std::vector<Corvane::Effect::CameraFade*> fadesAtPress_;       // running as the last tap came
+  std::set<std::string> popUpsPressed_;  // the pop-ups whose buttons were pressed
   std::optional<Snapshot> lastPressed_;  // the panel as the last press left it, while it stood
   UntextedKeys untexted_;
   std::vector<std::string> failures_;

@@ -72,6 +72,7 @@
 
 #include "tests/support/FakeCertifyServer.h"
 #include "tests/support/BattleScenario.h"
+#include "tests/support/ActivityScript.h"
 #include "tests/support/BattlePassScript.h"
 #include "tests/support/BlueprintScript.h"
 #include "tests/support/BossRaidScript.h"
@@ -383,20 +384,28 @@ int main(int argc, char** argv) {
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);
-      // Friends with invitations waiting, and the battle pass's state with no pass held.
+      // Friends with invitations waiting; the battle pass's state with no pass held, and the
+      // login gift's day (its button shows on the main screen).
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
+      testing_support::BattlePassScript::installLoginGift(*game);
+      // The festival activities and the new-player activity the main screen asks for as it
+      // is ready (their buttons then show); a milestone's claim shows its award pop-up.
+      testing_support::ActivityScript::installActivities(*game, true);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       // The red blueprints and their reset coins follow as gains, then the permission to
-      // change the bound account.
+      // change the bound account and the month card's reward (the card owned).
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
                       testing_support::BlueprintScript::heldPush(),
-                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed())});
+                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
+                      testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
+                      testing_support::framedPayload(testing_support::ActivityScript::festivalReply()),
+                      testing_support::framedPayload(testing_support::ActivityScript::noviceStart())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
@@ -407,6 +416,8 @@ int main(int argc, char** argv) {
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
+      // On the tour the player also has a colonize ship on the map.
+      if (options.tour) mapWar.giveColonizeShip();
       mapWar.install(*game);
       campWar.install(*game);
     }

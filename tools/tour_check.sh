@@ -59,7 +59,7 @@ check_road() {
                   'tour: store requests 3018/19 3007/16 3007/5; replies 1293 2071 1188' \
                   'tour: mission chapter "Chapter 1: Awakening"' 'tour: mission chapter "Chapter 2: Expansion"' \
                   'tour: mission achievement 802 claimed' 'tour: mission requests 3016/4 3016/1 3014/1 ' \
-                  'replies 1090 1235 1071 1069'; do
+                  'replies 1090 1235 1071 1207 1069'; do
     case "$rest" in
       *"$expected"*) rest=${rest#*"$expected"} ;;
       *) echo "$out"; echo "tour_client printed no \"$expected\" (in order)"; exit 1 ;;

@@ -179,9 +179,19 @@ std::vector<std::uint8_t> ActivityScript::awardDisplay() {
   return sizedPayload(1530, pop);
 }
 
-void ActivityScript::install(ScriptedServer& server) {
+std::vector<std::uint8_t> ActivityScript::festivalReply() { return sizedPayload(3201, State().festival); }
+
+std::vector<std::uint8_t> ActivityScript::noviceStart() { return noviceReply(State()); }
+
+std::vector<std::uint8_t> ActivityScript::milestoneAward(const Proto::ActivityTask& node) {
+  Proto::LOGIC_CLINET_PUSH_AWARD_ICON push;
+  push.set_award_title(kMilestoneTitle);
+  *push.mutable_icon() = node.award_prop();
+  return sizedPayload(3206, push);
+}
+
+void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwardShown) {
   auto state = std::make_shared<State>();
-  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
   server.on(3060, 1, [state](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(sizedPayload(3201, state->festival))};
   });
@@ -200,14 +210,25 @@ void ActivityScript::install(ScriptedServer& server) {
     return asked ? claim(*state, *asked) : std::vector<Frame>{};
   });
   server.on(3060, 4, [state](const ServerRequest&) { return std::vector<Frame>{framedPayload(noviceReply(*state))}; });
-  server.on(3060, 5, [state](const ServerRequest& request) {
+  server.on(3060, 5, [state, milestoneAwardShown](const ServerRequest& request) {
     const auto asked = sizedRequest<Proto::CLIENT_LOGIC_GET_COMPLETE_TASK_AWARD>(request);
     if (!asked) return std::vector<Frame>{};
+    std::vector<Frame> frames;
+    std::optional<Proto::ActivityTask> claimed;
     for (auto& node : *state->novice.mutable_complete_task()->mutable_award()) {
-      if (node.sid() == asked->sid() && node.state() == 0) node.set_state(2);
+      if (node.sid() != asked->sid() || node.state() != 0) continue;
+      node.set_state(2);
+      claimed = node;
     }
-    return std::vector<Frame>{framedPayload(noviceReply(*state))};
+    frames.push_back(framedPayload(noviceReply(*state)));
+    if (claimed && milestoneAwardShown) frames.push_back(framedPayload(milestoneAward(*claimed)));
+    return frames;
   });
+}
+
+void ActivityScript::install(ScriptedServer& server) {
+  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
+  installActivities(server);
   server.on(3060, 25, [](const ServerRequest& request) {
     const bool opened = request.payload.size() > kRequestIds && request.payload[kRequestIds] == 1;
     return opened ? std::vector<Frame>{framedPayload(fundState(false))} : std::vector<Frame>{};

@@ -85,10 +85,14 @@ void BattlePassScript::installPass(ScriptedServer& server) {
   server.onFrames(3060, 23, {framedPayload(levelBought())});
 }
 
-void BattlePassScript::install(ScriptedServer& server) {
-  installPass(server);
+void BattlePassScript::installLoginGift(ScriptedServer& server) {
   server.onFrames(3015, 10, {framedPayload(giftState())});
   server.onFrames(3015, 7, {framedPayload(giftClaimed())});
+}
+
+void BattlePassScript::install(ScriptedServer& server) {
+  installPass(server);
+  installLoginGift(server);
   server.onFrames(3015, 8, {framedPayload(monthCardClaimed())});
 }
 

@@ -47,6 +47,8 @@ class BattlePassScript {
 
   // The pass's answers alone (3060/20 to 23), as the tour's server gives them.
   static void installPass(ScriptedServer& server);
+  // The login gift's answers alone (3015/10 and 3015/7).
+  static void installLoginGift(ScriptedServer& server);
   static void install(ScriptedServer& server);
 };
 

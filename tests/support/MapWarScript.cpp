@@ -6,6 +6,7 @@
 
 #include "proto/SlgClient.pb.h"
 #include "tests/support/MapWire.h"
+#include "tests/support/SnapshotWriter.h"
 
 namespace testing_support {
 
@@ -122,7 +123,7 @@ std::vector<std::uint8_t> MapWarScript::awardClaimed() {
   return mapReply(4021, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::string& selfUser) {
+std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::string& selfUser, bool colonizeShip) {
   Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
   m.mutable_result_info()->set_is_success(true);
   m.set_slg_warid(kWarId);
@@ -181,7 +182,18 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
     fleet->set_x(uid == kFirstFleet ? 2 : 1);
     fleet->set_y(1);
   }
-  const auto tail = MapTail().fleet(kFirstFleet).fleet(kFirstFleet + 1).bytes();
+  std::vector<std::uint8_t> tail = MapTail().fleet(kFirstFleet).fleet(kFirstFleet + 1).bytes();
+  if (colonizeShip) {
+    auto* ship = m.add_colonize_station();
+    ship->set_show_id(3);
+    ship->set_x(1);
+    ship->set_y(1);
+    // Its station's row, then the record as the login's snapshot gives one, without units.
+    Bytes station;
+    station.i16(kColonizeStationSid).i32(kColonizeShip).text("").i16(0).i8(0).i32(5).b(false);
+    station.i8(0).i8(0).i16(0).i16(0).u8(0).i32(0).i32(0);
+    tail.insert(tail.end(), station.data().begin(), station.data().end());
+  }
   return mapReply(4001, m, tail);
 }
 
@@ -344,7 +356,7 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 8:
       return {framed(awardClaimed())};
     case 1:
-      return {framed(entry(warType_, selfUser_))};
+      return {framed(entry(warType_, selfUser_, colonizeShip_))};
     case 3:
       return {framed(areaPush(++pushes_, warType_))};
     case 10:

@@ -41,6 +41,9 @@ class MapWarScript {
   static constexpr std::int32_t kFirstFleet = 11;
   static constexpr std::int32_t kFreeSlots = 3;
   static constexpr std::int32_t kAddedFleet = 13;
+  // The colonize ship an entry may give: its station's row (the sample package's) and uid.
+  static constexpr std::int16_t kColonizeStationSid = 1101;
+  static constexpr std::int32_t kColonizeShip = 77;
   static constexpr std::int32_t kMarchSeconds = 2;
   // The refused defender's reason, shown as the warning.
   static constexpr const char* kDefenderRefused = "target_in_battle";
@@ -69,6 +72,9 @@ class MapWarScript {
   // The war state answers that the war has not begun.
   void waitForOpening() { opened_ = false; }
 
+  // The entry also gives the player a colonize ship on the base (kColonizeShip).
+  void giveColonizeShip() { colonizeShip_ = true; }
+
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> warState();
   static std::vector<std::uint8_t> warNotBegun();
@@ -76,7 +82,8 @@ class MapWarScript {
   static std::vector<std::uint8_t> signUpList();
   static std::vector<std::uint8_t> settledWarState();
   static std::vector<std::uint8_t> awardClaimed();
-  static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar, const std::string& selfUser = kSelfUser);
+  static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar, const std::string& selfUser = kSelfUser,
+                                         bool colonizeShip = false);
   // The n-th area push (n from 1).
   static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar);
   static std::vector<std::uint8_t> endInfo();
@@ -105,6 +112,7 @@ class MapWarScript {
   std::int32_t warType_;
   std::string selfUser_ = kSelfUser;
   bool opened_ = true;
+  bool colonizeShip_ = false;
   std::int32_t pushes_ = 0;
   bool settled_ = false;
   // The last leg asked for each fleet, keyed by formation type and uid.

@@ -143,7 +143,7 @@ void MissionScript::installTour(ScriptedServer& server) {
           framedPayload(mission_wire::reply(1089, mission_wire::refresh({{.sid = kNextGuideMission, .resType = 3}})))};
     }
     return std::vector<Frame>{framedPayload(chapterClaimed()), framedPayload(nextChapter()),
-                              framedPayload(achievementReady())};
+                              framedPayload(achievementReady()), framedPayload(rewardTip())};
   });
   server.onFrames(3014, 1, {framedPayload(achievementClaimed()), framedPayload(achievementDone())});
 }

@@ -46,7 +46,8 @@ class MissionScript {
   static void install(ScriptedServer& server);
   // The whole-client tour's share: the guide mission's claim 3016/1 answered by 1090
   // and 1089 (the next guide mission under way); the chapter claim 3016/1 by 1090,
-  // 1235 and 1071 (achievement 802 at its goal); then the achievement's claim as above.
+  // 1235, 1071 (achievement 802 at its goal) and the guide's reward tip 1207; then the
+  // achievement's claim as above.
   static void installTour(ScriptedServer& server);
 };
 
