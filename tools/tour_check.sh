@@ -13,7 +13,7 @@ set -uo pipefail
 build_dir=$1
 census=()
 # The census's run also writes the lookups that found nothing beside it (read by package_lookups).
-[ -z "${2:-}" ] || { census=(--census "$2" --lookups "${2%.txt}.lookups.txt"); mkdir -p "$(dirname "$2")"; rm -f "$2" "${2%.txt}.lookups.txt"; }
+[ -z "${2:-}" ] || { census=(--census "$2" --blank-samples --lookups "${2%.txt}.lookups.txt"); mkdir -p "$(dirname "$2")"; rm -f "$2" "${2%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 phases='login|guide|hub|battle|replay|map|corps|chat|store|mission'

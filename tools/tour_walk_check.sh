@@ -14,7 +14,7 @@ build_dir=$1
 walk=$2
 census=()
 # The census's run also writes the lookups that found nothing beside it (read by package_lookups).
-[ -z "${3:-}" ] || { census=(--census "$3" --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
+[ -z "${3:-}" ] || { census=(--census "$3" --blank-samples --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../scripts/fake-servers.sh"
 trap stop_fake_servers EXIT
 case "$walk" in
