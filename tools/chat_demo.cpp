@@ -179,7 +179,7 @@ class ChatDemo {
     int frames = 0, passFrames = 0;
     float low = x();
     std::int32_t left = item.m_announce ? item.m_announce->rollingNum : -1;
-    std::printf("   text \"%s\", passes %d, start x %g\n", holder.GetComponent<plat::ui::Label>()->text.c_str(), left, x());
+    std::printf("   text \"%s\", passes %d, start x %g\n", holder.GetComponentIfAny<plat::ui::Label>()->text.c_str(), left, x());
     while (ended == 0 && frames < 5000) {
       rig_.frame();
       ++frames;
@@ -216,7 +216,7 @@ class ChatDemo {
     if (!plat::ui::TemplateRegistry::Has("POP_Announce_View")) POP_Announce_View::Register();
     rig_.manager->PopAnnounce(text, &rig_.ui.root());
     plat::GameObject* made = rig_.ui.root().FindChild("POP_Announce(Clone)");
-    POP_Announce_View* pop = made ? made->GetComponent<POP_Announce_View>() : nullptr;
+    POP_Announce_View* pop = made ? made->GetComponentIfAny<POP_Announce_View>() : nullptr;
     if (!pop) return fail("the notice pop-up");
     if (!waitPicture(*pop, pictures.url("/notice/a.png"))) return fail("the notice's picture");
     printNotice(*pop, pictures);
