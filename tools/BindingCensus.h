@@ -276,7 +276,7 @@ class BindingCensus {
             plat::bind::Context* item) {
     plat::bind::Context* own = item;
     if (!own) {
-      if (const auto* data = object.GetComponent<plat::ui::DataContext>()) own = data->context();
+      if (const auto* data = object.GetComponentIfAny<plat::ui::DataContext>()) own = data->context();
       if (own) note(scan, *own, &object == scan.rootObject ? std::string() : ContextClass(*own) + "::");
     }
     if (own) chain.insert(chain.begin(), own);
@@ -346,7 +346,7 @@ class BindingCensus {
     scan.shownLists.insert(listName);
     std::set<std::string> classes;
     for (const plat::GameObject* row : binding.rows()) {
-      const auto* data = row ? row->GetComponent<plat::ui::DataContext>() : nullptr;
+      const auto* data = row ? row->GetComponentIfAny<plat::ui::DataContext>() : nullptr;
       plat::bind::Context* rowItem = data ? data->context() : nullptr;
       if (!rowItem || !classes.insert(ContextClass(*rowItem)).second) continue;
       note(scan, *rowItem, listName + "[].");

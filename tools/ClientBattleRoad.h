@@ -143,7 +143,7 @@ template <class View>
 View* panelView(UiTag tag) {
   Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
   plat::GameObject* panel = ui ? ui->GetUIObject(tag) : nullptr;
-  return panel ? panel->GetComponent<View>() : nullptr;
+  return panel ? panel->GetComponentIfAny<View>() : nullptr;
 }
 
 inline BattleScreen_View* battleScreen() { return panelView<BattleScreen_View>(UiTag::Battle); }

@@ -15,7 +15,7 @@ inline void printLabels(const plat::GameObject& object, const std::string& path 
     const plat::GameObject* child = object.GetChild(i);
     if (!child || !child->activeSelf()) continue;
     const std::string at = path.empty() ? child->name() : path + "/" + child->name();
-    if (const auto* label = child->GetComponent<plat::ui::Label>(); label && label->isVisible() && !label->text.empty()) {
+    if (const auto* label = child->GetComponentIfAny<plat::ui::Label>(); label && label->isVisible() && !label->text.empty()) {
       std::printf("   %s: \"%s\"\n", at.c_str(), label->text.c_str());
     }
     printLabels(*child, at);

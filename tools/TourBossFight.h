@@ -62,7 +62,7 @@ inline void TapBossCell(CorpsBossGridBehaviour& cell) {
 
 // The card the cell shows over the map; null without one.
 inline plat::GameObject* BossCard(CorpsBossGridBehaviour& cell) {
-  DUIAdapter* card = cell.gameObject().GetComponent<DUIAdapter>();
+  DUIAdapter* card = cell.gameObject().GetComponentIfAny<DUIAdapter>();
   plat::GameObject* shown = card ? card->uiObj.get() : nullptr;
   return shown && shown->activeInHierarchy() ? shown : nullptr;
 }
@@ -72,8 +72,8 @@ inline std::optional<std::string> TapBossCard(CorpsBossGridBehaviour& cell) {
   plat::GameObject* shown = BossCard(cell);
   if (!shown) return std::string("the cell shows no card");
   plat::GameObject* button = shown->FindChild(kBossCardButton);
-  if (!button || !button->GetComponent<plat::ui::ClickCommandBinding>()) return std::string("the card has no battle button");
-  return TapCommand(*button, button->GetComponent<plat::ui::ClickCommandBinding>()->path);
+  if (!button || !button->GetComponentIfAny<plat::ui::ClickCommandBinding>()) return std::string("the card has no battle button");
+  return TapCommand(*button, button->GetComponentIfAny<plat::ui::ClickCommandBinding>()->path);
 }
 
 // The boss battle's end page while it shows; null otherwise.

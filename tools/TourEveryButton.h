@@ -183,7 +183,7 @@ class ButtonWalk {
   void press(plat::GameObject& screen, plat::Ref<plat::ui::ClickCommandBinding> button) {
     const std::string name = screen.name() + "/" + button->gameObject().name() + " (" + button->path + ")";
     // A tap reaches a button only through its enabled collider (a hidden widget's is off).
-    const plat::ui::Collider* collider = button->gameObject().GetComponent<plat::ui::Collider>();
+    const plat::ui::Collider* collider = button->gameObject().GetComponentIfAny<plat::ui::Collider>();
     if (!button->gameObject().activeInHierarchy() || !collider || !collider->enabled()) {
       std::printf("button: %s hidden\n", name.c_str());
       return;

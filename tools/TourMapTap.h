@@ -35,7 +35,7 @@ inline std::optional<plat::Vector2> MapCellPoint(std::int32_t x, std::int32_t y,
   covered.clear();
   SlgGrid* board = SlgGrid::instance();
   Orvelle::Dravicam* touch = board ? board->slgCam.get() : nullptr;
-  const plat::Camera* lens = touch ? touch->gameObject().GetComponent<plat::Camera>() : nullptr;
+  const plat::Camera* lens = touch ? touch->gameObject().GetComponentIfAny<plat::Camera>() : nullptr;
   if (!lens || !touch->gameObject().activeInHierarchy()) {
     why = "no map camera shows";
     return std::nullopt;

@@ -48,7 +48,7 @@ inline void CollectShownTexts(const plat::GameObject& object, const std::string&
                               std::vector<std::string>& out) {
   if (!object.activeInHierarchy()) return;
   const std::string path = prefix.empty() ? object.name() : prefix + "/" + object.name();
-  if (const auto* label = object.GetComponent<plat::ui::Label>(); label && label->enabled()) {
+  if (const auto* label = object.GetComponentIfAny<plat::ui::Label>(); label && label->enabled()) {
     if (std::string text = label->shownText(); !text.empty()) out.push_back(path + ": " + OneLine(text));
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -93,7 +93,7 @@ inline std::set<std::string> ShownViews(plat::Engine& engine) {
     if (copy) name.resize(name.size() - kCopy.size());
     bool part = false;
     for (const plat::GameObject* up = object.parent(); up && !copy && !part; up = up->parent()) {
-      part = up->GetComponent<Corvane::UI::UIInterface>() != nullptr;
+      part = up->GetComponentIfAny<Corvane::UI::UIInterface>() != nullptr;
     }
     if (!part) names.insert(name);
   }

@@ -90,7 +90,7 @@ class PanelVisit {
       Corvane::UI::UITopManager::HideDialog();
     } else if (root && OwnOpenCall(tag)) {
       // A pop-up closes as its close button closes it: hidden, and a copy destroyed.
-      if (auto* view = root->GetComponent<Corvane::UI::UIInterface>()) view->hide();
+      if (auto* view = root->GetComponentIfAny<Corvane::UI::UIInterface>()) view->hide();
       if (ShownBeside(tag)) {
         root->SetActive(false);
       } else if (root->name().ends_with("(Clone)") || ui.GetUIObject(root->name()) == nullptr) {

@@ -47,7 +47,7 @@ inline bool SceneTapsRecognized() {
 inline std::string TapStationBuilding(plat::GameObject& building) {
   std::string why = "no main camera";
   const plat::Camera* lens = plat::Camera::main();
-  const plat::phys::Collider* collider = building.GetComponent<plat::phys::Collider>();
+  const plat::phys::Collider* collider = building.GetComponentIfAny<plat::phys::Collider>();
   if (lens && !collider) why = "without a collider";
   if (lens && collider) {
     std::string covered;

@@ -28,10 +28,10 @@ inline constexpr const char* kCovered = "covered by";
 // Why a tap cannot reach the object; nothing when it can, with the screen point to tap.
 inline std::optional<std::string> Unreachable(const plat::GameObject& object, plat::Vector2& point) {
   if (!object.activeInHierarchy()) return "hidden";
-  if (const auto* button = object.GetComponent<plat::ui::Button>(); button && !button->isEnabled()) {
+  if (const auto* button = object.GetComponentIfAny<plat::ui::Button>(); button && !button->isEnabled()) {
     return "disabled";
   }
-  const plat::ui::Collider* collider = object.GetComponent<plat::ui::Collider>();
+  const plat::ui::Collider* collider = object.GetComponentIfAny<plat::ui::Collider>();
   if (!collider) return "without a collider";
   if (!collider->isActiveAndEnabled()) return "with its collider off";
   const plat::ui::UiCamera* camera = plat::ui::UiCamera::FindCameraFor(object);

@@ -26,7 +26,7 @@ inline std::vector<plat::Ref<plat::GameObject>> TipIcons() {
   Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
   if (!ui) return icons;
   for (plat::ui::Sprite* sprite : ui->gameObject().GetComponentsInChildren<plat::ui::Sprite>(false)) {
-    const plat::ui::Collider* collider = sprite->gameObject().GetComponent<plat::ui::Collider>();
+    const plat::ui::Collider* collider = sprite->gameObject().GetComponentIfAny<plat::ui::Collider>();
     if (!collider || !collider->isActiveAndEnabled()) continue;
     if (TipInfo::GetTipInfoByIconName(sprite->spriteName())) icons.emplace_back(sprite->gameObject());
   }

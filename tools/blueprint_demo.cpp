@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
   BlueMapManager& manager = *BlueMapManager::Find();
 
   plat::Ref<plat::GameObject> stageObject = ResourcesLoader::loadInstance("SceneObj/blueprint");
-  BlueprintBehaviour* stage = stageObject ? stageObject->GetComponent<BlueprintBehaviour>() : nullptr;
+  BlueprintBehaviour* stage = stageObject ? stageObject->GetComponentIfAny<BlueprintBehaviour>() : nullptr;
   if (!check(stage != nullptr, "the stage template is missing")) return 1;
   stageObject->SetActive(false);
   ExtractPanel& panel = ui.h.engine().CreateObject("ExtractBlueMap", &ui.ui.root()).AddComponent<ExtractPanel>();
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
   std::printf("   card stack shown: %d\n", stack && stack->activeSelf() ? 1 : 0);
 
   step("a tap on the card stack: the ten cards turn over 0.5 s apart");
-  if (stack) stack->GetComponent<BlueMapBehaviour>()->OnClick();
+  if (stack) stack->GetComponentIfAny<BlueMapBehaviour>()->OnClick();
   ui.advance(0.25f);
   std::printf("   card stack shown: %d\n", stack && stack->activeSelf() ? 1 : 0);
   printDrawPanel(draw);

@@ -251,7 +251,7 @@ class BossRaidDemo {
     CorpsBossGridBehaviour* boss =
         BossMapBehaviour::Instance()->GetGridBehaviour(BossRaidScript::kBossX, BossRaidScript::kBossY);
     if (!boss) throw Failed("no boss cell");
-    DUIAdapter* card = boss->gameObject().GetComponent<DUIAdapter>();
+    DUIAdapter* card = boss->gameObject().GetComponentIfAny<DUIAdapter>();
     giveTheCard(card);
     std::printf("tap: cell (%d, %d)\n", BossRaidScript::kBossX, BossRaidScript::kBossY);
     plat::Gesture tap;
@@ -261,7 +261,7 @@ class BossRaidDemo {
     const plat::GameObject* marker = BossMapBehaviour::Instance()->m_SelObj.get();
     std::printf("marker: %s\n", marker && marker->activeSelf() ? "shown" : "hidden");
     plat::GameObject* button = card && card->uiObj ? card->uiObj->FindChild(kBossCardButton) : nullptr;
-    auto* binding = button ? button->GetComponent<plat::ui::ClickCommandBinding>() : nullptr;
+    auto* binding = button ? button->GetComponentIfAny<plat::ui::ClickCommandBinding>() : nullptr;
     if (!binding) throw Failed(std::string("no card button ") + kBossCardButton);
     std::printf("tap: card %s\n", kBossCardButton);
     if (!binding->Invoke()) throw Failed(std::string("cannot tap card button ") + kBossCardButton);

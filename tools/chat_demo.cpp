@@ -216,7 +216,7 @@ class ChatDemo {
     if (!plat::ui::TemplateRegistry::Has("POP_Announce_View")) POP_Announce_View::Register();
     rig_.manager->PopAnnounce(text, &rig_.ui.root());
     plat::GameObject* made = rig_.ui.root().FindChild("POP_Announce(Clone)");
-    POP_Announce_View* pop = made ? made->GetComponent<POP_Announce_View>() : nullptr;
+    POP_Announce_View* pop = made ? made->GetComponentIfAny<POP_Announce_View>() : nullptr;
     if (!pop) return fail("the notice pop-up");
     if (!waitPicture(*pop, pictures.url("/notice/a.png"))) return fail("the notice's picture");
     printNotice(*pop, pictures);

@@ -80,7 +80,7 @@ inline int RunSwitch() {
     station->uid = kStationUid;
     station->type = 1;
     plat::Ref<plat::GameObject> object = ResourcesLoader::loadInstance("colonizeShip_1");
-    auto* model = object ? object->GetComponent<ColonizeShipBehaviour>() : nullptr;
+    auto* model = object ? object->GetComponentIfAny<ColonizeShipBehaviour>() : nullptr;
     if (!model) {
       std::fprintf(stderr, "colonize_demo: switch: the package's colonizeShip_1 made no colonize ship\n");
       result = 1;

@@ -201,7 +201,7 @@ class ColonizeScreensDemo {
         })));
     // The dredgers fly out and mine the hulks one by one, with the drag of the game's model.
     for (DredgerBehaviour* dredger : rig_.h.engine().FindObjectsOfType<DredgerBehaviour>()) {
-      if (auto* body = dredger->gameObject().GetComponent<plat::phys::Rigidbody>()) body->setDrag(kDredgerDrag);
+      if (auto* body = dredger->gameObject().GetComponentIfAny<plat::phys::Rigidbody>()) body->setDrag(kDredgerDrag);
     }
     ship->CollectHulks();
     settle();

@@ -68,7 +68,7 @@ class CorpsMembersDemo {
     plat::GameObject& root = rig_.manager->gameObject();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
       plat::GameObject* child = root.GetChild(i);
-      if (child->name() == "POP_ApplyList(Clone)" && !child->destroying()) return child->GetComponent<POP_ApplyList>();
+      if (child->name() == "POP_ApplyList(Clone)" && !child->destroying()) return child->GetComponentIfAny<POP_ApplyList>();
     }
     return nullptr;
   }

@@ -71,7 +71,7 @@ void pilot(long flown, testing_support::FlagshipPanelStage& stage) {
   if (flown == 201) input.setTouchPressureSupported(false);
   plat::GameObject* cannon = panel.gameObject().FindChild("BtnCannonFire");
   if (cannon && (flown == 200 || flown == 250)) {
-    cannon->GetComponent<DrivePanel2CannonButton>()->OnPress(flown == 200);
+    cannon->GetComponentIfAny<DrivePanel2CannonButton>()->OnPress(flown == 200);
   }
   if (flown == 260) {
     for (DrivePanel2MissileButton* button : panel.gameObject().GetComponentsInChildren<DrivePanel2MissileButton>()) {

@@ -159,7 +159,7 @@ class GuideDemo {
     auto pattern = ResourcesLoader::load("Login");
     if (!pattern) return false;
     plat::GameObject& panel = rig_.ui.show(*pattern);
-    role_ = plat::Ref<Login_View>(panel.GetComponent<Login_View>());
+    role_ = plat::Ref<Login_View>(panel.GetComponentIfAny<Login_View>());
     if (!role_ || !role_->m_model) return false;
     role_->show({});
     rig_.frame();
@@ -199,7 +199,7 @@ class GuideDemo {
       caption = nowCaption;
       const plat::GameObject* nowFade = rig_.h.engine().Find("fade");
       if (nowFade && nowFade != fade) {
-        const auto* effect = nowFade->GetComponent<Corvane::Effect::CameraFade>();
+        const auto* effect = nowFade->GetComponentIfAny<Corvane::Effect::CameraFade>();
         const bool toBlack = effect && effect->m_TargetScreenOverlayColor.a > 0.5f;
         std::printf("   %s fade %s\n", at.c_str(), toBlack ? "to black" : "from black");
       }
@@ -214,7 +214,7 @@ class GuideDemo {
     rig_.manager->popGuide(UiTag::SLGGuide, 0, 0);
     rig_.frame();
     plat::GameObject* guide = rig_.manager->GuideUI.get();
-    SLGGuide_View* view = guide ? guide->GetComponent<SLGGuide_View>() : nullptr;
+    SLGGuide_View* view = guide ? guide->GetComponentIfAny<SLGGuide_View>() : nullptr;
     if (!view) return fail("the rule guide did not open");
     std::string pages = std::to_string(view->m_model->PageProperty.get());
     for (int i = 0; i < 12; ++i) {

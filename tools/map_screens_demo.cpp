@@ -248,13 +248,13 @@ class MapScreensDemo {
   static UISelectUnit* selectedHud() {
     SelectMapUnit* marker = SlgGrid::instance()->tar.get();
     plat::GameObject* shown = marker ? marker->uiobj.get() : nullptr;
-    return shown ? shown->GetComponent<UISelectUnit>() : nullptr;
+    return shown ? shown->GetComponentIfAny<UISelectUnit>() : nullptr;
   }
   // The panel's dispatch sub-panel.
   SlgFleet_View* dispatchView() {
     Slg_View* panel = rig_.panel();
     plat::GameObject* shown = panel ? panel->slgFleet_View.get() : nullptr;
-    return shown ? shown->GetComponent<SlgFleet_View>() : nullptr;
+    return shown ? shown->GetComponentIfAny<SlgFleet_View>() : nullptr;
   }
 
   std::string currentPanel() const { return Corvane::UI::UiTagName(rig_.manager->currentTag); }

@@ -319,7 +319,7 @@ class MarchDemo {
     const std::int32_t uid = march.uid();
     if (display().marchATKLines.contains(uid)) {
       if (plat::GameObject* line = display().marchATKLines[uid].get()) {
-        const ::DrawLine* drawn = line->GetComponent<::DrawLine>();
+        const ::DrawLine* drawn = line->GetComponentIfAny<::DrawLine>();
         if (drawn && drawn->lineRender) {
           std::printf(", line %d vertices", drawn->lineRender->positionCount());
           if (plat::GameObject* shown = drawn->curModel.get()) {
@@ -371,12 +371,12 @@ class MarchDemo {
   void printForeign() {
     for (const auto& [id, arrow] : display().otherFleet) {
       const plat::GameObject* shown = arrow.get();
-      const SlgArrows* label = shown ? shown->GetComponent<SlgArrows>() : nullptr;
+      const SlgArrows* label = shown ? shown->GetComponentIfAny<SlgArrows>() : nullptr;
       std::printf("arrow %s%s%s\n", id.c_str(), label ? " of " : "", label ? label->key.c_str() : "");
     }
     for (const auto& [id, line] : display().othermarchLines) {
       const plat::GameObject* shown = line.get();
-      const ::DrawLine* drawn = shown ? shown->GetComponent<::DrawLine>() : nullptr;
+      const ::DrawLine* drawn = shown ? shown->GetComponentIfAny<::DrawLine>() : nullptr;
       std::printf("company line %s%s\n", id.c_str(), drawn && drawn->ifCompany ? " (company)" : "");
     }
   }

@@ -158,7 +158,7 @@ class MissionsDemo {
 
   bool printTip() {
     plat::GameObject* made = rig_.h.engine().Find("UIRoot/UIManager/POP_RewardTip(Clone)");
-    const auto* tip = made ? made->GetComponent<Pop_RewardTip>() : nullptr;
+    const auto* tip = made ? made->GetComponentIfAny<Pop_RewardTip>() : nullptr;
     if (!tip || !tip->tip) return fail("the reward tip");
     std::printf("   tip \"%s\"\n", tip->tip->text.c_str());
     return true;
@@ -166,7 +166,7 @@ class MissionsDemo {
 
   bool printPromotion() {
     plat::GameObject* made = rig_.h.engine().Find("UIRoot/UIManager/POP_Promotion(Clone)");
-    const auto* popup = made ? made->GetComponent<POP_Promotion>() : nullptr;
+    const auto* popup = made ? made->GetComponentIfAny<POP_Promotion>() : nullptr;
     if (!popup || !popup->m_model) {
       std::printf("   no promotion pop-up\n");
       return true;

@@ -264,7 +264,7 @@ class SocialDemo {
                   // type, so it is added here as the hub's template would have it.
                   POP_ShareAR* popup = road_.arPopup();
                   plat::GameObject* camera = popup ? popup->m_ARCameraObject.get() : nullptr;
-                  if (camera && !camera->GetComponent<ARIOSComponent>()) camera->AddComponent<ARIOSComponent>();
+                  if (camera && !camera->GetComponentIfAny<ARIOSComponent>()) camera->AddComponent<ARIOSComponent>();
                 }) &&
            printAr() && step("a plane found", 0, 0, [this] {
              session_->DeliverFrame();

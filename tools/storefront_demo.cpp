@@ -111,7 +111,7 @@ class StorefrontDemo {
     plat::GameObject* stage = ResourcesLoader::loadInstance("SceneObj/ChestStage").get();
     if (!stage) return fail("the chest stage");
     stage->transform().setLocalPosition({0.0f, 1000.0f, 0.0f});
-    stage_ = stage->GetComponent<ChestStageBehavior>();
+    stage_ = stage->GetComponentIfAny<ChestStageBehavior>();
     rig_.h.setFrameSeconds(0.02f);
     return step("the store on the coin tab", 1, 1, [this] { open(); }) && printTabs() &&
            step("a lucky box of the corps tab: the drop", 0, 0, [this] { luckyBox(); }) &&
@@ -259,7 +259,7 @@ class StorefrontDemo {
 
   void buySuccess() {
     plat::GameObject* object = rig_.manager->GetView<Store_View>(Corvane::UI::UiTag::Store)->successPanel.get();
-    BuySuccessPanel* panel = object ? object->GetComponent<BuySuccessPanel>() : nullptr;
+    BuySuccessPanel* panel = object ? object->GetComponentIfAny<BuySuccessPanel>() : nullptr;
     if (!panel) return;
     std::printf("   buy success \"%s\"\n", panel->m_model->GiftPackageNameProperty.get().c_str());
     land();

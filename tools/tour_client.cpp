@@ -327,7 +327,7 @@ bool corps(Runner& run) {
     plat::ui::ClickCommandBinding* apply = nullptr;
     if (plat::GameObject* shown = row->itemObject.get()) {
       for (plat::ui::ClickCommandBinding* button : shown->GetComponentsInChildren<plat::ui::ClickCommandBinding>(false)) {
-        const plat::ui::Collider* collider = button->gameObject().GetComponent<plat::ui::Collider>();
+        const plat::ui::Collider* collider = button->gameObject().GetComponentIfAny<plat::ui::Collider>();
         if (button->path == "ApplyForJoin" && collider && collider->enabled()) apply = button;
       }
     }

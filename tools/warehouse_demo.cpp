@@ -159,7 +159,7 @@ bool showComponents(plat::Engine& engine, const EquipPanel_Model& equip) {
   const Componet_Model::Cell selected = equip.selectedCell();
   EquipManager::CreatePOP_Component({cells, selected});
   plat::GameObject* made = panels.FindChild("POP_Component(Clone)");
-  POP_Component* popup = made ? made->GetComponent<POP_Component>() : nullptr;
+  POP_Component* popup = made ? made->GetComponentIfAny<POP_Component>() : nullptr;
   bool closed = false;
   if (popup) {
     const Componet_Model& model = *popup->m_model;

@@ -54,7 +54,7 @@ inline void printStars() {
   for (StarBehaviour* star : map->gameObject().GetComponentsInChildren<StarBehaviour>(true)) {
     int links = 0;
     for (std::size_t i = 0; i < star->gameObject().childCount(); ++i) {
-      links += star->gameObject().GetChild(i)->GetComponent<plat::LineRenderer>() != nullptr;
+      links += star->gameObject().GetChild(i)->GetComponentIfAny<plat::LineRenderer>() != nullptr;
     }
     if (!star->inited) continue;  // a star of the other map
     const char* ring = !star->TagCanAttack ? "none" : star->TagCanAttack->activeSelf() ? "on" : "off";

@@ -37,7 +37,7 @@ float TouchCamera::now() const { return engine().time().time(); }
 float TouchCamera::realNow() const { return engine().time().realtimeSinceStartup(); }
 
 Camera* TouchCamera::cam() const {
-  Camera* camera = gameObject().GetComponent<Camera>();
+  Camera* camera = gameObject().GetComponentIfAny<Camera>();
   if (!camera && !warnedNoCamera_) {
     warnedNoCamera_ = true;
     log::warning("TouchCamera on " + gameObject().name() + " has no Camera: touches do not move it");

@@ -1,5 +1,5 @@
 #pragma once
-// Component: a part attached to one GameObject, found by type (GetComponent<T>).
+// Component: a part attached to one GameObject, found by type (GetComponentIfAny<T>).
 #include <atomic>
 #include <cstdint>
 #include <memory>

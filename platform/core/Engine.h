@@ -78,7 +78,7 @@ class Engine {
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     visitObjects(includeInactive, [&](GameObject& object) {
-      found = object.GetComponent<T>();
+      found = object.GetComponentIfAny<T>();
       return found != nullptr;
     });
     return found;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Diagnostics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LookupMisses.h"
 #include "platform/core/TreeChanges.h"
@@ -71,6 +72,18 @@ GameObject* GameObject::FindChild(std::string_view path, const plat::SourcePlace
     node = next;
   }
   return const_cast<GameObject*>(node);
+}
+
+void GameObject::recordMissing(const std::type_info& type, const plat::SourcePlace& where) const {
+  // Named from the root of the template's copy: its path below that root, then the type.
+  std::string path;
+  for (const GameObject* node = this;
+       !node->templateRoot_ && node->parent_ && node->parent_->templateOrigin_ == templateOrigin_;
+       node = node->parent_) {
+    path = path.empty() ? node->name_ : node->name_ + "/" + path;
+  }
+  const std::string typeText = typeName(type);
+  lookups::Record(lookups::Kind::Component, path.empty() ? typeText : path + ":" + typeText, *templateOrigin_, where);
 }
 
 void GameObject::attach(std::shared_ptr<Component> component, const ComponentType& type) {

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SourcePlace.h"
@@ -145,14 +147,24 @@ class GameObject final : public Object {
     return added;
   }
 
-  // Components being destroyed are not found.
+  // Components being destroyed are not found. On an object built from a package template
+  // (or a copy of one) a lookup that finds nothing is counted as the caller's miss
+  // (core/LookupMisses.h). The IfAny forms ask only whether there is one and are not
+  // counted (the engine's own code uses them, and so does a caller for which none is a
+  // usual answer); neither are the lists nor the engine's searches.
   template <class T>
-  T* GetComponent() const {
+  T* GetComponentIfAny() const {
     for (const auto& component : components_) {
       if (component->destroying()) continue;
       if (T* found = componentCast<T>(component.get())) return found;
     }
     return nullptr;
+  }
+  template <class T>
+  T* GetComponent(const plat::SourcePlace& where = plat::SourcePlace::here()) const {
+    T* found = GetComponentIfAny<T>();
+    if (!found) noteMissing(typeid(T), where);
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -165,14 +177,21 @@ class GameObject final : public Object {
   }
   // This object first, then its descendants depth first.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
+  T* GetComponentInChildrenIfAny(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+    if (T* own = GetComponentIfAny<T>()) return own;
     for (const auto& child : children_) {
       if (child->destroying()) continue;
-      if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->template GetComponentInChildrenIfAny<T>(includeInactive)) return found;
     }
     return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false,
+                            const plat::SourcePlace& where = plat::SourcePlace::here()) const {
+    T* found = GetComponentInChildrenIfAny<T>(includeInactive);
+    if (!found) noteMissing(typeid(T), where);
+    return found;
   }
   // This object and its descendants in pre-order (an object's own components, then each
   // child's subtree in child order); inactive objects only with includeInactive.
@@ -185,12 +204,19 @@ class GameObject final : public Object {
   // This object first, then up the parents; objects not active in the hierarchy only
   // with includeInactive.
   template <class T>
-  T* GetComponentInParent(bool includeInactive = false) const {
+  T* GetComponentInParentIfAny(bool includeInactive = false) const {
     for (const GameObject* node = this; node; node = node->parent_) {
       if (node->destroying() || (!includeInactive && !node->activeInHierarchy_)) continue;
-      if (T* found = node->GetComponent<T>()) return found;
+      if (T* found = node->GetComponentIfAny<T>()) return found;
     }
     return nullptr;
+  }
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false,
+                          const plat::SourcePlace& where = plat::SourcePlace::here()) const {
+    T* found = GetComponentInParentIfAny<T>(includeInactive);
+    if (!found) noteMissing(typeid(T), where);
+    return found;
   }
   std::size_t componentCount() const { return components_.size(); }
   Component* GetComponentAt(std::size_t index) const;
@@ -200,6 +226,15 @@ class GameObject final : public Object {
   static std::uint64_t lastComponentsStamp() { return componentsCounter_; }
   // Counts the objects taken from their parent or scene (each change of parent is one).
   static std::uint64_t parentChanges() { return parentChanges_; }
+
+  // The package path of the template this object was built from, kept by its copies; null
+  // for an object made otherwise. A template's builder marks each object it makes, the
+  // copy's root as the root; the origin outlives every object (InternOrigin).
+  const std::string* templateOrigin() const { return templateOrigin_; }
+  void markTemplateMade(const std::string* origin, bool root) {
+    templateOrigin_ = origin;
+    templateRoot_ = root;
+  }
 
   // Calls the named method on each behaviour of this object that lists it (MessageTable.h),
   // disabled ones included; nothing happens on an object that is not active in the
@@ -224,6 +259,12 @@ class GameObject final : public Object {
     transform_.parent_ = parent ? &parent->transform_ : nullptr;
   }
   static std::vector<std::string_view> splitPath(std::string_view path);
+  // Counts a component lookup that found nothing, on an object built from a template,
+  // while the tally is on: a pointer test and a relaxed load otherwise.
+  void noteMissing(const std::type_info& type, const plat::SourcePlace& where) const {
+    if (templateOrigin_ && lookups::Enabled()) recordMissing(type, where);
+  }
+  void recordMissing(const std::type_info& type, const plat::SourcePlace& where) const;
   template <class T>
   void collectInChildren(bool includeInactive, std::vector<T*>& found) const {
     if (destroying() || (!includeInactive && !activeInHierarchy_)) return;
@@ -245,6 +286,8 @@ class GameObject final : public Object {
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   std::uint64_t componentsStamp_ = ++componentsCounter_;
+  const std::string* templateOrigin_ = nullptr;
+  bool templateRoot_ = false;
   static inline std::uint64_t componentsCounter_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
 };

@@ -25,6 +25,8 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
     copy->tag_ = source.tag_;
     copy->layer_ = source.layer_;
     copy->activeSelf_ = source.activeSelf_;
+    copy->templateOrigin_ = source.templateOrigin_;
+    copy->templateRoot_ = source.templateRoot_;
     copy->transform_.CopyLocalPose(source.transform_);
     map.Add(source, *copy);
     for (const auto& component : source.components_) {

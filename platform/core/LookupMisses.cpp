@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <tuple>
 
 #include "platform/core/LookupAsker.h"
@@ -91,6 +92,15 @@ std::vector<Miss> Misses() {
     out.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), count});
   }
   return out;
+}
+
+const std::string* InternOrigin(std::string_view origin) {
+  static std::mutex lock;
+  static std::set<std::string, std::less<>> origins;
+  std::lock_guard guard(lock);
+  auto found = origins.find(origin);
+  if (found == origins.end()) found = origins.emplace(origin).first;
+  return &*found;
 }
 
 void Forget() {

@@ -1,6 +1,7 @@
 #pragma once
 // The tally of lookups by name that found nothing: a child path asked of an object, a
-// component asked of the child at a path, a template asked of the package. Each miss is
+// component asked of an object built from a template (GameObject.h), a template asked of
+// the package. Each miss is
 // kept once by (kind, who asked, name, on what) with its count; who asked is the source
 // file of the call (project-relative), given by a plat::SourcePlace default argument
 // of the lookup, or for a template by an Asker scope around a loader asking on its
@@ -25,8 +26,9 @@ std::string_view KindName(Kind kind);
 struct Miss {
   Kind kind;
   std::string asker;  // the asking source file, relative to the source tree
-  std::string name;   // the child path, component type or template path
-  std::string on;     // the object asked (its name); "-" for a template
+  std::string name;   // the child path, "path:Type" or "Type" for a component, or the template path
+  std::string on;     // the object asked (its name), the template a component was asked on
+                      // (its package path); "-" for a template
   std::size_t count;
 };
 
@@ -44,6 +46,10 @@ inline void Record(Kind kind, std::string_view name, std::string_view on,
                    const plat::SourcePlace& where = plat::SourcePlace::here()) {
   if (Enabled()) detail::record(kind, name, on, where);
 }
+
+// The one lasting copy of a template's package path, which the objects built from it name
+// (GameObject::templateOrigin): interned once per distinct path, never freed.
+const std::string* InternOrigin(std::string_view origin);
 
 // The misses so far, sorted by kind, asker, name, then the object.
 std::vector<Miss> Misses();

@@ -51,7 +51,7 @@ bool PanCamera::groundPoint(const Camera& camera, Vector2 screen, Vector3& point
 
 void PanCamera::OnDrag(const Gesture& gesture) {
   if (!isActiveAndEnabled()) return;
-  const Camera* camera = gameObject().GetComponent<Camera>();
+  const Camera* camera = gameObject().GetComponentIfAny<Camera>();
   if (!camera) camera = Camera::main();
   if (!camera) return;
   Vector3 before;

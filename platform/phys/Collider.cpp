@@ -59,7 +59,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   for (const GameObject* object = &gameObject(); object; object = object->parent()) {
     if (length < BodyLookup::kDepth) last.chain[length] = object;
     ++length;
-    found = object->GetComponent<Rigidbody>();
+    found = object->GetComponentIfAny<Rigidbody>();
     if (found) break;
   }
   if (length <= BodyLookup::kDepth) {

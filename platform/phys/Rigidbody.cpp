@@ -106,7 +106,7 @@ void Rigidbody::OnDisable() { engine().physicsWorld().Leave(*this); }
 
 void Thruster::FixedUpdate() {
   for (GameObject* object = &gameObject(); object; object = object->parent()) {
-    if (Rigidbody* body = object->GetComponent<Rigidbody>()) {
+    if (Rigidbody* body = object->GetComponentIfAny<Rigidbody>()) {
       body->AddForce(transform().rotation() * Vector3::forward * force_);
       return;
     }

@@ -80,7 +80,7 @@ void Visibility::Run(Engine& engine) {
   }
   const std::int64_t frame = engine.time().frameCount();
   listeners.Run([&](Behaviour& listener) {
-    Renderer* renderer = listener.gameObject().GetComponent<Renderer>();
+    Renderer* renderer = listener.gameObject().GetComponentIfAny<Renderer>();
     if (!renderer || !refresh(*renderer, frame)) return;
     if (renderer->visible_) {
       engine.lifecycle().Invoke(listener, "OnBecameVisible", [&] { listener.OnBecameVisible(); });

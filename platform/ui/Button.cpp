@@ -7,7 +7,7 @@ namespace plat::ui {
 
 void Button::setIsEnabled(bool enabled) {
   isEnabled_ = enabled;
-  if (Collider* collider = gameObject().GetComponent<Collider>()) collider->setEnabled(enabled);
+  if (Collider* collider = gameObject().GetComponentIfAny<Collider>()) collider->setEnabled(enabled);
 }
 
 void Button::OnUiClick() {

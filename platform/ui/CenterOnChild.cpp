@@ -17,7 +17,7 @@ Panel* CenterOnChild::panel() const {
 
 ScrollView* CenterOnChild::scrollView() const {
   for (const GameObject* at = &gameObject(); at; at = at->parent()) {
-    if (ScrollView* view = at->GetComponent<ScrollView>()) return view;
+    if (ScrollView* view = at->GetComponentIfAny<ScrollView>()) return view;
   }
   return nullptr;
 }
@@ -26,7 +26,7 @@ void CenterOnChild::OnEnable() {
   if (ScrollView* view = scrollView()) dragFinished_ = view->onDragFinished.connect([this] { Recenter(); });
   // Items laid out anew by a grid on this object move away from the middle: the centred
   // one is brought back, however the layout and the centring were ordered in the frame.
-  if (Grid* grid = gameObject().GetComponent<Grid>()) {
+  if (Grid* grid = gameObject().GetComponentIfAny<Grid>()) {
     repositioned_ = grid->onReposition.connect([this] {
       GameObject* centred = centered_.get();
       if (centred && !centred->destroying()) CenterOn(*centred);

@@ -96,7 +96,7 @@ const Widget* Collider::boxWidget() const {
     const Widget* kept = widget_.get();
     if (kept && !kept->destroying()) return kept;
   }
-  Widget* found = object.GetComponent<Widget>();
+  Widget* found = object.GetComponentIfAny<Widget>();
   widget_ = Ref<Widget>(found);
   hadWidget_ = found != nullptr;
   widgetStamp_ = object.componentsStamp();

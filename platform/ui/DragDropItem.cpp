@@ -15,15 +15,15 @@ namespace {
 template <class T>
 T* findAbove(GameObject* from) {
   for (GameObject* at = from; at; at = at->parent()) {
-    if (T* found = at->GetComponent<T>()) return found;
+    if (T* found = at->GetComponentIfAny<T>()) return found;
   }
   return nullptr;
 }
 
 void repositionUnder(GameObject* parent) {
   if (!parent) return;
-  if (Grid* grid = parent->GetComponent<Grid>()) grid->Reposition();
-  if (Table* table = parent->GetComponent<Table>()) table->Reposition();
+  if (Grid* grid = parent->GetComponentIfAny<Grid>()) grid->Reposition();
+  if (Table* table = parent->GetComponentIfAny<Table>()) table->Reposition();
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ bool DragDropItem::StartDragging() {
 }
 
 void DragDropItem::OnDragDropStart() {
-  if (Collider* collider = gameObject().GetComponent<Collider>()) collider->setEnabled(false);
+  if (Collider* collider = gameObject().GetComponentIfAny<Collider>()) collider->setEnabled(false);
 }
 
 void DragDropItem::OnDragDropMove(Vector2 screenDelta) {
@@ -70,7 +70,7 @@ void DragDropItem::OnDragDropMove(Vector2 screenDelta) {
 
 void DragDropItem::OnDragDropRelease(GameObject* surface) {
   GameObject& own = gameObject();
-  if (Collider* collider = own.GetComponent<Collider>()) collider->setEnabled(true);
+  if (Collider* collider = own.GetComponentIfAny<Collider>()) collider->setEnabled(true);
   GameObject* destination = originalParent_.get();
   if (DragDropContainer* container = findAbove<DragDropContainer>(surface)) {
     GameObject* target = container->reparentTarget.get();

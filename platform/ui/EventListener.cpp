@@ -5,7 +5,7 @@
 namespace plat::ui {
 
 EventListener& EventListener::Get(GameObject& object) {
-  if (EventListener* listener = object.GetComponent<EventListener>()) return *listener;
+  if (EventListener* listener = object.GetComponentIfAny<EventListener>()) return *listener;
   return object.AddComponent<EventListener>();
 }
 

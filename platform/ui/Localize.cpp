@@ -8,7 +8,7 @@ namespace plat::ui {
 
 void Localize::Awake() {
   if (!key.empty()) return;
-  if (const Label* label = gameObject().GetComponent<Label>()) key = label->text;
+  if (const Label* label = gameObject().GetComponentIfAny<Label>()) key = label->text;
 }
 
 void Localize::OnEnable() {
@@ -20,7 +20,7 @@ void Localize::OnDisable() { changed_.reset(); }
 
 void Localize::Apply() {
   if (key.empty()) return;
-  if (Label* label = gameObject().GetComponent<Label>()) label->text = Localization::Get(key);
+  if (Label* label = gameObject().GetComponentIfAny<Label>()) label->text = Localization::Get(key);
 }
 
 }  // namespace plat::ui

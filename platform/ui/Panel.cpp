@@ -10,7 +10,7 @@ namespace plat::ui {
 
 Panel* Panel::Find(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent()) {
-    if (Panel* panel = at->GetComponent<Panel>()) return panel;
+    if (Panel* panel = at->GetComponentIfAny<Panel>()) return panel;
   }
   return nullptr;
 }
@@ -18,7 +18,7 @@ Panel* Panel::Find(const GameObject& object) {
 float Panel::finalAlpha() const {
   float result = alpha;
   for (const GameObject* at = gameObject().parent(); at; at = at->parent()) {
-    if (const Panel* above = at->GetComponent<Panel>()) return result * above->finalAlpha();
+    if (const Panel* above = at->GetComponentIfAny<Panel>()) return result * above->finalAlpha();
   }
   return result;
 }

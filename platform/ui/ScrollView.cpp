@@ -21,7 +21,7 @@ bool uiDragging = false;
 bool IsUiDragging() { return uiDragging; }
 void SetUiDragging(bool dragging) { uiDragging = dragging; }
 
-Panel* ScrollView::panel() const { return gameObject().GetComponent<Panel>(); }
+Panel* ScrollView::panel() const { return gameObject().GetComponentIfAny<Panel>(); }
 
 bool ScrollView::canMoveHorizontally() const {
   return movement == Movement::Horizontal || movement == Movement::Unrestricted ||
@@ -80,7 +80,7 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
 }
 
 void ScrollView::DisableSpring() {
-  if (SpringPanel* spring = gameObject().GetComponent<SpringPanel>()) spring->setEnabled(false);
+  if (SpringPanel* spring = gameObject().GetComponentIfAny<SpringPanel>()) spring->setEnabled(false);
 }
 
 void ScrollView::ResetPosition() {
@@ -138,7 +138,7 @@ void ScrollView::OnDisable() {
 
 ScrollView* DragScrollView::target() const {
   for (const GameObject* at = &gameObject(); at; at = at->parent()) {
-    if (ScrollView* view = at->GetComponent<ScrollView>()) return view;
+    if (ScrollView* view = at->GetComponentIfAny<ScrollView>()) return view;
   }
   return nullptr;
 }

@@ -8,7 +8,7 @@
 namespace plat::ui {
 
 SpringPanel& SpringPanel::Begin(GameObject& panelObject, const Vector3& target, float strength) {
-  SpringPanel* spring = panelObject.GetComponent<SpringPanel>();
+  SpringPanel* spring = panelObject.GetComponentIfAny<SpringPanel>();
   if (!spring) spring = &panelObject.AddComponent<SpringPanel>();
   spring->target = target;
   spring->strength = strength;
@@ -24,7 +24,7 @@ bool SpringPanel::Advance(float seconds) {
   Vector3 after = target + (before - target) * keep;
   const bool arrived = (after - target).magnitude() < 0.01f;
   if (arrived) after = target;
-  if (Panel* panel = gameObject().GetComponent<Panel>()) {
+  if (Panel* panel = gameObject().GetComponentIfAny<Panel>()) {
     panel->MoveBy(after - before);
   } else {
     t.setLocalPosition(after);

@@ -20,11 +20,11 @@ int shownLength(const Label& label) {
 void Typewriter::ResetToBeginning() {
   elapsed_ = 0.0f;
   active_ = true;
-  if (Label* label = gameObject().GetComponent<Label>()) label->visibleCharacters = 0;
+  if (Label* label = gameObject().GetComponentIfAny<Label>()) label->visibleCharacters = 0;
 }
 
 void Typewriter::Finish() {
-  if (Label* label = gameObject().GetComponent<Label>()) label->visibleCharacters = -1;
+  if (Label* label = gameObject().GetComponentIfAny<Label>()) label->visibleCharacters = -1;
   if (!active_) return;
   active_ = false;
   onFinished.emit();
@@ -36,7 +36,7 @@ void Typewriter::OnEnable() {
 
 void Typewriter::Update() {
   if (!active_) return;
-  Label* label = gameObject().GetComponent<Label>();
+  Label* label = gameObject().GetComponentIfAny<Label>();
   if (!label || charsPerSecond <= 0) {
     Finish();
     return;

@@ -97,7 +97,7 @@ bool stillReads(const Collider& collider, const ColliderRead& read) {
 // The highest widget depth on the object, or below it when it has none of its own;
 // each widget whose depth was read goes into `read`.
 bool widgetDepth(const GameObject& object, int& depth, std::vector<WidgetRead>& read) {
-  if (const Widget* own = object.GetComponent<Widget>()) {
+  if (const Widget* own = object.GetComponentIfAny<Widget>()) {
     depth = own->depth;
     read.push_back({own, own->depth});
     return true;

@@ -8,7 +8,7 @@
 namespace plat::ui {
 
 void Viewport::Apply() {
-  Camera* camera = gameObject().GetComponent<Camera>();
+  Camera* camera = gameObject().GetComponentIfAny<Camera>();
   UiCamera* source = sourceCamera.get();
   GameObject* first = topLeft.get();
   GameObject* second = bottomRight.get();

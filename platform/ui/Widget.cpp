@@ -65,7 +65,7 @@ RectEdges targetEdges(GameObject& target, const Transform* space) {
   std::array<Vector3, 4> corners{};
   bool inSpacePlane = false;
   const Transform& own = target.transform();
-  if (const Widget* widget = target.GetComponent<Widget>()) {
+  if (const Widget* widget = target.GetComponentIfAny<Widget>()) {
     corners = widget->localCorners();
     if (space && &own == space) {
       inSpacePlane = true;
@@ -75,7 +75,7 @@ RectEdges targetEdges(GameObject& target, const Transform* space) {
     } else {
       for (Vector3& corner : corners) corner = own.TransformPoint(corner);
     }
-  } else if (const Panel* panel = target.GetComponent<Panel>()) {
+  } else if (const Panel* panel = target.GetComponentIfAny<Panel>()) {
     corners = panel->worldCorners();
   } else {
     corners.fill(own.position());
@@ -130,7 +130,7 @@ void Widget::UpdateAnchors() {
   for (const AnchorPoint* anchor : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
     GameObject* target = anchor->target.get();
     if (!target) continue;
-    Widget* held = target->GetComponent<Widget>();
+    Widget* held = target->GetComponentIfAny<Widget>();
     if (held && held->anchorUpdate_ == AnchorUpdate::EveryFrame && held->placedFrame_ != placedFrame_) held->UpdateAnchors();
   }
   placing_ = false;
@@ -167,14 +167,14 @@ void Widget::MoveRect(Vector2 delta) {
 
 void Widget::SetAnchorUpdate(AnchorUpdate mode) {
   anchorUpdate_ = mode;
-  if (mode == AnchorUpdate::EveryFrame && !gameObject().GetComponent<AnchorUpdater>()) {
+  if (mode == AnchorUpdate::EveryFrame && !gameObject().GetComponentIfAny<AnchorUpdater>()) {
     gameObject().AddComponent<AnchorUpdater>();
   }
 }
 
 void AnchorUpdater::Update() {
   const std::int64_t frame = engine().time().frameCount();
-  Widget* widget = gameObject().GetComponent<Widget>();
+  Widget* widget = gameObject().GetComponentIfAny<Widget>();
   if (widget && widget->anchorUpdate_ == AnchorUpdate::EveryFrame && widget->placedFrame_ != frame) widget->UpdateAnchors();
 }
 

@@ -19,7 +19,7 @@ ScrollView* WrapList::scrollView() const { return scrollView_.get(); }
 
 bool WrapList::cacheScrollView() {
   ScrollView* view = nullptr;
-  for (const GameObject* at = &gameObject(); at && !view; at = at->parent()) view = at->GetComponent<ScrollView>();
+  for (const GameObject* at = &gameObject(); at && !view; at = at->parent()) view = at->GetComponentIfAny<ScrollView>();
   if (!view) return false;
   scrollView_ = Ref<ScrollView>(view);
   panel_ = Ref<Panel>(view->panel());

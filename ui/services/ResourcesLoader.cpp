@@ -148,7 +148,7 @@ void activate(GameObject& copy) {
   if (!copy.activeSelf()) copy.SetActive(true);
 }
 
-PooledLifetime* lifetimeOf(GameObject& copy) { return copy.GetComponent<PooledLifetime>(); }
+PooledLifetime* lifetimeOf(GameObject& copy) { return copy.GetComponentIfAny<PooledLifetime>(); }
 
 void rememberOnce(std::vector<std::string>& list, std::string_view path) {
   if (std::find(list.begin(), list.end(), path) == list.end()) list.emplace_back(path);

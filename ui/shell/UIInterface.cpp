@@ -38,7 +38,7 @@ void UIInterface::initContext(std::shared_ptr<UIModel> model) {
     KestrionDebug::LogWarning("UI[" + gameObject().name() + "] has no data context for its model");
   }
   fadeFinished_.reset();
-  fadeBinding = gameObject().GetComponent<plat::ui::FadeVisibilityBinding>();
+  fadeBinding = gameObject().GetComponentIfAny<plat::ui::FadeVisibilityBinding>();
   if (plat::ui::FadeVisibilityBinding* fade = fadeBinding.get()) {
     // The binding sits on the view's own object; the connection goes with the view.
     fadeFinished_ = fade->onFadeFinished.connect([this](bool visible) { fadeOver(visible); });

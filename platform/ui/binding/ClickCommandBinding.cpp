@@ -18,7 +18,7 @@ bool ClickCommandBinding::Invoke() {
 }
 
 void ClickCommandBinding::OnUiClick() {
-  if (const Button* button = gameObject().GetComponent<Button>(); button && !button->isEnabled()) return;
+  if (const Button* button = gameObject().GetComponentIfAny<Button>(); button && !button->isEnabled()) return;
   Invoke();
 }
 

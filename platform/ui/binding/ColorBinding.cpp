@@ -10,7 +10,7 @@
 namespace plat::ui {
 
 void ColorBinding::OnValue(const bind::Value& value) {
-  Widget* widget = gameObject().GetComponent<Widget>();
+  Widget* widget = gameObject().GetComponentIfAny<Widget>();
   if (!widget || std::holds_alternative<std::monostate>(value)) return;
   const std::string text = bind::toText(value);
   // An empty text is a colour not given yet (a model's value before its first refresh).

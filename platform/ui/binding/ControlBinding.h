@@ -15,7 +15,7 @@ template <class Control, class T, T (*convert)(const bind::Value&)>
 class ControlBinding : public ValueBinding {
  public:
   void Awake() override {
-    if (Control* control = gameObject().template GetComponent<Control>()) {
+    if (Control* control = gameObject().template GetComponentIfAny<Control>()) {
       changed_ = control->onChange.connect([this](const T& value) { Write(value); });
     }
     ValueBinding::Awake();
@@ -25,7 +25,7 @@ class ControlBinding : public ValueBinding {
   void OnValue(const bind::Value& value) override {
     // Unresolved: the control keeps its value.
     if (std::holds_alternative<std::monostate>(value)) return;
-    if (Control* control = gameObject().template GetComponent<Control>()) control->setValue(convert(value));
+    if (Control* control = gameObject().template GetComponentIfAny<Control>()) control->setValue(convert(value));
   }
 
  private:

@@ -10,18 +10,18 @@ namespace plat::ui {
 void EnabledBinding::OnValue(const bind::Value& value) {
   const bool enabled = bind::toBool(value) != invert;
   enables_ = enabled;
-  if (Button* button = gameObject().GetComponent<Button>()) {
+  if (Button* button = gameObject().GetComponentIfAny<Button>()) {
     button->setIsEnabled(enabled);
-  } else if (Collider* collider = gameObject().GetComponent<Collider>()) {
+  } else if (Collider* collider = gameObject().GetComponentIfAny<Collider>()) {
     // A hidden object takes no taps, whatever the property says.
-    const Widget* widget = gameObject().GetComponent<Widget>();
+    const Widget* widget = gameObject().GetComponentIfAny<Widget>();
     collider->setEnabled(enabled && (!widget || widget->enabled()));
   }
 }
 
 bool ColliderEnabledWhenShown(const GameObject& object) {
-  const EnabledBinding* binding = object.GetComponent<EnabledBinding>();
-  return !binding || object.GetComponent<Button>() || binding->enables();
+  const EnabledBinding* binding = object.GetComponentIfAny<EnabledBinding>();
+  return !binding || object.GetComponentIfAny<Button>() || binding->enables();
 }
 
 }  // namespace plat::ui

@@ -10,15 +10,15 @@
 namespace plat::ui {
 
 float FadeVisibilityBinding::alpha() const {
-  if (const Panel* panel = gameObject().GetComponent<Panel>()) return panel->alpha;
-  if (const Widget* widget = gameObject().GetComponent<Widget>()) return widget->alpha();
+  if (const Panel* panel = gameObject().GetComponentIfAny<Panel>()) return panel->alpha;
+  if (const Widget* widget = gameObject().GetComponentIfAny<Widget>()) return widget->alpha();
   return 1.0f;
 }
 
 void FadeVisibilityBinding::setAlpha(float value) {
-  if (Panel* panel = gameObject().GetComponent<Panel>()) {
+  if (Panel* panel = gameObject().GetComponentIfAny<Panel>()) {
     panel->alpha = value;
-  } else if (Widget* widget = gameObject().GetComponent<Widget>()) {
+  } else if (Widget* widget = gameObject().GetComponentIfAny<Widget>()) {
     widget->setAlpha(value);
   }
 }

@@ -130,7 +130,7 @@ GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& it
   // The row gets its context before it wakes, so its bindings never look the
   // item's paths up in the list's own context.
   const auto giveContext = [&item](GameObject& row) {
-    DataContext* holder = row.GetComponent<DataContext>();
+    DataContext* holder = row.GetComponentIfAny<DataContext>();
     if (!holder) holder = &row.AddComponent<DataContext>();
     holder->SetContext(item);
   };
@@ -151,7 +151,7 @@ GameObject* ItemsSourceBinding::makeRow(const std::shared_ptr<bind::Context>& it
   }
   if (index > rows_.size()) index = rows_.size();
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Ref<GameObject>(made));
-  if (selectOnClick && !made->GetComponent<ItemRow>()) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
+  if (selectOnClick && !made->GetComponentIfAny<ItemRow>()) made->AddComponent<ItemRow>().list = Ref<ItemsSourceBinding>(this);
   if (nameByPosition) made->setName(std::to_string(index));
   if (auto* itemContext = dynamic_cast<ItemContext*>(item.get())) itemContext->ItemObjectInit(*made);
   return made;
@@ -164,7 +164,7 @@ GameObject* ItemsSourceBinding::reuseRow(const std::shared_ptr<bind::Context>& i
     kept_.pop_back();
     // Someone else may have destroyed or moved it meanwhile.
     if (!row || row->destroying() || row->parent() != &parent) continue;
-    DataContext* holder = row->GetComponent<DataContext>();
+    DataContext* holder = row->GetComponentIfAny<DataContext>();
     if (!holder) continue;
     // Behind the other children, where a new row is made.
     row->SetSiblingIndex(parent.childCount() - 1);
@@ -234,8 +234,8 @@ void ItemsSourceBinding::reposition() {
   GameObject& parent = containerObject();
   // Destroyed rows still sit among the children until the end of the phase: lay out
   // the grid on the next frame, when they are gone.
-  if (Grid* grid = parent.GetComponent<Grid>()) grid->repositionNow = true;
-  if (Table* table = parent.GetComponent<Table>()) table->repositionNow = true;
+  if (Grid* grid = parent.GetComponentIfAny<Grid>()) grid->repositionNow = true;
+  if (Table* table = parent.GetComponentIfAny<Table>()) table->repositionNow = true;
 }
 
 void ItemsSourceBinding::RowClicked(GameObject& clicked) {

@@ -11,7 +11,7 @@
 namespace plat::ui {
 
 void SpriteBinding::OnValue(const bind::Value& value) {
-  Sprite* sprite = gameObject().GetComponent<Sprite>();
+  Sprite* sprite = gameObject().GetComponentIfAny<Sprite>();
   if (!sprite) return;
   try {
     sprite->setSpriteName(FormatValue(format, value));

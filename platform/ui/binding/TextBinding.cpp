@@ -31,7 +31,7 @@ std::string TextBinding::TextFor(const bind::Value& value) {
 }
 
 void TextBinding::OnValue(const bind::Value& value) {
-  Label* label = gameObject().GetComponent<Label>();
+  Label* label = gameObject().GetComponentIfAny<Label>();
   if (!label) return;
   // A text shown as it is goes into the label's own storage, with no copy between.
   if (const auto* text = std::get_if<std::string>(&value); text && !localize && !escape && format.empty()) {

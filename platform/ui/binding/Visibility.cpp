@@ -29,7 +29,7 @@ void SetSubtreeVisible(GameObject& object, bool visible) {
     GameObject& child = *object.GetChild(i);
     bool childVisible = visible;
     if (visible) {
-      if (const VisibilityBinding* binding = child.GetComponent<VisibilityBinding>()) {
+      if (const VisibilityBinding* binding = child.GetComponentIfAny<VisibilityBinding>()) {
         childVisible = binding->ObjectVisible();
       }
     }

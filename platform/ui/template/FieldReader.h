@@ -76,7 +76,7 @@ class FieldReader {
     if constexpr (std::is_same_v<T, GameObject>) {
       out = Ref<GameObject>(target);
     } else {
-      T* component = target->GetComponent<T>();
+      T* component = target->GetComponentIfAny<T>();
       if (!component) {
         mismatch(key, "an object with the component it names");
         return;

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LookupMisses.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/res/Package.h"
@@ -95,7 +97,8 @@ struct Pending {
 };
 
 void buildNode(Engine& engine, GameObject& object, const TemplateNode& node, const std::string& path,
-               std::vector<Pending>& pending) {
+               const std::string* origin, std::vector<Pending>& pending) {
+  object.markTemplateMade(origin, false);
   object.setLayer(node.layer);
   object.setTag(node.tag);
   Transform& t = object.transform();
@@ -113,7 +116,7 @@ void buildNode(Engine& engine, GameObject& object, const TemplateNode& node, con
   for (const TemplateNode& child : node.children) {
     GameObject& made = engine.CreateObject(child.name, &object);
     if (!child.active) made.SetActive(false);
-    buildNode(engine, made, child, path + "/" + child.name, pending);
+    buildNode(engine, made, child, path + "/" + child.name, origin, pending);
   }
 }
 
@@ -121,7 +124,7 @@ std::atomic<std::uint64_t> nextId{1};
 
 }  // namespace
 
-std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& json, std::string origin) {
+std::shared_ptr<Template> Template::Build(const nlohmann::json& json, std::string origin) {
   ParseState state{origin, 0};
   try {
     std::shared_ptr<Template> made(new Template());
@@ -136,20 +139,37 @@ std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& json, s
   }
 }
 
-std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string origin) {
+std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& json, std::string origin) {
+  return Build(json, std::move(origin));
+}
+
+namespace {
+// The JSON of a template file's text; nothing, with a warning naming origin, when it is not JSON.
+std::optional<json> parseText(std::string_view text, const std::string& origin) {
   json parsed = json::parse(text, nullptr, false);
   if (parsed.is_discarded()) {
     log::warning(fmt::format("Template '{}' refused: not valid JSON", origin));
-    return nullptr;
+    return std::nullopt;
   }
-  return FromJson(parsed, std::move(origin));
+  return parsed;
+}
+}  // namespace
+
+std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string origin) {
+  std::optional<json> parsed = parseText(text, origin);
+  return parsed ? Build(*parsed, std::move(origin)) : nullptr;
 }
 
 std::shared_ptr<const Template> Template::Load(const Package& package, std::string_view path) {
   if (!package.contains(path)) return nullptr;
   std::optional<std::string> bytes = package.readBytes(path);
   if (!bytes) return nullptr;
-  return Parse(*bytes, std::string(path));
+  std::string origin(path);
+  std::optional<json> parsed = parseText(*bytes, origin);
+  std::shared_ptr<Template> made = parsed ? Build(*parsed, std::move(origin)) : nullptr;
+  // The objects built from a package file name it, for the lookups they miss.
+  if (made) made->internedOrigin_ = lookups::InternOrigin(made->origin_);
+  return made;
 }
 
 GameObject& Template::Instantiate(Engine& engine, GameObject* parent,
@@ -158,7 +178,8 @@ GameObject& Template::Instantiate(Engine& engine, GameObject* parent,
   // Nothing wakes until every object has its components and fields.
   root.SetActive(false);
   std::vector<Pending> pending;
-  buildNode(engine, root, root_, origin_ + ":" + root_.name, pending);
+  buildNode(engine, root, root_, origin_ + ":" + root_.name, internedOrigin_, pending);
+  root.markTemplateMade(internedOrigin_, true);
   for (const Pending& item : pending) {
     const nlohmann::json& fields = item.description->fields;
     FieldReader reader(fields, item.path + " " + item.description->type, *item.object, root);

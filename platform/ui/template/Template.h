@@ -63,6 +63,7 @@ class Template {
   static std::shared_ptr<const Template> FromJson(const nlohmann::json& json, std::string origin);
   // The template at a package path ("ui/POP_Warning" is "ui/POP_Warning.json"). Null
   // without a log when the package has none; null with a warning when it is malformed.
+  // The objects built from it carry the path (GameObject::templateOrigin).
   static std::shared_ptr<const Template> Load(const Package& package, std::string_view path);
 
   const std::string& origin() const { return origin_; }
@@ -81,8 +82,10 @@ class Template {
 
  private:
   Template() = default;
+  static std::shared_ptr<Template> Build(const nlohmann::json& json, std::string origin);
 
   std::string origin_;
+  const std::string* internedOrigin_ = nullptr;  // a package file's path, kept for good: its objects name it
   TemplateNode root_;
   std::uint64_t id_ = 0;
   std::size_t objectCount_ = 0;

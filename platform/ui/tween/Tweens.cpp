@@ -13,7 +13,7 @@ namespace {
 // Starts T on the object from its current value; setTarget sets `to`.
 template <class T, class SetTarget>
 T& begin(GameObject& object, float duration, SetTarget setTarget) {
-  T* tween = object.GetComponent<T>();
+  T* tween = object.GetComponentIfAny<T>();
   if (!tween) tween = &object.AddComponent<T>();
   tween->SetStartToCurrentValue();
   setTarget(*tween);
@@ -39,7 +39,7 @@ void TweenPosition::setValue(const Vector3& v) {
     transform().setPosition(v);
     return;
   }
-  if (Widget* widget = gameObject().GetComponent<Widget>(); widget && widget->isAnchored()) {
+  if (Widget* widget = gameObject().GetComponentIfAny<Widget>(); widget && widget->isAnchored()) {
     const Vector3 delta = v - transform().localPosition();
     widget->MoveRect({delta.x, delta.y});
     return;
@@ -50,7 +50,7 @@ void TweenPosition::setValue(const Vector3& v) {
 void TweenPosition::OnUpdate(float factor, bool) { setValue(lerp(from, to, factor)); }
 
 TweenPosition& TweenPosition::Begin(GameObject& object, float duration, const Vector3& position, bool worldSpace) {
-  TweenPosition* existing = object.GetComponent<TweenPosition>();
+  TweenPosition* existing = object.GetComponentIfAny<TweenPosition>();
   if (!existing) existing = &object.AddComponent<TweenPosition>();
   existing->worldSpace = worldSpace;
   return begin<TweenPosition>(object, duration, [&](TweenPosition& t) { t.to = position; });
@@ -71,14 +71,14 @@ TweenRotation& TweenRotation::Begin(GameObject& object, float duration, const Ve
 }
 
 float TweenAlpha::value() const {
-  if (const Widget* widget = gameObject().GetComponent<Widget>()) return widget->alpha();
-  if (const Panel* panel = gameObject().GetComponent<Panel>()) return panel->alpha;
+  if (const Widget* widget = gameObject().GetComponentIfAny<Widget>()) return widget->alpha();
+  if (const Panel* panel = gameObject().GetComponentIfAny<Panel>()) return panel->alpha;
   return 1.0f;
 }
 void TweenAlpha::setValue(float alpha) {
-  if (Widget* widget = gameObject().GetComponent<Widget>()) {
+  if (Widget* widget = gameObject().GetComponentIfAny<Widget>()) {
     widget->setAlpha(alpha);
-  } else if (Panel* panel = gameObject().GetComponent<Panel>()) {
+  } else if (Panel* panel = gameObject().GetComponentIfAny<Panel>()) {
     panel->alpha = alpha;
   }
 }
@@ -88,11 +88,11 @@ TweenAlpha& TweenAlpha::Begin(GameObject& object, float duration, float alpha) {
 }
 
 Color TweenColor::value() const {
-  const Widget* widget = gameObject().GetComponent<Widget>();
+  const Widget* widget = gameObject().GetComponentIfAny<Widget>();
   return widget ? widget->color : Color::white;
 }
 void TweenColor::setValue(const Color& color) {
-  if (Widget* widget = gameObject().GetComponent<Widget>()) widget->color = color;
+  if (Widget* widget = gameObject().GetComponentIfAny<Widget>()) widget->color = color;
 }
 void TweenColor::OnUpdate(float factor, bool) { setValue(Color::LerpUnclamped(from, to, factor)); }
 TweenColor& TweenColor::Begin(GameObject& object, float duration, const Color& color) {
@@ -100,11 +100,11 @@ TweenColor& TweenColor::Begin(GameObject& object, float duration, const Color& c
 }
 
 Vector2 TweenSize::value() const {
-  const Widget* widget = gameObject().GetComponent<Widget>();
+  const Widget* widget = gameObject().GetComponentIfAny<Widget>();
   return widget ? Vector2{static_cast<float>(widget->width), static_cast<float>(widget->height)} : Vector2{};
 }
 void TweenSize::setValue(const Vector2& size) {
-  if (Widget* widget = gameObject().GetComponent<Widget>()) {
+  if (Widget* widget = gameObject().GetComponentIfAny<Widget>()) {
     widget->width = static_cast<int>(std::lround(size.x));
     widget->height = static_cast<int>(std::lround(size.y));
   }

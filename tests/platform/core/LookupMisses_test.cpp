@@ -65,6 +65,10 @@ TEST(LookupMisses, ChildAndComponentMissesAreTheCallersCountedOnce) {
   plat::GameObject& button = h.engine().CreateObject("Button", &panel);
   h.engine().CreateObject("Label", &button);
   button.AddComponent<LookupFound>();
+  // As a template's builder marks what it makes: a component missed on them is counted.
+  const std::string* origin = plat::lookups::InternOrigin("ui/Panel");
+  panel.markTemplateMade(origin, true);
+  button.markTemplateMade(origin, false);
 
   EXPECT_EQ(panel.FindChild("Button/Label")->name(), "Label");
   EXPECT_EQ(panel.FindChild("Button/Icon"), nullptr);
@@ -77,7 +81,7 @@ TEST(LookupMisses, ChildAndComponentMissesAreTheCallersCountedOnce) {
   EXPECT_EQ(lines(), (std::vector<std::string>{"child Button/Icon on Panel by " + here + " x2",
                                                "child Gone on Button by " + here + " x1",
                                                "child Nothing on Panel by " + here + " x1",
-                                               "component Button:LookupMarker on Panel by " + here + " x1"}));
+                                               "component Button:LookupMarker on ui/Panel by " + here + " x1"}));
 }
 
 TEST(LookupMisses, AnAskerScopeNamesTheTemplatesOnlyAndTheOutermostWins) {

@@ -46,7 +46,7 @@ bool DUIAdapter::init() {
   plat::GameObject& copy = uiPerfab->Instantiate(engine());
   copy.setName(gameObject().name());
   uiObj = copy;
-  rootWidget_ = copy.GetComponent<plat::ui::Widget>();
+  rootWidget_ = copy.GetComponentIfAny<plat::ui::Widget>();
   if (!bindMethod.empty()) {
     for (DUIBindTarget* target : gameObject().GetComponents<DUIBindTarget>()) target->OnDUIBind(bindMethod, *this);
   }
@@ -113,5 +113,5 @@ void DUIAdapter::testOcclusion(const plat::Vector3& screen) {
   if (!hit) return;
   const bool visible = *hit == gameObject().name();
   idealAlpha = visible ? 1.0f : minAlpha;
-  if (auto* collider = uiObj->GetComponent<plat::ui::Collider>()) collider->setEnabled(visible);
+  if (auto* collider = uiObj->GetComponentIfAny<plat::ui::Collider>()) collider->setEnabled(visible);
 }

@@ -17,7 +17,7 @@ namespace {
 
 plat::ui::Slider* parentSlider(const plat::GameObject& object) {
   const plat::GameObject* parent = object.parent();
-  return parent ? parent->GetComponent<plat::ui::Slider>() : nullptr;
+  return parent ? parent->GetComponentIfAny<plat::ui::Slider>() : nullptr;
 }
 
 bool ignored(const std::string& name) {
@@ -34,14 +34,14 @@ void PlexoUtils::SetVisible(plat::GameObject* object, bool visible) {
     if (!child || child->destroying()) continue;
     bool childVisible = visible;
     if (visible) {
-      if (const auto* binding = child->GetComponent<plat::ui::VisibilityBinding>()) childVisible = binding->ObjectVisible();
+      if (const auto* binding = child->GetComponentIfAny<plat::ui::VisibilityBinding>()) childVisible = binding->ObjectVisible();
     }
     SetVisible(child, childVisible);
   }
 }
 
 void PlexoUtils::SetCellContext(plat::GameObject& cell, std::shared_ptr<plat::bind::Context> context) {
-  plat::ui::DataContext* holder = cell.GetComponent<plat::ui::DataContext>();
+  plat::ui::DataContext* holder = cell.GetComponentIfAny<plat::ui::DataContext>();
   if (!holder) holder = &cell.AddComponent<plat::ui::DataContext>();
   holder->SetContext(std::move(context));
   for (plat::ui::VisibilityBinding* binding : cell.GetComponentsInChildren<plat::ui::VisibilityBinding>(true)) {
@@ -49,7 +49,7 @@ void PlexoUtils::SetCellContext(plat::GameObject& cell, std::shared_ptr<plat::bi
   }
   const plat::ui::VisibilityBinding* above = nullptr;
   for (const plat::GameObject* node = cell.parent(); node && !above; node = node->parent()) {
-    above = node->GetComponent<plat::ui::VisibilityBinding>();
+    above = node->GetComponentIfAny<plat::ui::VisibilityBinding>();
   }
   plat::ui::ApplyVisibility(cell, above ? above->ObjectVisible() : true);
 }

@@ -74,7 +74,7 @@ class PlexoUtils {
   template <class T>
   static T* GetComponentInParents(const plat::GameObject* object) {
     for (; object; object = object->parent()) {
-      if (T* found = object->GetComponent<T>()) return found;
+      if (T* found = object->GetComponentIfAny<T>()) return found;
     }
     return nullptr;
   }

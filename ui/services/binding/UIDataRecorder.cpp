@@ -15,13 +15,13 @@ void UIDataRecorder::Install() {
 
 void UIDataRecorder::ClickRecord(const plat::ui::TouchRecord& touch) {
   const plat::GameObject* clicked = touch.current.get();
-  if (clicked && clicked->GetComponent<plat::ui::ClickCommandBinding>()) return;
+  if (clicked && clicked->GetComponentIfAny<plat::ui::ClickCommandBinding>()) return;
   record(touch, false);
 }
 
 void UIDataRecorder::DragEndRecord(const plat::ui::TouchRecord& touch) {
   const plat::GameObject* over = touch.current.get();
-  if (over && over->GetComponent<plat::ui::Collider>()) return;
+  if (over && over->GetComponentIfAny<plat::ui::Collider>()) return;
   record(touch, true);
 }
 

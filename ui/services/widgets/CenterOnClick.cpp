@@ -15,7 +15,7 @@ plat::Vector3 centreOf(const plat::ui::Panel& panel) {
 }
 
 plat::ui::ScrollView* scrollViewOf(plat::ui::Panel* panel) {
-  return panel ? panel->gameObject().GetComponent<plat::ui::ScrollView>() : nullptr;
+  return panel ? panel->gameObject().GetComponentIfAny<plat::ui::ScrollView>() : nullptr;
 }
 
 bool isZero(const plat::Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
@@ -86,9 +86,9 @@ void UICenterOnClickCustom::CacheAll() {
     if (!child || child == IgnoreTransform.get()) continue;
     allTransform.emplace_back(child);
     allOriginPos.push_back(child->transform().localPosition());
-    if (auto* label = child->GetComponent<plat::ui::Label>()) {
+    if (auto* label = child->GetComponentIfAny<plat::ui::Label>()) {
       allLabel.emplace_back(label);
-    } else if (auto* sprite = child->GetComponent<plat::ui::Sprite>()) {
+    } else if (auto* sprite = child->GetComponentIfAny<plat::ui::Sprite>()) {
       allSprite.emplace_back(sprite);
     }
   }
