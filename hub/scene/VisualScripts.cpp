@@ -84,7 +84,7 @@ void CircleRender::Draw() {
 
 void HighlighterColor::Awake() {
   flashingEndColor = kFlashingEnd;
-  auto* h = gameObject().GetComponent<plat::Highlighter>();
+  auto* h = gameObject().GetComponentIfAny<plat::Highlighter>();
   if (!h) h = &gameObject().AddComponent<plat::Highlighter>();
   m_h = plat::Ref<plat::Highlighter>(h);
 }

@@ -390,7 +390,9 @@ class DragRig : public PanelRig {
 TEST(AmmoDrag, ReleasedOverTheBattlefieldTheButtonIsArmedAndTheIconGoesBack) {
   DragRig rig;
   plat::GameObject& icon = rig.icon(1);
-  auto& animator = icon.AddComponent<plat::Animator>();
+  auto* found = icon.GetComponent<plat::Animator>();
+  ASSERT_NE(found, nullptr) << "the package's aiming icon carries its animator";
+  plat::Animator& animator = *found;
   rig.buttonObject(1).GetComponent<AmmoDragItem>()->Start();
   EXPECT_FALSE(icon.activeSelf());
   EXPECT_FALSE(animator.enabled());
