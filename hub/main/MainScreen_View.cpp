@@ -31,8 +31,8 @@
 #include "platform/core/MessageTable.h"
 #include "platform/core/Routine.h"
 #include "platform/log/Log.h"
+#include "platform/phys/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Collider.h"
 #include "platform/ui/Widget.h"
 #include "core/tools/PlayerValues.h"
 #include "player/CommonChecks.h"
@@ -64,7 +64,7 @@ plat::Ref<plat::GameObject> child(plat::GameObject& root, std::string_view path)
 
 void setPlanetTappable(bool on) {
   plat::GameObject* planet = MainScreen_View::HomePlanet();
-  if (auto* collider = planet ? planet->GetComponent<plat::ui::Collider>() : nullptr) collider->setEnabled(on);
+  if (auto* collider = planet ? planet->GetComponent<plat::phys::Collider>() : nullptr) collider->setEnabled(on);
 }
 
 // The common level check: a rise since the stored "Level" is reported (3015/9).

@@ -330,6 +330,20 @@ TEST_F(HomeStationObjectsTest, AnOwnedHangarStandsOnTheMainHangarSlotWithItsLabe
   EXPECT_TRUE(label->enabled());
 }
 
+// The home planet takes taps on the main screen only while a colonize station defends
+// home, and none once the main screen hides.
+TEST_F(HomeStationObjectsTest, TheHomePlanetsColliderFollowsTheMainScreen) {
+  rig.ownStation(7, Player::CS_DEFEND_HOME);
+  buildOnTheMainScreen();
+  plat::GameObject* planet = MainScreen_View::HomePlanet();
+  ASSERT_NE(planet, nullptr);
+  auto* collider = planet->GetComponent<plat::phys::Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->enabled());
+  rig.manager->Enter(Corvane::UI::UiTag::Commander);
+  EXPECT_FALSE(collider->enabled());
+}
+
 // A selected building lights its model's own outline.
 TEST_F(HomeStationObjectsTest, ASelectedBuildingLightsTheOutlineItsModelCarries) {
   std::shared_ptr<Building> store = BuildingRules::findFirstBuilding(6);
