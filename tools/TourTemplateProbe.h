@@ -7,9 +7,12 @@
 // from the panels a look took. Main thread.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/boot/ProcessServices.h"
 #include "platform/core/Engine.h"
@@ -34,6 +37,16 @@ inline std::vector<std::string> PackageTemplates(const std::string& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Whether the package file is a template (an object with a "name"): the root folder also
+// holds the atlases and the materials file, which the loader would refuse with a warning.
+inline bool IsTemplateFile(const std::string& path) {
+  const auto& package = processServices().package;
+  if (!package) return false;
+  std::ifstream in(package->root() / (path + ".json"));
+  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  return parsed.is_object() && parsed.contains("name");
 }
 
 // Whether a template's tree carries a view or a model (a data context).
@@ -76,8 +89,9 @@ inline std::vector<std::string> TakeSceneTemplates(plat::Engine& engine, plat::G
   plat::GameObject* holder = nullptr;
   for (const std::string folder : {"", "SceneObj"}) {
     for (const std::string& name : PackageTemplates(folder)) {
-      if (census.Took(name)) continue;
-      const auto made = LoadTemplateFromPackage(folder.empty() ? name : folder + "/" + name);
+      const std::string path = folder.empty() ? name : folder + "/" + name;
+      if (census.Took(name) || !IsTemplateFile(path)) continue;
+      const auto made = LoadTemplateFromPackage(path);
       if (!made || !CarriesViewOrModel(made->root())) continue;
       // The client's loader names its copies "NAME(Clone)".
       const plat::GameObject* live = engine.Find("/" + made->root().name + "(Clone)");

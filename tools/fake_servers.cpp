@@ -390,8 +390,10 @@ int main(int argc, char** argv) {
       testing_support::BattlePassScript::installPass(*game);
       testing_support::BattlePassScript::installLoginGift(*game);
       // The festival activities and the new-player activity the main screen asks for as it
-      // is ready (their buttons then show); a milestone's claim shows its award pop-up.
-      testing_support::ActivityScript::installActivities(*game, true);
+      // is ready (their buttons then show); a milestone's claim shows its award pop-up. No
+      // advert page: its pictures come from the web, which the tour does not reach, and a
+      // failed fetch would warn on whichever panel is up when it ends.
+      testing_support::ActivityScript::installActivities(*game, true, false);
       testing_support::RankScript::installTour(*game, kTourHomeStationUid);
       testing_support::TourPopupScript::install(*game);
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
@@ -404,7 +406,7 @@ int main(int argc, char** argv) {
                       testing_support::BlueprintScript::heldPush(),
                       testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
                       testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
-                      testing_support::framedPayload(testing_support::ActivityScript::festivalReply()),
+                      testing_support::framedPayload(testing_support::ActivityScript::festivalReply(false)),
                       testing_support::framedPayload(testing_support::ActivityScript::noviceStart())});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);

@@ -69,7 +69,8 @@ void showExchange(Proto::ActExchangeTask& row, std::int32_t used) {
 
 // What the server holds between requests.
 struct State {
-  State() {
+  explicit State(bool adverts = true) {
+    if (!adverts) festival.clear_advert_info();
     for (auto& a : *festival.mutable_act_info()->mutable_activaty()) {
       for (auto& row : *a.mutable_activity_exchange()->mutable_act_exchange_task()) showExchange(row, 0);
     }
@@ -179,7 +180,7 @@ std::vector<std::uint8_t> ActivityScript::awardDisplay() {
   return sizedPayload(1530, pop);
 }
 
-std::vector<std::uint8_t> ActivityScript::festivalReply() { return sizedPayload(3201, State().festival); }
+std::vector<std::uint8_t> ActivityScript::festivalReply(bool adverts) { return sizedPayload(3201, State(adverts).festival); }
 
 std::vector<std::uint8_t> ActivityScript::noviceStart() { return noviceReply(State()); }
 
@@ -190,8 +191,8 @@ std::vector<std::uint8_t> ActivityScript::milestoneAward(const Proto::ActivityTa
   return sizedPayload(3206, push);
 }
 
-void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwardShown) {
-  auto state = std::make_shared<State>();
+void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwardShown, bool adverts) {
+  auto state = std::make_shared<State>(adverts);
   server.on(3060, 1, [state](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(sizedPayload(3201, state->festival))};
   });

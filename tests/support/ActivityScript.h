@@ -41,15 +41,17 @@ class ActivityScript {
   // 1530: two icons under the congratulation.
   static std::vector<std::uint8_t> awardDisplay();
 
-  // 3201 and 3208 as the server first gives them (no claim made).
-  static std::vector<std::uint8_t> festivalReply();
+  // 3201 and 3208 as the server first gives them (no claim made); without `adverts` the
+  // festival list has no advert page, whose pictures the client fetches from the web.
+  static std::vector<std::uint8_t> festivalReply(bool adverts = true);
   static std::vector<std::uint8_t> noviceStart();
   static constexpr const char* kMilestoneTitle = "Milestone reached";
   // 3206: the award pop-up of a claimed milestone, its icons under kMilestoneTitle.
   static std::vector<std::uint8_t> milestoneAward(const Proto::ActivityTask& node);
   // The festival and novice activities' answers alone (3060/1 to 5), with their own state;
-  // with milestoneAwardShown a milestone's claim is followed by its award pop-up (3206).
-  static void installActivities(ScriptedServer& server, bool milestoneAwardShown = false);
+  // with milestoneAwardShown a milestone's claim is followed by its award pop-up (3206);
+  // `adverts` as for festivalReply.
+  static void installActivities(ScriptedServer& server, bool milestoneAwardShown = false, bool adverts = true);
   static void install(ScriptedServer& server);
 };
 
