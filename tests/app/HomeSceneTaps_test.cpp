@@ -17,7 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/hub/HubRoadRig.h"
-#include "tools/TourTap.h"
+#include "tools/tour/TourTap.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UiTag.h"
 

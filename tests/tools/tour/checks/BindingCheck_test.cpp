@@ -1,0 +1,179 @@
+#include "tools/tour/checks/BindingCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fixtureTable() {
+  std::ifstream in(CORVANE_TEST_DATA_DIR "/package_bindings_fixture.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A shop panel whose model offers two commands, two properties and a list, and three
+// registered types.
+constexpr const char* kCensus =
+    "# census\n"
+    "member Shop command Buy Shop_Model unbound\n"
+    "member Shop command Close Shop_Model bound\n"
+    "member Shop property Price Shop_Model bound\n"
+    "member Shop property Title Shop_Model unbound\n"
+    "member Shop list Goods Shop_Model bound\n"
+    "empty Shop Goods\n"
+    "type Label made\n"
+    "type NeverMade unmade\n"
+    "type Forgotten unmade\n";
+
+std::string library(const std::string& className) { return className == "Shop_Model" ? "commerce" : "unknown"; }
+
+bool has(const std::vector<std::string>& texts, const std::string& part) {
+  for (const std::string& text : texts) {
+    if (text.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Each fault of the fixture table is one failure naming its line, and a member neither
+// bound nor listed and a type neither made nor listed are named too; nothing else fails.
+TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
+  const binding_check::Table table = binding_check::ReadTable(fixtureTable());
+  ASSERT_EQ(table.entries.size(), 7u);
+  EXPECT_EQ(table.entries.front().line, 5);
+  EXPECT_EQ(table.entries.front().reason, "pressed by code after the payment");
+  binding_check::Census census;
+  binding_check::ReadCensus(kCensus, "census.txt", census);
+  ASSERT_TRUE(census.errors.empty());
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  const std::vector<std::string> expected = {
+      "line 12: does not parse",
+      "line 13: names nothing",
+      "line 14: repeats line 5",
+      "line 7: Shop property Price: the member is bound",
+      "line 8: Shop command Missing: the panel's models have no such member",
+      "line 9: Gone list Rows: no such panel was shown",
+      "line 10: * component Label: the type is made",
+      "line 11: * component Nothing: no such registered type",
+      "Shop: property Title of Shop_Model is bound by no template and has no table entry",
+      "component Forgotten is registered, made by no run, and has no table entry",
+  };
+  for (const std::string& failure : expected) EXPECT_TRUE(has(report.failures, failure)) << failure;
+  EXPECT_EQ(report.failures.size(), expected.size());
+  EXPECT_TRUE(has(report.lines, "library commerce: commands 1/2, properties 1/2, lists 1/1 bound; table entries 2"));
+  EXPECT_TRUE(has(report.lines, "components: 1/3 registered types made; table entries 3"));
+  EXPECT_TRUE(has(report.lines, "items unchecked: Shop Goods"));
+}
+
+// Runs merge: a member one run found bound is bound, a type one run made is made, a list
+// one run showed with items is checked, a panel one run took is known; a table that matches the merged census passes, and
+// the libraries print in their fixed order.
+TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
+  binding_check::Census census;
+  binding_check::ReadCensus("member Shop command Buy Shop_Model unbound\ntype Label unmade\nempty Shop Goods\n", "a",
+                            census);
+  binding_check::ReadCensus("member Shop command Buy Shop_Model bound\nmember Shop command Sell Shop_Model unbound\n"
+                            "type Label made\ntype Probe unmade\nitems Shop Goods\npanel HpBar\n",
+                            "b", census);
+  ASSERT_TRUE(census.errors.empty());
+  EXPECT_TRUE(census.panels.count("HpBar")) << "a panel a look took, though its tree binds nothing";
+  const binding_check::Table table =
+      binding_check::ReadTable("Shop command Sell -- sold by code\r\n\n  # note\n* component Probe -- a test probe\n");
+  ASSERT_TRUE(table.errors.empty());
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  EXPECT_TRUE(report.failures.empty()) << report.failures.front();
+  ASSERT_GE(report.lines.size(), 11u);
+  EXPECT_EQ(report.lines[0], "library ui: commands 0/0, properties 0/0, lists 0/0 bound; table entries 0");
+  EXPECT_EQ(report.lines[9], "library commerce: commands 1/2, properties 0/0, lists 0/0 bound; table entries 1");
+  EXPECT_EQ(report.lines[10], "components: 1/2 registered types made; table entries 1");
+  EXPECT_FALSE(has(report.lines, "items unchecked"));
+}
+
+// The command walk's entries: a "state:" command entry names a bound button, a panel
+// entry a panel with a view; one naming an unbound command or an unknown panel fails.
+TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
+  binding_check::Census census;
+  binding_check::ReadCensus(std::string(kCensus) + "view Shop\nview Hangar\n", "census.txt", census);
+  ASSERT_TRUE(census.errors.empty());
+  const binding_check::Table table = binding_check::ReadTable(
+      "Shop command Close -- state: a basket the stand-in shop never fills\n"
+      "Hangar panel - -- a push: a ship arrives\n"
+      "Gone panel - -- names no panel\n"
+      "Shop command Buy -- state: unbound, so never pressed\n"
+      "Shop command Missing -- state: no such command\n"
+      "Shop panel Close -- a panel entry's member is \"-\"\n");
+  ASSERT_EQ(table.errors.size(), 1u);
+  EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  EXPECT_TRUE(has(report.failures, "line 3: Gone panel -: no panel with a view"));
+  EXPECT_TRUE(has(report.failures, "line 4: Shop command Buy: no button presses it"));
+  EXPECT_TRUE(has(report.failures, "line 5: Shop command Missing: the panel's models have no such command"));
+  EXPECT_FALSE(has(report.failures, "line 1:"));
+  EXPECT_FALSE(has(report.failures, "line 2:"));
+}
+
+// A census line that does not parse, and an empty census, fail rather than pass unseen.
+TEST(BindingCheckTest, ADamagedOrEmptyCensusFails) {
+  binding_check::Census census;
+  binding_check::ReadCensus("member Shop command Buy\n", "tour.txt", census);
+  const binding_check::Report report = binding_check::Check(census, {}, library);
+  EXPECT_TRUE(has(report.failures, "tour.txt line 1: does not parse"));
+  EXPECT_TRUE(has(report.failures, "the census holds no panel"));
+  EXPECT_TRUE(has(report.failures, "the census holds no registered type"));
+}
+
+// The templates and their bindings, over two runs: each case names a failure the check
+// must give, or a text no failure may hold.
+TEST(BindingCheckTest, EveryTemplateIsSeenAndEveryBindingNamesAMember) {
+  binding_check::Census census;
+  binding_check::ReadCensus(std::string(kCensus) +
+                                "panel Shop\nprobed Cell\nprobed Hangar\n"
+                                "member Shop list Goods[].Price Goods_Item bound\n"
+                                "dangling Shop Shop/Buttons/Buy Buyy\n"
+                                "dangling Shop Shop/Top/Title Titel\n"
+                                "dangling Shop Shop/Buttons/Close Close\n"
+                                "dangling Shop Shop/Goods/Row/Price Row.Price\n",
+                            "a", census);
+  binding_check::ReadCensus("panel Hangar\ndangling Shop Shop/Buttons/Buy Buyy\n", "b", census);
+  ASSERT_TRUE(census.errors.empty()) << census.errors.front();
+  const binding_check::Table table = binding_check::ReadTable(
+      "Listed template - -- made only by the code of a screen the runs never open\n"
+      "Shop template - -- stale: the walk shows it\n"
+      "Nowhere template - -- names no template\n"
+      "Shop dangling Titel -- a title the server's newer model offers\n"
+      "Shop dangling Old -- stale: the template binds another name now\n"
+      "Shop template Title -- a template entry's member is \"-\"\n");
+  ASSERT_EQ(table.errors.size(), 1u);
+  EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
+  const std::vector<std::string> templates = {"Cell", "Hangar", "Listed", "Shop", "Unseen"};
+  const binding_check::Report report = binding_check::CheckTemplates(census, table, templates);
+  struct Case {
+    const char* what;
+    const char* text;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"unseen and unlisted", "template Unseen was neither shown nor probed and has no table entry", true},
+      {"unseen and listed", "Listed", false},
+      {"listed but seen", "line 2: Shop template -: a run looked at the template", true},
+      {"listed but no template", "line 3: Nowhere template -: no such template in the package", true},
+      {"dangling, met twice", "Shop: binding Buyy names no member of its models (at Shop/Buttons/Buy)", true},
+      {"dangling and listed", "Titel", false},
+      {"listed but met by no run", "line 5: Shop dangling Old: no run met the binding", true},
+      {"a member another run's models offer", "Close", false},
+      {"a dotted path whose last name a list's items offer", "Row.Price", false},
+      {"probed or shown", "Cell", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(has(report.failures, c.text), c.fails) << c.what;
+  EXPECT_EQ(report.failures.size(), 5u);
+  EXPECT_TRUE(has(report.lines, "templates: 5, only probed 1, looked at by none 2; dangling bindings 2"));
+  // The member check leaves the template and dangling entries to this one.
+  EXPECT_FALSE(has(binding_check::Check(census, table, library).failures, "line 2:"));
+  EXPECT_FALSE(has(binding_check::Check(census, table, library).failures, "line 5:"));
+}
+
+}  // namespace

@@ -1,0 +1,602 @@
+#include "tools/tour/TourEveryCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "guide/missions/Pop_RewardTip.h"
+#include "platform/bind/BindingPath.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "social/chat/Chat_Model.h"
+#include "social/chat/Chat_View.h"
+#include "tools/tour/TourBossFight.h"
+#include "tools/tour/TourMapTap.h"
+#include "tools/tour/TourNoView.h"
+#include "tools/tour/TourPanelShown.h"
+#include "tools/tour/TourTap.h"
+#include "ui/shell/UIInterface.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITopManager.h"
+#include "ui/shell/UiTagList.h"
+
+namespace client_road {
+
+bool CommandWalk::walk() {
+  for (const std::string& fault : table_.faults()) fail("the binding table: " + fault);
+  // Keys without a text that the login and the steps before the walk asked for.
+  for (const std::string& fault : untexted_.faults()) fail("before the walk: " + fault);
+  logs_.take();
+  requests_.take();
+  Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+  // The panels that show with the main screen are where every road starts.
+  for (const UiTag tag : Corvane::UI::AllUiTags()) {
+    const plat::GameObject* panel = tag == UiTag::None ? nullptr : ui.GetUIObject(tag);
+    if (tag == UiTag::MainScreen || (panel && panel->activeInHierarchy())) starts_.insert(tag);
+  }
+  for (const UiTag tag : Corvane::UI::AllUiTags()) {
+    if (tag == UiTag::None || HasNoView(tag)) continue;
+    if (onView) onView(tag);
+    visitPanel(tag);
+  }
+  holdTips();
+  fightBoss();
+  confirmLogout();
+  // Last, so that what the taps leave in the station screen reaches no other press.
+  tapStation();
+  printRoads();
+  for (const std::string& failure : failures_) std::printf("command: FAILED %s\n", failure.c_str());
+  return failures_.empty();
+}
+
+void CommandWalk::say(UiTag tag, const std::string& text) {
+  std::printf("command: %s %s\n", panelName(tag).c_str(), text.c_str());
+}
+
+void CommandWalk::fail(const std::string& failure) {
+  if (std::find(failures_.begin(), failures_.end(), failure) == failures_.end()) failures_.push_back(failure);
+}
+
+std::vector<CommandWalk::Press> CommandWalk::presses(UiTag tag, plat::GameObject& root) {
+  std::vector<Press> found = presses(root, &root);
+  if (plat::GameObject* hud = tag == UiTag::SLG ? MapCellHud() : nullptr) {
+    for (Press& press : presses(*hud, hud->parent())) found.push_back(std::move(press));
+  }
+  return found;
+}
+
+std::vector<CommandWalk::Press> CommandWalk::presses(plat::GameObject& root, const plat::GameObject* stop) {
+  std::map<const plat::GameObject*, std::size_t> rows;
+  for (const plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true)) {
+    const std::vector<plat::GameObject*> made = list->rows();
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      if (made[i]) rows.emplace(made[i], i);
+    }
+  }
+  std::vector<Press> found;
+  for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(true)) {
+    // The pattern of a list's rows, kept inactive, is no button a player sees.
+    if (!button->boundContext() && !button->gameObject().activeInHierarchy()) continue;
+    std::string path;
+    bool laterRow = false;
+    for (const plat::GameObject* at = &button->gameObject(); at && at != stop; at = at->parent()) {
+      std::string name = at->name();
+      if (const auto row = rows.find(at); row != rows.end()) {
+        laterRow = laterRow || row->second != 0;
+        name += "[" + std::to_string(row->second) + "]";
+      }
+      path = path.empty() ? name : name + "/" + path;
+    }
+    if (laterRow) continue;
+    // Named as the models register it: a path to a context further up ("#1.Close") by
+    // the command it reaches.
+    Press press{path, std::string(plat::bind::GetCleanPath(button->path)),
+                plat::Ref<plat::ui::ClickCommandBinding>(*button)};
+    // Two buttons of one path and command are told apart by their order.
+    for (int n = 2; std::any_of(found.begin(), found.end(), [&](const Press& p) { return p.name() == press.name(); });
+         ++n) {
+      press.path = path + "#" + std::to_string(n);
+    }
+    found.push_back(std::move(press));
+  }
+  return found;
+}
+
+void CommandWalk::collectShown(const plat::GameObject& object, const std::string& prefix, std::set<std::string>& out) {
+  if (!object.activeInHierarchy()) return;
+  const std::string path = prefix.empty() ? object.name() : prefix + "/" + object.name();
+  out.insert(path);
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (const plat::GameObject* child = object.GetChild(i)) collectShown(*child, path, out);
+  }
+}
+
+std::set<std::string> CommandWalk::openViews() {
+  std::set<std::string> names = ShownViews(engine_);
+  if (Corvane::UI::UITopManager::IsShowServerWaiting()) names.insert("POP_ServerWait");
+  // The reward tip is a label of its own, no view: its pop-up while it shows.
+  for (const Pop_RewardTip* tip : engine_.FindObjectsOfType<Pop_RewardTip>()) {
+    if (tip->gameObject().activeInHierarchy()) names.insert(panelName(UiTag::POP_RewardTip));
+  }
+  return names;
+}
+
+void CommandWalk::takeValues(const plat::GameObject& object, const std::string& prefix, std::map<std::string, std::string>& out) {
+  std::map<std::string, int> seen;
+  for (const std::string& text : BoundValueTexts(object)) {
+    const std::size_t equals = text.find('=');
+    const std::string path = prefix + text.substr(0, equals);
+    const int n = ++seen[path];
+    out[n == 1 ? path : path + "#" + std::to_string(n)] = text.substr(equals + 1);
+  }
+}
+
+CommandWalk::Snapshot CommandWalk::snapshot(const plat::Ref<plat::GameObject>& root) {
+  Snapshot shot;
+  shot.panel = currentPanel();
+  shot.views = openViews();
+  if (root) takeValues(*root, "", shot.values);
+  // The map's cell HUD, whose buttons are the map's.
+  if (const plat::GameObject* hud = MapCellHud()) {
+    takeValues(*hud, hud->name() + "/", shot.values);
+    collectShown(*hud, "", shot.shown);
+  }
+  // What shows anywhere on the screens: a press may change a panel beside this one.
+  if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) collectShown(ui->gameObject(), "", shot.shown);
+  if (const plat::GameObject* overlay = Corvane::UI::UITopManager::OverlayRoot()) collectShown(*overlay, "", shot.shown);
+  return shot;
+}
+
+std::set<std::string> CommandWalk::differences(const Snapshot& a, const Snapshot& b) {
+  std::set<std::string> changed;
+  for (const auto& [path, value] : a.values) {
+    const auto other = b.values.find(path);
+    if (other == b.values.end() || other->second != value) changed.insert(path);
+  }
+  for (const auto& [path, value] : b.values) {
+    if (!a.values.count(path)) changed.insert(path);
+  }
+  std::set_symmetric_difference(a.shown.begin(), a.shown.end(), b.shown.begin(), b.shown.end(),
+                                std::inserter(changed, changed.end()));
+  return changed;
+}
+
+Dialog_View* CommandWalk::ShownDialog(plat::Engine& engine) {
+  for (Dialog_View* view : engine.FindObjectsOfType<Dialog_View>()) {
+    if (view->model && view->gameObject().activeInHierarchy()) return view;
+  }
+  return nullptr;
+}
+
+UiTag CommandWalk::tagNamed(const std::string& name) {
+  for (const UiTag tag : Corvane::UI::AllUiTags()) {
+    if (tag != UiTag::None && panelName(tag) == name) return tag;
+  }
+  return UiTag::None;
+}
+
+plat::Ref<plat::GameObject> CommandWalk::reopen(UiTag tag, bool first) {
+  const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds);
+  plat::GameObject* root = visit_.shown(tag);
+  if (opened == PanelVisit::Opened::Shown && root) {
+    if (onShown) onShown(tag, *root);
+    return plat::Ref<plat::GameObject>(*root);
+  }
+  visit_.close(tag, root);
+  if (!first) {
+    // A press whose effect comes late (a panel entered after a slide, or on a reply) may
+    // move the screens while the panel opens again: it is opened once more after them.
+    run_.runFor(kLateSeconds);
+    visit_.close(tag, visit_.shown(tag));
+    if (visit_.open(tag, kSettleSeconds) == PanelVisit::Opened::Shown) {
+      if (plat::GameObject* again = visit_.shown(tag)) {
+        logs_.take();
+        if (onShown) onShown(tag, *again);
+        return plat::Ref<plat::GameObject>(*again);
+      }
+    }
+    visit_.close(tag, visit_.shown(tag));
+    fail(tag, "does not open again");
+  } else {
+    say(tag, opened == PanelVisit::Opened::Not ? "does not open" : "open, then left by itself");
+  }
+  logs_.take();
+  return {};
+}
+
+void CommandWalk::checkWords(UiTag tag, const plat::GameObject& root) {
+  const std::set<std::string, std::less<>> missing = plat::ui::Localization::MissingKeys();
+  for (const std::string& line : ShownTexts(root)) {
+    if (const std::string fault = ShownKeyFault(ShownText(line), missing); !fault.empty()) {
+      say(tag, "shows " + line + ": a key");
+      untexted_.told(ShownText(line));
+      fail(tag, fault);
+    }
+  }
+  checkAsked(tag);
+}
+
+void CommandWalk::checkAsked(UiTag tag) {
+  for (const std::string& fault : untexted_.faults()) {
+    say(tag, fault);
+    fail(tag, fault);
+  }
+}
+
+void CommandWalk::visitPanel(UiTag tag) {
+  plat::Ref<plat::GameObject> root = reopen(tag, true);
+  if (!root) return;
+  const std::vector<Press> all = presses(tag, *root);
+  if (tag == UiTag::SLG) say(tag, "cell tapped " + visit_.mapTap());
+  say(tag, "open, " + std::to_string(all.size()) + " buttons");
+  checkWords(tag, *root);
+  const Snapshot opening = snapshot(root);
+  lastPressed_.reset();
+  std::set<std::string> restless;  // what changes from one opening to the next by itself
+  // What changes while the panel stands untouched (a countdown's text or bar), watched
+  // once for longer than a countdown's tick.
+  if (!all.empty()) {
+    run_.runFor(kWatchSeconds);
+    for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
+  }
+  // The panel stands as it opened until a press changes something.
+  bool asOpened = true;
+  // The panel opened anew once a press changed it; false when it does not open again.
+  const auto openAsBefore = [&] {
+    if (asOpened) return true;
+    root = reopen(tag, false);
+    if (!root) return false;
+    // What the opening left as the last press made it (a chosen channel the panel
+    // keeps) is that press's, not a change by itself.
+    const Snapshot reopened = snapshot(root);
+    const std::set<std::string> unlikeLastPress = lastPressed_ ? differences(*lastPressed_, reopened) : std::set<std::string>{};
+    for (const std::string& changed : differences(opening, reopened)) {
+      if (!lastPressed_ || unlikeLastPress.count(changed)) restless.insert(changed);
+    }
+    asOpened = true;
+    return true;
+  };
+  // Presses the listed button; false when the panel does not open again.
+  const auto visit = [&](const Press& listed) {
+    const std::string state = table_.neededState(panelName(tag), listed.command);
+    // A state that another of the panel's buttons gives ("after COMMAND: ...") is given
+    // by pressing that button first; another state is left.
+    const std::string prior = PriorCommand(state);
+    if (!state.empty() && prior.empty()) {
+      say(tag, listed.name() + " left: it needs " + state);
+      return true;
+    }
+    if (!openAsBefore()) return false;
+    std::optional<Press> press;
+    for (Press& now : presses(tag, *root)) {
+      if (now.name() == listed.name()) press = std::move(now);
+    }
+    if (!press || !press->button) {
+      fail(tag, listed.name() + ": gone when the panel opens again");
+      return true;
+    }
+    if (!prior.empty() && !givePrior(tag, *root, prior, listed.name(), restless)) {
+      asOpened = false;
+      return true;
+    }
+    if (pressOne(tag, root, *press, restless, prior)) {
+      back(tag, root);
+      asOpened = false;
+    }
+    return true;
+  };
+  for (const Press& listed : all) {
+    if (!visit(listed)) return;
+  }
+  // The buttons the opening lacked that the presses made (the rows a tab fills), which
+  // the panel keeps as it opens again, when the table names the press they follow.
+  const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
+  const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
+    return !PriorCommand(table_.neededState(panelName(tag), command)).empty() &&
+           std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
+  });
+  if (!lacked) {
+    if (asOpened) back(tag, root);
+    return;
+  }
+  if (!openAsBefore()) return;
+  std::vector<Press> later;
+  for (Press& now : presses(tag, *root)) {
+    const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
+    if (!listed && !PriorCommand(table_.neededState(panelName(tag), now.command)).empty()) later.push_back(std::move(now));
+  }
+  for (const Press& listed : later) {
+    say(tag, listed.name() + " made by the presses");
+    if (!visit(listed)) return;
+  }
+  if (asOpened) back(tag, root);
+}
+
+bool CommandWalk::Unsteady(const std::string& path) {
+  static constexpr std::string_view kUnsteady[] = {"/MarpPos"};
+  return std::any_of(std::begin(kUnsteady), std::end(kUnsteady), [&](std::string_view name) {
+    const std::size_t at = path.find(name);
+    return at != std::string::npos && (at + name.size() == path.size() || path[at + name.size()] == '/');
+  });
+}
+
+void CommandWalk::markPress() {
+  requests_.pressed();
+  countdownsAtPress_ = TimeEventManager::Instance().listed();
+  fadesAtPress_ = plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>();
+}
+
+bool CommandWalk::shortCountdownRunning(float longest) const {
+  for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
+    // The clock's float seconds make a second's countdown end a little after a second
+    // later, the more the later it starts.
+    if (event->endTime - event->startTime > longest + kClockRounding) continue;
+    if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
+  }
+  for (const Corvane::Effect::CameraFade* fade : plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>()) {
+    if (std::find(fadesAtPress_.begin(), fadesAtPress_.end(), fade) == fadesAtPress_.end()) return true;
+  }
+  return false;
+}
+
+CommandWalk::Snapshot CommandWalk::settled(const plat::Ref<plat::GameObject>& root, Snapshot last, const std::set<std::string>& restless,
+                 std::set<std::string>& moving, const std::function<std::size_t()>& sent) {
+  std::set<std::string> moved;
+  std::size_t sentBefore = sent();
+  const bool quiet = run_.settle(kSettleSeconds, [&](bool) {
+    Snapshot now = snapshot(root);
+    moved = differences(last, now);
+    for (const std::string& path : restless) moved.erase(path);
+    const bool same = sent() == sentBefore && moved.empty() && now.panel == last.panel &&
+                      now.views == last.views && !shortCountdownRunning();
+    last = std::move(now);
+    sentBefore = sent();
+    return same;
+  });
+  if (!quiet) moving = std::move(moved);
+  return last;
+}
+
+std::vector<std::string> CommandWalk::selectFirstRows(UiTag tag, plat::GameObject& root) {
+  std::vector<std::string> tapped;
+  for (plat::ui::ItemsSourceBinding* list : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>()) {
+    plat::GameObject* row = list->row(0);
+    plat::Vector2 point;
+    if (!row || !list->selectOnClick || Unreachable(*row, point) || !Tap(point)) continue;
+    run_.runFor(0.1);
+    tapped.push_back(list->gameObject().name() + "[0]");
+  }
+  if (!tapped.empty()) {
+    run_.settle(kSettleSeconds);
+    if (onShown) onShown(tag, root);
+  }
+  return tapped;
+}
+
+std::string CommandWalk::PriorCommand(std::string_view state) {
+  static constexpr std::string_view kAfter = "after ";
+  if (!state.starts_with(kAfter)) return {};
+  state.remove_prefix(kAfter.size());
+  return std::string(state.substr(0, state.find(':')));
+}
+
+bool CommandWalk::givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
+               const std::set<std::string>& restless) {
+  std::optional<Press> first;
+  for (Press& now : presses(tag, root)) {
+    if (now.command == command && !first) first = std::move(now);
+  }
+  plat::Vector2 point;
+  const std::optional<std::string> unreachable =
+      first && first->button ? Unreachable(first->button->gameObject(), point) : std::optional<std::string>("none");
+  markPress();
+  if (unreachable && unreachable->starts_with(kCovered)) {
+    TapCovered(first->button->gameObject());
+  } else if (unreachable || !Tap(point)) {
+    fail(tag, pressName + ": no button of " + command + " to tap first");
+    return false;
+  }
+  const plat::Ref<plat::GameObject> held(root);
+  std::set<std::string> unused;
+  std::size_t sent = 0;
+  settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
+  return true;
+}
+
+bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
+              const std::set<std::string>& restless, const std::string& prior) {
+  const std::string name = press.name();
+  plat::Vector2 point;
+  std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
+  std::string given = prior;
+  if (unreachable && !unreachable->starts_with(kCovered) && prior.empty()) {
+    for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
+    if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
+  }
+  if (unreachable && !unreachable->starts_with(kCovered)) {
+    say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after tapping " + given));
+    logs_.take();
+    requests_.take();
+    return !given.empty();
+  }
+  // What the state a prior press gave changes by itself (a bar it set running) is no
+  // change of this press: it is watched as the panel's opening is.
+  std::set<std::string> still = restless;
+  if (!prior.empty()) {
+    const Snapshot gave = snapshot(root);
+    run_.runFor(kWatchSeconds);
+    for (const std::string& changed : differences(gave, snapshot(root))) still.insert(changed);
+  }
+  // The last press's delayed effects run out first (its countdowns, listed since it came).
+  run_.runUntil(kDelayedEffectSeconds, [&] { return !shortCountdownRunning(kDelayedEffectSeconds); });
+  const Snapshot before = snapshot(root);
+  logs_.take();
+  requests_.take();
+  hostCalls_.take();
+  std::vector<std::string> beforeValues;
+  for (const auto& [path, value] : before.values) beforeValues.push_back(path + "=" + value);
+  markPress();
+  if (unreachable) {
+    TapCovered(press.button->gameObject());
+  } else if (!Tap(point)) {
+    fail(tag, name + ": no touch path to tap it");
+    return false;
+  }
+  std::vector<std::string> requests;
+  // A request sent again is named once: the map's view window follows the camera at most
+  // twice a second, so how often it goes out depends on the frames, not on the press.
+  const auto followed = [&] {
+    for (std::string& id : requests_.take()) {
+      if (std::find(requests.begin(), requests.end(), id) == requests.end()) requests.push_back(std::move(id));
+    }
+    return currentPanel() != before.panel || openViews() != before.views || !requests.empty();
+  };
+  run_.limitPhase(kFollowSeconds);
+  while (run_.timeLeft() && !followed()) run_.frame();
+  std::set<std::string> moving;  // what still moves once the answers are in
+  const Snapshot after = settled(root, snapshot(root), still, moving, [&] {
+    followed();
+    return requests.size();
+  });
+  std::vector<std::string> follows;
+  std::vector<std::string> toPress;  // the pop-ups shown whose buttons are pressed after
+  if (after.panel != before.panel) {
+    follows.push_back("panel " + panelName(after.panel));
+    edges_[tag].push_back({after.panel, name});
+  }
+  for (const std::string& view : after.views) {
+    if (before.views.count(view) || view == panelName(after.panel)) continue;
+    follows.push_back("pop-up " + view);
+    const UiTag opened = tagNamed(view);
+    if (opened != UiTag::None) edges_[tag].push_back({opened, name});
+    if (plat::GameObject* shown = ShownPopup(engine_, view)) {
+      checkWords(tag, *shown);
+      // A pop-up no tag opens is looked at here, as the press shows it.
+      if (onPopUp && opened == UiTag::None) onPopUp(view, *shown);
+      if (opened == UiTag::None && PressedPopUp(view)) toPress.push_back(view);
+    }
+  }
+  if (after.panel == before.panel && root) checkWords(tag, *root);
+  if (after.panel == before.panel && root) {
+    lastPressed_ = after;
+    // The rows a press fills (a tab's list) are looked at as it leaves them.
+    if (onShown) onShown(tag, *root);
+  } else {
+    lastPressed_.reset();
+  }
+  for (const std::string& id : requests) follows.push_back("request " + id);
+  for (const std::string& method : hostCalls_.take()) follows.push_back("host " + method);
+  if (!root) follows.push_back("closes");
+  // What a closed pop-up showed is gone with it: its values say nothing more.
+  if (root && after.panel == before.panel) {
+    // The changed values and shown objects, the first few by name.
+    static constexpr std::size_t kNamed = 4;
+    // An object shown or hidden whole is named once, not with all below it.
+    std::vector<std::string> changed;
+    for (const std::string& path : differences(before, after)) {
+      if (still.count(path) || moving.count(path) || Unsteady(path)) continue;
+      if (!changed.empty() && path.starts_with(changed.back() + "/")) continue;
+      changed.push_back(path);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < changed.size() && i < kNamed; ++i) text += (i == 0 ? "" : " ") + changed[i];
+    if (changed.size() > kNamed) text += " and " + std::to_string(changed.size() - kNamed) + " more";
+    if (!changed.empty()) follows.push_back("changes " + text);
+  }
+  bool faulty = false;
+  for (const std::string& line : logs_.take()) {
+    if (line.starts_with("warning: ")) {
+      follows.push_back("warns \"" + line.substr(9) + "\"");
+      // A command its model lacks, or a template refused, is a fault of the screen.
+      faulty = faulty || line.find("Unknown command") != std::string::npos ||
+               line.find("UI template") != std::string::npos;
+    } else {
+      follows.push_back("logs " + line);
+      faulty = true;
+    }
+  }
+  checkAsked(tag);
+  std::string text;
+  for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
+  const std::string tapped = given.empty() ? "" : " (after tapping " + given + ")";
+  const BindingTable::Entry* reasoned = table_.find(panelName(tag), "command", press.command);
+  if (follows.empty()) {
+    if (reasoned || ButtonWalk::AsksNothing(press.command, beforeValues)) {
+      say(tag, name + tapped + " -> nothing, as nothing is asked of it now");
+    } else {
+      say(tag, name + tapped + " -> nothing");
+      fail(tag, name + ": nothing follows");
+    }
+    return !given.empty();
+  }
+  say(tag, name + tapped + " -> " + text);
+  if (faulty && !reasoned) fail(tag, name + ": " + text);
+  for (const std::string& view : toPress) pressPopUp(tag, view);
+  return true;
+}
+
+void CommandWalk::pressPopUp(UiTag tag, const std::string& view) {
+  if (!popUpsPressed_.insert(view).second) return;
+  plat::GameObject* shown = ShownPopup(engine_, view);
+  if (!shown) return;
+  const plat::Ref<plat::GameObject> page(*shown);
+  for (const Press& press : presses(*shown, shown)) {
+    const std::string name = "pop-up " + view + " " + press.name();
+    if (!page || !page->activeInHierarchy()) {
+      say(tag, name + " not pressed: the pop-up is gone");
+      continue;
+    }
+    logs_.take();
+    requests_.take();
+    if (const auto why = TapCommand(*page, press.command)) {
+      say(tag, name + " not pressed: " + *why);
+      fail(tag, name + ": " + *why);
+      continue;
+    }
+    run_.runUntil(kFollowSeconds, [this, &view] { return ShownPopup(engine_, view) == nullptr; });
+    run_.settle(kSettleSeconds);
+    std::vector<std::string> follows;
+    if (!ShownPopup(engine_, view)) follows.push_back("closes");
+    for (const std::string& id : requests_.take()) follows.push_back("request " + id);
+    bool faulty = follows.empty();
+    for (const std::string& line : logs_.take()) {
+      follows.push_back(line.starts_with("warning: ") ? "warns \"" + line.substr(9) + "\"" : "logs " + line);
+      faulty = faulty || !line.starts_with("warning: ");
+    }
+    std::string text;
+    for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
+    say(tag, name + " -> " + (text.empty() ? "nothing" : text));
+    if (faulty) fail(tag, name + ": " + (text.empty() ? "nothing follows" : text));
+  }
+}
+
+void CommandWalk::closeOpenedChat() {
+  for (Chat_View* chat : engine_.FindObjectsOfType<Chat_View>()) {
+    Chat_Model* model = chat->model.get();
+    if (!model || !model->IsChatShow.get()) continue;
+    model->CloseChat();
+    model->ChatIndex.set(Chat_Model::Type_Global);
+    model->InputMsg.set("");
+  }
+}
+
+void CommandWalk::back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
+  if (tag != UiTag::Chat) closeOpenedChat();
+  Corvane::UI::UITopManager::HideDialog();
+  if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
+  const std::set<std::string> views = openViews();
+  for (Corvane::UI::UIInterface* view : engine_.FindObjectsOfType<Corvane::UI::UIInterface>()) {
+    plat::GameObject& object = view->gameObject();
+    if (!object.activeInHierarchy() || !object.name().ends_with("(Clone)")) continue;
+    if (root && &object == root.get()) continue;
+    view->hide();
+    plat::Destroy(object);
+  }
+  if (!visit_.close(tag, root.get())) fail(tag, "the main screen does not come back");
+  requests_.take();
+  for (const std::string& line : logs_.take()) {
+    if (!line.starts_with("warning: ")) fail(tag, "closing logged " + line);
+  }
+}
+
+}  // namespace client_road

@@ -1,0 +1,78 @@
+#include "tools/tour/TourPhases.h"
+
+#include <cstdint>
+#include <string>
+
+#include "player/missions/MissionManager.h"
+#include "guide/overlay/Help_Model.h"
+#include "guide/overlay/Help_View.h"
+#include "guide/trigger/TriggerManager.h"
+#include "tools/tour/TourRoadLines.h"
+#include "ui/shell/UIManager.h"
+
+namespace client_road {
+namespace {
+
+// The role a new player names.
+constexpr const char* kRoleName = "Nova";
+
+Help_Model* guideOverlay() {
+  Help_View* view = Help_View::Instance();
+  return view ? view->m_model.get() : nullptr;
+}
+
+// The numbers of a guide mission's live triggers, as "1 2 3"; "none" without.
+std::string liveTriggers(std::int16_t sid) {
+  std::string ids;
+  const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
+  if (engine && engine->triggers) {
+    for (const auto& trigger : *engine->triggers) {
+      if (trigger && trigger->sid == sid && trigger->live()) ids += (ids.empty() ? "" : " ") + std::to_string(trigger->id);
+    }
+  }
+  return ids.empty() ? "none" : ids;
+}
+
+}  // namespace
+
+bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainScreen) {
+  constexpr std::int16_t kGuideMission = 2001, kNextGuideMission = 2025;
+  const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
+  if (!engine || !engine->triggers) {
+    say("guide", "no triggers read");
+    return false;
+  }
+  say("guide", std::to_string(engine->triggers->size()) + " triggers read; mission " + std::to_string(kGuideMission) +
+                   " live: " + liveTriggers(kGuideMission));
+  if (currentPanel() == UiTag::Login && !CreateRole(run, "guide", movie, kRoleName, onMainScreen)) return false;
+  const auto talking = [] {
+    Help_Model* overlay = guideOverlay();
+    return overlay && overlay->ShowSubtitleProperty.get();
+  };
+  if (!run.until("guide", "the talk", talking)) return false;
+  while (talking()) {
+    say("guide", "talk \"" + guideOverlay()->SubtitleProperty.get() + "\"");
+    guideOverlay()->TapToContinue();
+    run.runFor(0.2);
+  }
+  const auto pointing = [] {
+    Help_Model* overlay = guideOverlay();
+    return overlay && overlay->ShowGestureProperty.get();
+  };
+  if (!run.until("guide", "the hand", pointing)) return false;
+  say("guide", "hand at \"" + guideOverlay()->m_anchorHierarchy + "\", tip \"" + guideOverlay()->TipsProperty.get() +
+                   "\"");
+  guideOverlay()->TapClick();
+  if (!run.until("guide", "the building panel", [] { return currentPanel() == UiTag::Building; })) return false;
+  say("guide", "tapped: panel " + panelName(currentPanel()));
+  MissionManager::GetAward(kGuideMission);
+  const auto nextLive = [] { return liveTriggers(kNextGuideMission) != "none"; };
+  if (!run.until("guide", "the next guide mission", nextLive)) return false;
+  say("guide", "mission " + std::to_string(kGuideMission) + " claimed; mission " + std::to_string(kNextGuideMission) +
+                   " live: " + liveTriggers(kNextGuideMission));
+  Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
+  run.runFor(0.2);
+  return true;
+}
+
+}  // namespace client_road

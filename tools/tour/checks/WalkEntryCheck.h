@@ -1,0 +1,11 @@
+#pragma once
+// The command walk's entries check: a "state:" command entry names a command of the
+// panel's models that a button binds (else no state lets the walk press it), and a panel
+// entry names a panel with a view.
+#include "tools/tour/checks/CheckReaders.h"
+
+namespace binding_check {
+
+Report CheckWalkEntries(const Census& census, const Table& table);
+
+}  // namespace binding_check

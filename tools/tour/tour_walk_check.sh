@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs one of the tour's walks (tour_client --every-panel, --every-button or
+# --every-command) against the stand-in servers (fake_servers --tour) twice and fails
+# unless each run exits 0, prints only its login, guide, corps and walk lines, ends by counting
+# no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
+# first run writes its census there (tour_client --census, read by package_bindings), and
+# the lookups that found nothing beside it, as CENSUS_FILE's name with .lookups.txt for .txt
+# (tour_client --lookups, read by package_lookups).
+# WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
+# runs the walk once, where another tree compares two runs.
+#   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
+set -uo pipefail
+build_dir=$1
+walk=$2
+census=()
+# The census's run also writes the lookups that found nothing beside it (read by package_lookups).
+[ -z "${3:-}" ] || { census=(--census "$3" --blank-samples --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
+source "$(dirname "$0")/../../scripts/fake-servers.sh"
+trap stop_fake_servers EXIT
+case "$walk" in
+  every-panel) lines='panel' ;;
+  every-button) lines='button' ;;
+  every-command) lines='command' ;;
+  *) echo "tour_walk_check.sh: unknown walk \"$walk\"" >&2; exit 2 ;;
+esac
+
+run_walk() {
+  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour || exit 1
+  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>/dev/null)
+  rc=$?
+  census=()
+  stop_fake_servers
+  [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
+  stray=$(grep -vE "^(tour: (login|guide|corps) |$lines: )" <<<"$out")
+  [ -z "$stray" ] || { echo "tour_client --$walk printed other lines:"; echo "$stray"; exit 1; }
+  [ "$(tail -n 1 <<<"$out")" = "$lines: templates asked for and absent: 0" ] ||
+    { echo "$out"; echo "tour_client --$walk asked for templates the package lacks"; exit 1; }
+}
+
+run_walk
+first=$out
+if [ "${WALK_RUNS:-2}" -ge 2 ]; then
+  run_walk
+  [ "$out" = "$first" ] || { echo "two walks printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+fi
+echo "$out"
