@@ -12,7 +12,7 @@
 
 namespace {
 
-bool has(const std::vector<std::string>& names, const std::string& name) {
+bool isNamed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -28,9 +28,9 @@ TEST(TourTemplateProbe, PackageTemplatesNamesOnlyTheTemplateFiles) {
   const std::vector<std::string> none = client_road::PackageTemplates("ui");
   processServices().package = kept;
 
-  EXPECT_TRUE(has(root, "BattleScene"));
-  EXPECT_FALSE(has(root, "Icon_Atlas"));
-  EXPECT_FALSE(has(root, "materials"));
+  EXPECT_TRUE(isNamed(root, "BattleScene"));
+  EXPECT_FALSE(isNamed(root, "Icon_Atlas"));
+  EXPECT_FALSE(isNamed(root, "materials"));
   EXPECT_TRUE(std::is_sorted(root.begin(), root.end()));
   EXPECT_FALSE(ui.empty());
   EXPECT_TRUE(none.empty());
