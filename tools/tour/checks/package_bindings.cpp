@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
   }
   const std::map<std::string, std::string> folders = classFolders(sourceDir);
   binding_check::Report report = binding_check::Check(census, table, [&folders](const std::string& name) {
-    const auto found = folders.find(name);
+    // A class template's model ("UnitListButton<FactoryGuards>") lives where its template is defined.
+    const auto found = folders.find(name.substr(0, name.find('<')));
     return found == folders.end() ? std::string("unknown") : found->second;
   });
   std::vector<std::string> templates;
