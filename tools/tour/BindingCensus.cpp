@@ -160,7 +160,7 @@ std::string BindingCensus::qualifierOf(const Scan& scan, const plat::bind::Conte
 }
 
 void BindingCensus::walk(Scan& scan, const plat::GameObject& object, std::vector<plat::bind::Context*> chain,
-          plat::bind::Context* item) {
+                         plat::bind::Context* item) {
   plat::bind::Context* own = item;
   if (!own) {
     if (const auto* data = object.GetComponentIfAny<plat::ui::DataContext>()) own = data->context();
@@ -201,7 +201,7 @@ void BindingCensus::walk(Scan& scan, const plat::GameObject& object, std::vector
 }
 
 void BindingCensus::items(Scan& scan, const plat::ui::ItemsSourceBinding& binding, const plat::bind::Context& owner,
-           std::string_view name, const std::vector<plat::bind::Context*>& chain) {
+                          std::string_view name, const std::vector<plat::bind::Context*>& chain) {
   const plat::bind::CollectionBase* list = owner.FindCollection(name);
   if (!list) return;
   const std::string listName = qualifierOf(scan, owner) + std::string(name);

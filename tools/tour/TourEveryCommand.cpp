@@ -339,8 +339,9 @@ bool CommandWalk::shortCountdownRunning(float longest) const {
   return false;
 }
 
-CommandWalk::Snapshot CommandWalk::settled(const plat::Ref<plat::GameObject>& root, Snapshot last, const std::set<std::string>& restless,
-                 std::set<std::string>& moving, const std::function<std::size_t()>& sent) {
+CommandWalk::Snapshot CommandWalk::settled(const plat::Ref<plat::GameObject>& root, Snapshot last,
+                                           const std::set<std::string>& restless, std::set<std::string>& moving,
+                                           const std::function<std::size_t()>& sent) {
   std::set<std::string> moved;
   std::size_t sentBefore = sent();
   const bool quiet = run_.settle(kSettleSeconds, [&](bool) {
@@ -381,7 +382,7 @@ std::string CommandWalk::PriorCommand(std::string_view state) {
 }
 
 bool CommandWalk::givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
-               const std::set<std::string>& restless) {
+                            const std::set<std::string>& restless) {
   std::optional<Press> first;
   for (Press& now : presses(tag, root)) {
     if (now.command == command && !first) first = std::move(now);
@@ -404,7 +405,7 @@ bool CommandWalk::givePrior(UiTag tag, plat::GameObject& root, const std::string
 }
 
 bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
-              const std::set<std::string>& restless, const std::string& prior) {
+                           const std::set<std::string>& restless, const std::string& prior) {
   const std::string name = press.name();
   plat::Vector2 point;
   std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
