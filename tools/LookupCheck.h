@@ -12,10 +12,12 @@
 // A run's file: one miss a line, "KIND<TAB>ASKER<TAB>ON<TAB>NAME".
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tools/BindingCheck.h"
@@ -85,10 +87,29 @@ inline Table ReadTable(std::string_view text) {
   return table;
 }
 
-// The misses of a run's file, added to misses; a line that does not parse is an error.
+// "found<TAB>KIND<TAB>ASKER<TAB>NAME", a run file's line for a lookup that found what it asked.
+inline std::string FoundFileLine(const std::string& kind, const std::string& asker, const std::string& name) {
+  return "found\t" + kind + "\t" + asker + "\t" + name;
+}
+
+// The misses of a run's file, added to misses, and its found lookups (kept with ON empty),
+// added to found; a line that does not parse is an error.
 inline void ReadMisses(std::string_view text, const std::string& name, std::set<Miss>& misses,
-                       std::vector<std::string>& errors) {
+                       std::vector<std::string>& errors, std::set<Miss>* found = nullptr) {
+  static constexpr std::string_view kFound = "found\t";
   binding_check::ForEachLine(text, [&](int number, std::string_view line) {
+    if (line.starts_with(kFound)) {
+      const std::string_view rest = line.substr(kFound.size());
+      const std::size_t first = rest.find('\t');
+      const std::size_t second = first == std::string_view::npos ? first : rest.find('\t', first + 1);
+      if (second == std::string_view::npos || !IsKind(rest.substr(0, first)) || second + 1 >= rest.size()) {
+        errors.push_back(name + " line " + std::to_string(number) + ": does not parse: " + std::string(line));
+      } else if (found) {
+        found->insert({std::string(rest.substr(0, first)), std::string(rest.substr(first + 1, second - first - 1)), "",
+                       std::string(rest.substr(second + 1))});
+      }
+      return;
+    }
     std::vector<std::string> fields;
     std::size_t at = 0;
     while (fields.size() < 3) {
@@ -116,7 +137,10 @@ inline bool Covers(const Miss& entry, const Miss& miss) {
          (entry.on == "*" || entry.on == miss.on);
 }
 
-inline Report Check(const std::set<Miss>& misses, const Table& table) {
+// The library of an asking file: its top folder.
+inline std::string LibraryOf(const std::string& asker) { return asker.substr(0, asker.find('/')); }
+
+inline Report Check(const std::set<Miss>& misses, const Table& table, const std::set<Miss>& found = {}) {
   Report report;
   std::vector<bool> used(table.entries.size(), false);
   std::size_t child = 0, component = 0, templ = 0;
@@ -139,6 +163,17 @@ inline Report Check(const std::set<Miss>& misses, const Table& table) {
   report.lines.push_back("lookups missed: " + std::to_string(misses.size()) + " (child " + std::to_string(child) +
                          ", component " + std::to_string(component) + ", template " + std::to_string(templ) +
                          "); table entries: " + std::to_string(table.entries.size()));
+  // What the runs looked up, per library of the asker: distinct names found and missed.
+  std::map<std::string, std::pair<std::size_t, std::set<std::tuple<std::string, std::string, std::string>>>> libraries;
+  for (const Miss& each : found) ++libraries[LibraryOf(each.asker)].first;
+  for (const Miss& miss : misses) libraries[LibraryOf(miss.asker)].second.insert({miss.kind, miss.asker, miss.name});
+  if (!found.empty()) {
+    report.lines.push_back("lookups found: " + std::to_string(found.size()));
+    for (const auto& [library, counts] : libraries) {
+      report.lines.push_back("library " + library + ": lookups found " + std::to_string(counts.first) + ", missed " +
+                             std::to_string(counts.second.size()));
+    }
+  }
   return report;
 }
 

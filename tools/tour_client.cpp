@@ -602,8 +602,8 @@ std::string takeWalk(int& argc, char** argv) {
 }
 
 // "lookups missed: N", then a line for each lookup by name that found nothing so far
-// (LookupCheck.h), written to file too, one a line, when one is given; empty when the file
-// cannot be written.
+// (LookupCheck.h), written to file too, one a line, when one is given, with a line for
+// each distinct lookup that found what it asked; empty when the file cannot be written.
 std::vector<std::string> missedLookups(const std::string& file) {
   std::vector<std::string> lines{""};
   std::string written;
@@ -614,6 +614,9 @@ std::vector<std::string> missedLookups(const std::string& file) {
   }
   lines.front() = "lookups missed: " + std::to_string(lines.size() - 1);
   if (file.empty()) return lines;
+  for (const plat::lookups::Found& each : plat::lookups::Founds()) {
+    written += lookup_check::FoundFileLine(std::string(plat::lookups::KindName(each.kind)), each.asker, each.name) + "\n";
+  }
   std::FILE* out = std::fopen(file.c_str(), "w");
   const bool done = out && std::fwrite(written.data(), 1, written.size(), out) == written.size();
   const bool closed = out && std::fclose(out) == 0;
