@@ -16,8 +16,8 @@
 // the header of the same name beside a source file) is one literal: kName = "..." or
 // kName{"..."}. A call whose arguments begin on the next line is read; a literal split
 // over lines, joined from parts or built at run time is not, nor is anything inside a
-// comment; components are not matched (which type a call
-// asks for is not read reliably from a line).
+// comment. Components are not matched: which type a call asks for is not read reliably
+// from a line.
 //
 // Table lines: "child FILE * PATH -- REASON" and "template FILE - PATH -- REASON", FILE
 // the asking source file. Every lookup the package cannot satisfy is in the table; every
@@ -29,7 +29,6 @@
 #include <memory>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -134,10 +133,7 @@ inline std::vector<Lookup> Scan(std::string_view text, const std::string& file, 
     // A call whose arguments begin on the next line is read as one line, the call's.
     std::string line = lines[i];
     while (i + 1 < lines.size() && binding_check::Trimmed(line).ends_with('(')) line += " " + lines[++i];
-    if (line.find("Find") == std::string::npos && line.find("Load") == std::string::npos &&
-        line.find("ResourcesLoader") == std::string::npos) {
-      continue;
-    }
+    if (line.find("Find") == std::string::npos && line.find("Load") == std::string::npos) continue;
     for (const Form& form : kForms) {
       for (std::sregex_iterator it(line.begin(), line.end(), form.call), stop; it != stop; ++it) {
         std::optional<std::string> name;
