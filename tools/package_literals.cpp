@@ -3,7 +3,7 @@
 // with its true reason, in the table beside it; every table entry is still so. The reading
 // and the checks are tools/LiteralLookups.h.
 //
-//   package_literals --table FILE --source DIR --package DIR
+//   package_literals --table FILE --source SRC --package PKG
 //
 // Prints the lookups read and how many the package lacks, then every failure, each absent
 // lookup with the file and line of its call. Exit 0 when none, 1 on failures, 2 on bad
@@ -23,9 +23,9 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: package_literals --table FILE --source DIR --package DIR\n"
-    "Reads the game's sources below DIR for child paths and template paths asked by a\n"
-    "literal name and checks each against the templates of the package, and those it lacks\n"
+    "usage: package_literals --table FILE --source SRC --package PKG\n"
+    "Reads the game's sources below SRC for child paths and template paths asked by a\n"
+    "literal name and checks each against the templates of the package PKG, and those it lacks\n"
     "against the table of names absent on purpose (tests/data/package_literals.txt): every\n"
     "absent one in the table, every table entry still absent and asked. Exit 1 on failures.\n"
     "See docs/tools.md.\n";
