@@ -71,6 +71,7 @@ GameObject* GameObject::FindChild(std::string_view path, const plat::SourcePlace
     }
     node = next;
   }
+  lookups::RecordFound(lookups::Kind::Child, path, where);
   return const_cast<GameObject*>(node);
 }
 

@@ -163,7 +163,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent(const plat::SourcePlace& where = plat::SourcePlace::here()) const {
     T* found = GetComponentIfAny<T>();
-    if (!found) noteMissing(typeid(T), where);
+    found ? noteFound(typeid(T), where) : noteMissing(typeid(T), where);
     return found;
   }
   template <class T>
@@ -190,7 +190,7 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false,
                             const plat::SourcePlace& where = plat::SourcePlace::here()) const {
     T* found = GetComponentInChildrenIfAny<T>(includeInactive);
-    if (!found) noteMissing(typeid(T), where);
+    found ? noteFound(typeid(T), where) : noteMissing(typeid(T), where);
     return found;
   }
   // This object and its descendants in pre-order (an object's own components, then each
@@ -215,7 +215,7 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false,
                           const plat::SourcePlace& where = plat::SourcePlace::here()) const {
     T* found = GetComponentInParentIfAny<T>(includeInactive);
-    if (!found) noteMissing(typeid(T), where);
+    found ? noteFound(typeid(T), where) : noteMissing(typeid(T), where);
     return found;
   }
   std::size_t componentCount() const { return components_.size(); }
@@ -265,6 +265,10 @@ class GameObject final : public Object {
     if (templateOrigin_ && lookups::Enabled()) recordMissing(type, where);
   }
   void recordMissing(const std::type_info& type, const plat::SourcePlace& where) const;
+  // Counts a component lookup that found its component, on the same objects.
+  void noteFound(const std::type_info& type, const plat::SourcePlace& where) const {
+    if (templateOrigin_ && lookups::Enabled()) lookups::RecordFound(lookups::Kind::Component, type.name(), where);
+  }
   template <class T>
   void collectInChildren(bool includeInactive, std::vector<T*>& found) const {
     if (destroying() || (!includeInactive && !activeInHierarchy_)) return;

@@ -12,9 +12,14 @@ namespace {
 
 using Key = std::tuple<Kind, std::string, std::string, std::string>;
 
+// A found lookup by its kind, the asking file as the compiler named it (made relative
+// only when read) and its name.
+using FoundKey = std::tuple<Kind, const char*, std::string>;
+
 struct Tally {
   std::mutex lock;
   std::map<Key, std::size_t> counts;
+  std::set<FoundKey> found;
 };
 
 Tally& tally() {
@@ -81,6 +86,27 @@ void detail::record(Kind kind, std::string_view name, std::string_view on, const
   ++t.counts[Key{kind, std::move(asker), std::string(name), std::string(on)}];
 }
 
+void detail::recordFound(Kind kind, std::string_view name, const plat::SourcePlace& where) {
+  const char* file = (innermost && kind == Kind::Template ? *innermost : where).file_name();
+  Tally& t = tally();
+  std::lock_guard guard(t.lock);
+  t.found.emplace(kind, file, std::string(name));
+}
+
+std::vector<Found> Founds() {
+  std::set<std::tuple<Kind, std::string, std::string>> distinct;
+  {
+    Tally& t = tally();
+    std::lock_guard guard(t.lock);
+    // Two spellings of one file's name are one asker.
+    for (const auto& [kind, file, name] : t.found) distinct.emplace(kind, AskerOfFile(file), name);
+  }
+  std::vector<Found> out;
+  out.reserve(distinct.size());
+  for (const auto& [kind, asker, name] : distinct) out.push_back({kind, asker, name});
+  return out;
+}
+
 void Enable(bool on) { detail::enabled.store(on, std::memory_order_relaxed); }
 
 std::vector<Miss> Misses() {
@@ -107,6 +133,7 @@ void Forget() {
   Tally& t = tally();
   std::lock_guard guard(t.lock);
   t.counts.clear();
+  t.found.clear();
 }
 
 Asker::Asker(const plat::SourcePlace& where) : outer_(innermost), where_(where) {

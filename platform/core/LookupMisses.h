@@ -35,6 +35,7 @@ struct Miss {
 namespace detail {
 inline std::atomic<bool> enabled{false};
 void record(Kind kind, std::string_view name, std::string_view on, const plat::SourcePlace& where);
+void recordFound(Kind kind, std::string_view name, const plat::SourcePlace& where);
 }  // namespace detail
 
 void Enable(bool on);
@@ -47,13 +48,28 @@ inline void Record(Kind kind, std::string_view name, std::string_view on,
   if (Enabled()) detail::record(kind, name, on, where);
 }
 
+// Counts a lookup that found what it asked, when the tally is on, once per kind, asker
+// and name: the checks tell how many distinct lookups the runs made beside those that
+// missed. A component is named by its type as the compiler names it.
+inline void RecordFound(Kind kind, std::string_view name, const plat::SourcePlace& where = plat::SourcePlace::here()) {
+  if (Enabled()) detail::recordFound(kind, name, where);
+}
+
+struct Found {
+  Kind kind;
+  std::string asker;
+  std::string name;
+};
+// The distinct lookups that found what they asked, sorted by kind, asker, then name.
+std::vector<Found> Founds();
+
 // The one lasting copy of a template's package path, which the objects built from it name
 // (GameObject::templateOrigin): interned once per distinct path, never freed.
 const std::string* InternOrigin(std::string_view origin);
 
 // The misses so far, sorted by kind, asker, name, then the object.
 std::vector<Miss> Misses();
-// Empties the tally (the switch stays as it is).
+// Empties the tally of misses and of lookups found (the switch stays as it is).
 void Forget();
 
 // The source file of a location, relative to the source tree (the folder holding

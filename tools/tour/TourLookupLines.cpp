@@ -17,6 +17,9 @@ std::vector<std::string> MissedLookups(const std::string& file) {
   }
   lines.front() = "lookups missed: " + std::to_string(lines.size() - 1);
   if (file.empty()) return lines;
+  for (const plat::lookups::Found& each : plat::lookups::Founds()) {
+    written += lookup_check::FoundFileLine(std::string(plat::lookups::KindName(each.kind)), each.asker, each.name) + "\n";
+  }
   std::FILE* out = std::fopen(file.c_str(), "w");
   const bool done = out && std::fwrite(written.data(), 1, written.size(), out) == written.size();
   const bool closed = out && std::fclose(out) == 0;

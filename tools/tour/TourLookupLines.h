@@ -8,8 +8,8 @@
 namespace client_road {
 
 // "lookups missed: N", then a line for each lookup by name that found nothing so far
-// (LookupCheck.h), written to file too, one a line, when one is given; empty when the file
-// cannot be written.
+// (LookupCheck.h), written to file too, one a line, when one is given, with a line for
+// each distinct lookup that found what it asked; empty when the file cannot be written.
 std::vector<std::string> MissedLookups(const std::string& file);
 
 }  // namespace client_road

@@ -52,6 +52,7 @@ std::shared_ptr<const plat::ui::Template> LoadTemplateFromPackage(std::string_vi
       if (r.files.count(file) != 0) return nullptr;
     }
     std::shared_ptr<const plat::ui::Template> made = plat::ui::Template::Load(*package, name);
+    if (made) plat::lookups::RecordFound(plat::lookups::Kind::Template, path);
     if (!made) {
       std::lock_guard guard(r.lock);
       r.files.insert(file);

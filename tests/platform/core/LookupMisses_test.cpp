@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -100,13 +101,53 @@ TEST(LookupMisses, AnAskerScopeNamesTheTemplatesOnlyAndTheOutermostWins) {
                                                "template POP_Missing on - by " + there + " x1"}));
 }
 
+TEST(LookupMisses, FoundLookupsAreCountedOncePerKindAskerAndNameApartFromMisses) {
+  testing_support::Harness h;
+  TallyOn on;
+  plat::GameObject& panel = h.engine().CreateObject("Panel");
+  plat::GameObject& button = h.engine().CreateObject("Button", &panel);
+  button.AddComponent<LookupFound>();
+  const std::string* origin = plat::lookups::InternOrigin("ui/Panel");
+  panel.markTemplateMade(origin, true);
+  button.markTemplateMade(origin, false);
+  // Not made from a template: its components are not the package's to count.
+  plat::GameObject& loose = h.engine().CreateObject("Loose");
+  loose.AddComponent<LookupFound>();
+
+  EXPECT_NE(panel.FindChild("Button"), nullptr);
+  EXPECT_NE(panel.FindChild("Button"), nullptr);
+  EXPECT_EQ(panel.FindChild("Gone"), nullptr);
+  EXPECT_NE(button.GetComponent<LookupFound>(), nullptr);
+  EXPECT_EQ(panel.GetComponent<LookupFound>(), nullptr);
+  EXPECT_NE(loose.GetComponent<LookupFound>(), nullptr);
+  {
+    const plat::lookups::Asker outer(LookupMissesElsewhere());
+    plat::lookups::RecordFound(Kind::Template, "ui/Panel");
+  }
+
+  std::vector<std::string> found;
+  for (const plat::lookups::Found& f : plat::lookups::Founds()) {
+    found.push_back(std::string(plat::lookups::KindName(f.kind)) + " " + f.name + " by " + f.asker);
+  }
+  const std::string here = kHere;
+  EXPECT_EQ(found, (std::vector<std::string>{"child Button by " + here,
+                                             "component " + std::string(typeid(LookupFound).name()) + " by " + here,
+                                             "template ui/Panel by tests/platform/core/LookupMissesElsewhere.h"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"child Gone on Panel by " + here + " x1",
+                                               "component LookupFound on ui/Panel by " + here + " x1"}));
+  plat::lookups::Forget();
+  EXPECT_TRUE(plat::lookups::Founds().empty());
+}
+
 TEST(LookupMisses, OffCountsNothing) {
   testing_support::Harness h;
   plat::GameObject& panel = h.engine().CreateObject("Panel");
   plat::lookups::Forget();
   EXPECT_EQ(panel.FindChild("Off"), nullptr);
   plat::lookups::Record(Kind::Template, "POP_Missing", "-");
+  plat::lookups::RecordFound(Kind::Template, "ui/Panel");
   EXPECT_TRUE(plat::lookups::Misses().empty());
+  EXPECT_TRUE(plat::lookups::Founds().empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 namespace lookup_check {
 
@@ -45,9 +47,26 @@ Table ReadTable(std::string_view text) {
   return table;
 }
 
+std::string FoundFileLine(const std::string& kind, const std::string& asker, const std::string& name) {
+  return "found\t" + kind + "\t" + asker + "\t" + name;
+}
+
 void ReadMisses(std::string_view text, const std::string& name, std::set<Miss>& misses,
-                       std::vector<std::string>& errors) {
+                std::vector<std::string>& errors, std::set<Miss>* found) {
+  static constexpr std::string_view kFound = "found\t";
   binding_check::ForEachLine(text, [&](int number, std::string_view line) {
+    if (line.starts_with(kFound)) {
+      const std::string_view rest = line.substr(kFound.size());
+      const std::size_t first = rest.find('\t');
+      const std::size_t second = first == std::string_view::npos ? first : rest.find('\t', first + 1);
+      if (second == std::string_view::npos || !IsKind(rest.substr(0, first)) || second + 1 >= rest.size()) {
+        errors.push_back(name + " line " + std::to_string(number) + ": does not parse: " + std::string(line));
+      } else if (found) {
+        found->insert({std::string(rest.substr(0, first)), std::string(rest.substr(first + 1, second - first - 1)), "",
+                       std::string(rest.substr(second + 1))});
+      }
+      return;
+    }
     std::vector<std::string> fields;
     std::size_t at = 0;
     while (fields.size() < 3) {
@@ -70,7 +89,9 @@ bool Covers(const Miss& entry, const Miss& miss) {
          (entry.on == "*" || entry.on == miss.on);
 }
 
-Report Check(const std::set<Miss>& misses, const Table& table) {
+std::string LibraryOf(const std::string& asker) { return asker.substr(0, asker.find('/')); }
+
+Report Check(const std::set<Miss>& misses, const Table& table, const std::set<Miss>& found) {
   Report report;
   std::vector<bool> used(table.entries.size(), false);
   std::size_t child = 0, component = 0, templ = 0;
@@ -93,6 +114,17 @@ Report Check(const std::set<Miss>& misses, const Table& table) {
   report.lines.push_back("lookups missed: " + std::to_string(misses.size()) + " (child " + std::to_string(child) +
                          ", component " + std::to_string(component) + ", template " + std::to_string(templ) +
                          "); table entries: " + std::to_string(table.entries.size()));
+  // What the runs looked up, per library of the asker: distinct names found and missed.
+  std::map<std::string, std::pair<std::size_t, std::set<std::tuple<std::string, std::string, std::string>>>> libraries;
+  for (const Miss& each : found) ++libraries[LibraryOf(each.asker)].first;
+  for (const Miss& miss : misses) libraries[LibraryOf(miss.asker)].second.insert({miss.kind, miss.asker, miss.name});
+  if (!found.empty()) {
+    report.lines.push_back("lookups found: " + std::to_string(found.size()));
+    for (const auto& [library, counts] : libraries) {
+      report.lines.push_back("library " + library + ": lookups found " + std::to_string(counts.first) + ", missed " +
+                             std::to_string(counts.second.size()));
+    }
+  }
   return report;
 }
 

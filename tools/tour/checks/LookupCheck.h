@@ -52,15 +52,23 @@ std::string PrintedLine(const Miss& miss);
 // A line that does not parse or repeats an earlier entry is an error naming its line.
 Table ReadTable(std::string_view text);
 
-// The misses of a run's file, added to misses; a line that does not parse is an error.
+// "found<TAB>KIND<TAB>ASKER<TAB>NAME", a run file's line for a lookup that found what it asked.
+std::string FoundFileLine(const std::string& kind, const std::string& asker, const std::string& name);
+
+// The misses of a run's file, added to misses, and its found lookups (kept with ON empty),
+// added to found; a line that does not parse is an error.
 void ReadMisses(std::string_view text, const std::string& name, std::set<Miss>& misses,
-                std::vector<std::string>& errors);
+                std::vector<std::string>& errors, std::set<Miss>* found = nullptr);
 
 using Report = binding_check::Report;
 
 // Whether the table's entry names the miss: "*" as its object takes any object.
 bool Covers(const Miss& entry, const Miss& miss);
 
-Report Check(const std::set<Miss>& misses, const Table& table);
+// The library of an asking file: its top folder.
+std::string LibraryOf(const std::string& asker);
+
+// With found, also the distinct lookups found and missed per library of the asker.
+Report Check(const std::set<Miss>& misses, const Table& table, const std::set<Miss>& found = {});
 
 }  // namespace lookup_check

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/tour/checks/GameSources.h"
 #include "tools/tour/checks/BindingCheck.h"
 #include "tools/ToolHelp.h"
 
@@ -41,10 +42,6 @@ constexpr const char* kHelp =
     "model) looked at or in the table, every binding naming a member of its models or in\n"
     "the table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
 
-// The libraries a model's class may live in: the source's top folders of game code.
-const char* const kSourceFolders[] = {"app",  "base",   "battle", "commerce", "core",  "fleet", "guide", "hub",
-                                      "login", "net",   "player", "scene",    "social", "strategy", "ui"};
-
 // Class name -> top folder of the file that defines it. Headers are read first, then source
 // files (a class a source file keeps to itself, such as a cell's context); within each, the
 // first folder, then path, in name order wins a name defined twice.
@@ -54,15 +51,9 @@ std::map<std::string, std::string> classFolders(const std::filesystem::path& sou
   static const std::regex kLayerPair(R"(^CORVANE_DYN_LAYER\((\w+)\))");
   std::map<std::string, std::string> folders;
   for (const char* extension : {".h", ".cpp"}) {
-    for (const char* folder : kSourceFolders) {
-      std::vector<std::filesystem::path> files;
-      std::error_code error;
-      for (std::filesystem::recursive_directory_iterator it(source / folder, error), end; !error && it != end;
-           it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == extension) files.push_back(it->path());
-      }
-      std::sort(files.begin(), files.end());
-      for (const std::filesystem::path& file : files) {
+    // The libraries a model's class may live in: the source's top folders of game code.
+    for (const char* folder : tool_help::kSourceFolders) {
+      for (const std::filesystem::path& file : tool_help::SourceFiles(source, folder, extension)) {
         std::ifstream in(file);
         std::string line;
         std::smatch match;

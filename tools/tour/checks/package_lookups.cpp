@@ -5,8 +5,9 @@
 //
 //   package_lookups --table FILE RUN...
 //
-// Prints the misses by kind and the table's size, then every failure. Exit 0 when none, 1
-// on failures, 2 on bad arguments or unreadable files.
+// Prints the misses by kind and the table's size, the lookups found and missed per library,
+// then every failure. Exit 0 when none, 1 on failures, 2 on bad arguments or unreadable
+// files.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -50,15 +51,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   lookup_check::Table table = lookup_check::ReadTable(text);
-  std::set<lookup_check::Miss> misses;
+  std::set<lookup_check::Miss> misses, found;
   for (const std::string& run : runs) {
     if (!tool_help::ReadFile(run, text)) {
       std::fprintf(stderr, "package_lookups: cannot read the run \"%s\"\n", run.c_str());
       return 2;
     }
-    lookup_check::ReadMisses(text, run, misses, table.errors);
+    lookup_check::ReadMisses(text, run, misses, table.errors, &found);
   }
-  const lookup_check::Report report = lookup_check::Check(misses, table);
+  const lookup_check::Report report = lookup_check::Check(misses, table, found);
   for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
   for (const std::string& failure : report.failures) std::printf("FAIL %s\n", failure.c_str());
   return report.failures.empty() ? 0 : 1;

@@ -55,4 +55,26 @@ TEST(LookupCheck, MissesOutsideTheTableAndEntriesNoRunMetFail) {
   EXPECT_TRUE(mentions(report.failures, "table line 6"));
 }
 
+TEST(LookupCheck, FoundLookupsAreCountedPerLibraryBesideItsMisses) {
+  std::set<lookup_check::Miss> misses, found;
+  std::vector<std::string> errors;
+  lookup_check::ReadMisses(
+      "found\tchild\thub/A.cpp\tPanel/Close\n"
+      "found\ttemplate\tui/C.cpp\tPOP_Here\n"
+      "found\tchild\thub/B.cpp\tSlots\n"
+      "child\thub/B.cpp\tflagship_3\tSlots\n"
+      "child\thub/B.cpp\tflagship_4\tSlots\n"
+      "found\twidget\thub/A.cpp\tPanel\n"
+      "found\tchild\thub/A.cpp\n",
+      "run.txt", misses, errors, &found);
+  EXPECT_EQ(found.size(), 3u);
+  EXPECT_EQ(errors, (std::vector<std::string>{"run.txt line 6: does not parse: found\twidget\thub/A.cpp\tPanel",
+                                              "run.txt line 7: does not parse: found\tchild\thub/A.cpp"}));
+  const lookup_check::Report report = lookup_check::Check(misses, lookup_check::Table{}, found);
+  // One name missed on two objects is one lookup.
+  EXPECT_EQ(report.lines, (std::vector<std::string>{"lookups missed: 2 (child 2, component 0, template 0); table entries: 0",
+                                                    "lookups found: 3", "library hub: lookups found 2, missed 1",
+                                                    "library ui: lookups found 1, missed 0"}));
+}
+
 }  // namespace
