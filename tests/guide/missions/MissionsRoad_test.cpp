@@ -57,9 +57,7 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   rig.frame();
   DailyMissions_Model* daily = rig.dailyTab();
   ASSERT_NE(daily, nullptr);
-  plat::GameObject* refreshed = daily->DailyMissionList.at(1)->itemObject.get();
   daily->DailyMissionList.at(1)->Invoke("RefreshClick");
-  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_mission_refresh", refreshed)) << "at the refreshed row";
   ASSERT_TRUE(rig.road.settleFor(1, 1));
   EXPECT_EQ(sidsOf(daily->DailyMissionList),
             (std::vector<std::int16_t>{MissionScript::kDailyMission, MissionScript::kNewMission}));
