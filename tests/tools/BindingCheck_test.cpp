@@ -116,6 +116,28 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   EXPECT_FALSE(has(report.failures, "line 2:"));
 }
 
+// A state the walk gives taps only commands a button of the panel presses, and one that
+// starts as a given state yet does not read as one is the table's error, its entry kept out.
+TEST(BindingCheckTest, GivenStatesTapBoundCommandsAndReadWhole) {
+  binding_check::Census census;
+  binding_check::ReadCensus(std::string(kCensus) + "member Shop command Open Shop_Model bound\n"
+                                                   "member Shop command Basket_Model::Pay Shop_Model bound\n",
+                            "census.txt", census);
+  ASSERT_TRUE(census.errors.empty());
+  const binding_check::Table table = binding_check::ReadTable(
+      "Shop command Close -- state: after Open, 1.5 s, typing a note: the basket filled\n"
+      "Shop command Pay -- state: after Buy: tapped first, but unbound\n"
+      "Shop command Open -- state: on row 2 after Sell: tapped first, but no such command\n"
+      "Shop command Buy -- state: after the basket filled: not a step\n");
+  ASSERT_EQ(table.errors.size(), 1u);
+  EXPECT_TRUE(has(table.errors, "line 4: step \"the basket filled\""));
+  ASSERT_EQ(table.entries.size(), 3u);
+  const binding_check::Report report = binding_check::Check(census, table, library);
+  EXPECT_FALSE(has(report.failures, "line 1:"));
+  EXPECT_TRUE(has(report.failures, "line 2: Shop command Pay: its state taps Buy first"));
+  EXPECT_TRUE(has(report.failures, "line 3: Shop command Open: its state taps Sell first"));
+}
+
 // A census line that does not parse, and an empty census, fail rather than pass unseen.
 TEST(BindingCheckTest, ADamagedOrEmptyCensusFails) {
   binding_check::Census census;
