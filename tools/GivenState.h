@@ -3,11 +3,13 @@
 // gives by itself. After "state:" the reason reads
 //   [on row N] [after STEP, STEP, ...]: WHY
 // with at least one of the two clauses. "on row N" presses the button in the N-th row
-// (from 1; N is 2 or more) of its list instead of the first. The steps run in order
+// (from 1; N is 2 or more) of its list instead of the first (a list of fewer rows has no
+// other row to choose: the press is left, and said). The steps run in order
 // before the press, each waited for as a press is:
-//   COMMAND      a tap on the panel's first button of that command ("Produce")
+//   COMMAND      a tap on the panel's first shown button of that command ("Produce")
 //   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
-//   typing TEXT  a tap on the panel's first shown text input, then TEXT typed into it
+//   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
+//                (its path less any depth prefix), then TEXT typed into it
 // Steps are split at ", " and the clauses end at the first ": ", so neither a step's text
 // nor a typed line holds those. Any other state (none of the clauses) is one the walk
 // cannot give; a reason that starts with either clause yet does not read so is an error.
@@ -27,6 +29,7 @@ struct StateStep {
   std::string command;  // Press
   double seconds = 0;   // Wait
   std::string text;     // Type
+  std::string input;    // Type: the property the input is bound to
 };
 
 struct GivenState {
@@ -46,7 +49,7 @@ inline constexpr int kLastStateRow = 50;
 
 namespace given_state_detail {
 
-inline bool IsCommandName(std::string_view word) {
+inline bool IsMemberName(std::string_view word) {
   if (word.empty()) return false;
   for (const char c : word) {
     const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -58,12 +61,18 @@ inline bool IsCommandName(std::string_view word) {
 
 inline std::optional<StateStep> ReadStep(std::string_view step, std::string& error) {
   static constexpr std::string_view kTyping = "typing ";
+  static constexpr std::string_view kInto = " into ";
   static constexpr std::string_view kSeconds = " s";
   StateStep read;
   if (step.starts_with(kTyping)) {
     read.kind = StateStep::Kind::Type;
-    read.text = std::string(step.substr(kTyping.size()));
-    if (read.text.empty()) error = "\"typing\" with no text";
+    step.remove_prefix(kTyping.size());
+    const std::size_t into = step.rfind(kInto);
+    if (into != std::string_view::npos) {
+      read.text = std::string(step.substr(0, into));
+      read.input = std::string(step.substr(into + kInto.size()));
+    }
+    if (read.text.empty() || !IsMemberName(read.input)) error = "\"typing\" reads \"typing TEXT into PROPERTY\"";
   } else if (step.ends_with(kSeconds) && !step.empty() && step.front() >= '0' && step.front() <= '9') {
     read.kind = StateStep::Kind::Wait;
     const std::string_view number = step.substr(0, step.size() - kSeconds.size());
@@ -73,10 +82,10 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
       error = "a wait of \"" + std::string(step) + "\" is no number of seconds above 0 and up to " +
               std::to_string(static_cast<int>(kLongestStateWait));
     }
-  } else if (IsCommandName(step)) {
+  } else if (IsMemberName(step)) {
     read.command = std::string(step);
   } else {
-    error = "step \"" + std::string(step) + "\" is no command, wait (\"N s\") or \"typing TEXT\"";
+    error = "step \"" + std::string(step) + "\" is no command, wait (\"N s\") or \"typing TEXT into PROPERTY\"";
   }
   if (!error.empty()) return std::nullopt;
   return read;

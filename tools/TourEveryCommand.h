@@ -14,7 +14,7 @@
 // command a reason; a command the table says needs a state the stand-in servers cannot
 // reach is named and left. One whose state the walk gives itself (GivenState.h: "state:
 // [on row N] [after STEP, ...]: why", a step a tap on another of the panel's buttons, a
-// wait on the client's clock or a line typed into the panel's input) is pressed once the
+// wait on the client's clock or a line typed into one of its inputs) is pressed once the
 // steps are taken, on its list's N-th row when one is named, and checked as any press is;
 // a step that cannot be taken fails. Such a button that the opening lacks and the presses
 // made (the rows a tab fills, which the panel keeps as it opens again) is pressed after
@@ -364,6 +364,10 @@ class CommandWalk {
       run_.runFor(kWatchSeconds);
       for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
     }
+    // What changes while the panel stands, without what differs from one opening to the
+    // next: a press in a state the walk gave is told apart from that state by this alone,
+    // as what a kept state leaves at an opening (a list shown, a tab) is what it changes.
+    const std::set<std::string> watched = restless;
     // The panel stands as it opened until a press changes something.
     bool asOpened = true;
     // The panel opened anew once a press changed it; false when it does not open again.
@@ -408,7 +412,8 @@ class CommandWalk {
         asOpened = false;
         return true;
       }
-      if (pressOne(tag, root, *press, restless, given ? std::optional<std::string>(Described(*given)) : std::nullopt)) {
+      if (pressOne(tag, root, *press, given ? watched : restless,
+                   given ? std::optional<std::string>(Described(*given)) : std::nullopt)) {
         back(tag, root);
         asOpened = false;
       }
@@ -709,13 +714,20 @@ class CommandWalk {
     return tapped;
   }
 
-  // Moves the press to the same button in the given row (from 0) of its list; false (a
-  // failure) when the list has no such row.
+  // Moves the press to the same button in the given row (from 0) of its list; false when
+  // the list has no such row (said: a list of fewer rows has no other row to choose), or
+  // the button is in no list (a failure: the state names a row of nothing).
   bool onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row) {
-    plat::ui::ClickCommandBinding* button =
-        press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : nullptr;
+    const std::string nth = "row " + std::to_string(row + 1);
+    const std::optional<plat::ui::ClickCommandBinding*> found =
+        press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : std::nullopt;
+    if (!found) {
+      fail(tag, press.name() + ": its state names " + nth + ", and the button is in no list's first row");
+      return false;
+    }
+    plat::ui::ClickCommandBinding* button = *found;
     if (!button) {
-      fail(tag, press.name() + ": its list has no row " + std::to_string(row + 1) + " with the button");
+      say(tag, press.name() + " left: its list has no " + nth + " with the button");
       return false;
     }
     if (const std::size_t first = press.path.rfind("[0]"); first != std::string::npos) {
@@ -740,10 +752,10 @@ class CommandWalk {
       if (step.kind == binding_check::StateStep::Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
       if (step.kind == binding_check::StateStep::Kind::Wait) run_.runFor(step.seconds);
       if (step.kind == binding_check::StateStep::Kind::Type) {
-        plat::ui::TextInput* input = FirstInput(*held);
-        const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none shown");
+        plat::ui::TextInput* input = InputBoundTo(*held, step.input);
+        const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
         if (why) {
-          fail(tag, pressName + ": no text input to type into: " + *why);
+          fail(tag, pressName + ": no text input of " + step.input + " to type into: " + *why);
           return false;
         }
         run_.runFor(kTypeSeconds);
@@ -965,9 +977,9 @@ class CommandWalk {
     }
   }
 
-  // A chat a press opened (the map HUD's shared position) closed as its close button
-  // closes it, its channel and input line as the walk found them, so that the chat's own
-  // presses come as from the main screen.
+  // A chat window a press opened (the map HUD's shared position, the chat's own strip)
+  // closed as its close button closes it, its channel and input line as the walk found
+  // them, so that the chat's own presses come as from the main screen.
   void closeOpenedChat() {
     for (Chat_View* chat : engine_.FindObjectsOfType<Chat_View>()) {
       Chat_Model* model = chat->model.get();
@@ -980,7 +992,7 @@ class CommandWalk {
 
   // The pop-ups the press opened closed, the panel closed and the main screen current.
   void back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
-    if (tag != UiTag::Chat) closeOpenedChat();
+    closeOpenedChat();
     Corvane::UI::UITopManager::HideDialog();
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
     const std::set<std::string> views = openViews();

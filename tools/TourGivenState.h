@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -14,7 +15,9 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiEventDelivery.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/bind/BindingPath.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
+#include "platform/ui/binding/InputBinding.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tools/GivenState.h"
 #include "tools/TourTap.h"
@@ -22,10 +25,11 @@
 namespace client_road {
 
 // The button of the same command at the same place in the given row (from 0) of the list
-// whose first row holds the button; null when the button is in no list's first row, or
-// the list has no such row or no such button in it.
-inline plat::ui::ClickCommandBinding* LaterRowButton(plat::GameObject& root, const plat::ui::ClickCommandBinding& first,
-                                                     std::size_t row) {
+// whose first row holds the button; null when the list has no such row or no such button
+// in it, none when the button is in no list's first row.
+inline std::optional<plat::ui::ClickCommandBinding*> LaterRowButton(plat::GameObject& root,
+                                                                    const plat::ui::ClickCommandBinding& first,
+                                                                    std::size_t row) {
   const std::vector<plat::ui::ItemsSourceBinding*> lists = root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true);
   std::vector<std::string> below;  // the names from the row down to the button
   for (const plat::GameObject* at = &first.gameObject(); at && at != &root; at = at->parent()) {
@@ -41,13 +45,15 @@ inline plat::ui::ClickCommandBinding* LaterRowButton(plat::GameObject& root, con
     }
     below.push_back(at->name());
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-// The first shown text input below the root, or null.
-inline plat::ui::TextInput* FirstInput(plat::GameObject& root) {
-  for (plat::ui::TextInput* input : root.GetComponentsInChildren<plat::ui::TextInput>()) {
-    if (input->gameObject().activeInHierarchy()) return input;
+// The shown text input below the root bound to the property (its path less any depth
+// prefix), or null.
+inline plat::ui::TextInput* InputBoundTo(plat::GameObject& root, std::string_view property) {
+  for (plat::ui::InputBinding* binding : root.GetComponentsInChildren<plat::ui::InputBinding>()) {
+    if (plat::bind::GetCleanPath(binding->path) != property) continue;
+    if (plat::ui::TextInput* input = binding->gameObject().GetComponentIfAny<plat::ui::TextInput>()) return input;
   }
   return nullptr;
 }
@@ -65,7 +71,8 @@ inline std::optional<std::string> TapInput(plat::ui::TextInput& input) {
   return std::nullopt;
 }
 
-// The steps as the walk's lines say them: "tapping Produce, waiting 1.5 s, typing "hi"".
+// The steps as the walk's lines say them: "tapping Produce, waiting 1.5 s, typing "hi" into
+// InputMsg".
 inline std::string Described(const binding_check::GivenState& state) {
   std::string text;
   for (const binding_check::StateStep& step : state.steps) {
@@ -81,7 +88,7 @@ inline std::string Described(const binding_check::GivenState& state) {
         break;
       }
       case binding_check::StateStep::Kind::Type:
-        text += "typing \"" + step.text + "\"";
+        text += "typing \"" + step.text + "\" into " + step.input;
         break;
     }
   }

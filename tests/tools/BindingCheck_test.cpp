@@ -125,7 +125,7 @@ TEST(BindingCheckTest, GivenStatesTapBoundCommandsAndReadWhole) {
                             "census.txt", census);
   ASSERT_TRUE(census.errors.empty());
   const binding_check::Table table = binding_check::ReadTable(
-      "Shop command Close -- state: after Open, 1.5 s, typing a note: the basket filled\n"
+      "Shop command Close -- state: after Open, 1.5 s, typing a note into Note: the basket filled\n"
       "Shop command Pay -- state: after Buy: tapped first, but unbound\n"
       "Shop command Open -- state: on row 2 after Sell: tapped first, but no such command\n"
       "Shop command Buy -- state: after the basket filled: not a step\n");

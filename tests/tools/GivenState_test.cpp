@@ -19,7 +19,7 @@ std::string steps(const binding_check::GivenState& state) {
         text += "wait " + std::to_string(step.seconds).substr(0, 3);
         break;
       case binding_check::StateStep::Kind::Type:
-        text += "type " + step.text;
+        text += "type " + step.text + " into " + step.input;
         break;
     }
   }
@@ -39,7 +39,8 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after Produce, RightClick: a later kind", "press Produce; press RightClick", nullptr},
       {"after Panel_Model::Open, 1.5 s: a nested model's button, then the tween", "press Panel_Model::Open; wait 1.5",
        nullptr},
-      {"after ChatClick, typing hello there: a typed line", "press ChatClick; type hello there", nullptr},
+      {"after ChatClick, typing hello there into InputMsg: a typed line", "press ChatClick; type hello there into InputMsg",
+       nullptr},
       {"on row 2: another track", "row 1", nullptr},
       {"on row 3 after Open: the third row once opened", "row 2; press Open", nullptr},
       {"a corps: the corps tab shows only in one", nullptr, nullptr},
@@ -49,7 +50,9 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after 6 s: too long a wait", nullptr, "a wait of \"6 s\""},
       {"after 0 s: no wait", nullptr, "a wait of \"0 s\""},
       {"after 1x s: no number", nullptr, "a wait of \"1x s\""},
-      {"after typing , Open: nothing typed", nullptr, "\"typing\" with no text"},
+      {"after typing  into InputMsg: nothing typed", nullptr, "\"typing\" reads"},
+      {"after typing hello: no property", nullptr, "\"typing\" reads"},
+      {"after typing hello into: no property", nullptr, "\"typing\" reads"},
       {"after Open", nullptr, "reads \"[on row N]"},
       {"after Open: ", nullptr, "reads \"[on row N]"},
       {"on row 1: the walk's own row", nullptr, "\"on row 1\""},
