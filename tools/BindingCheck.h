@@ -14,8 +14,8 @@
 // starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
 // the state named, which the stand-in servers cannot reach; or, in the form GivenState.h
 // reads ("state: after COMMAND, 1 s: why", "state: on row 2: why"), a button it presses
-// in the state its own taps, waits and typing give. Each command such a state taps first
-// is a bound command of the panel.
+// in the state its own taps, waits and typing give. A command such a state taps first
+// that the panel's models offer is a bound one.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -269,10 +269,13 @@ inline Report Check(const Census& census, const Table& table,
         continue;
       }
       if (!bound) report.failures.push_back(where + named + ": no button presses it, so no state lets the walk press it");
+      // A command tapped first that the panel's models offer unbound is pressed by no
+      // button; one they do not offer may be another model's beside the panel (the map's
+      // cell HUD), which the walk finds or fails on.
       const GivenStateRead state = ReadGivenState(StateText(entry));
       for (const StateStep& step : state.given ? state.given->steps : std::vector<StateStep>{}) {
         bool tapped = false;
-        if (step.kind == StateStep::Kind::Press && (!command(step.command, tapped) || !tapped)) {
+        if (step.kind == StateStep::Kind::Press && command(step.command, tapped) && !tapped) {
           report.failures.push_back(where + named + ": its state taps " + step.command +
                                     " first, which no button of the panel presses");
         }

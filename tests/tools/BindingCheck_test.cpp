@@ -116,8 +116,9 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   EXPECT_FALSE(has(report.failures, "line 2:"));
 }
 
-// A state the walk gives taps only commands a button of the panel presses, and one that
-// starts as a given state yet does not read as one is the table's error, its entry kept out.
+// A state the walk gives taps no command the panel's models offer unbound (one they do
+// not offer may be a model's beside the panel, left to the walk), and one that starts as
+// a given state yet does not read as one is the table's error, its entry kept out.
 TEST(BindingCheckTest, GivenStatesTapBoundCommandsAndReadWhole) {
   binding_check::Census census;
   binding_check::ReadCensus(std::string(kCensus) + "member Shop command Open Shop_Model bound\n"
@@ -127,7 +128,7 @@ TEST(BindingCheckTest, GivenStatesTapBoundCommandsAndReadWhole) {
   const binding_check::Table table = binding_check::ReadTable(
       "Shop command Close -- state: after Open, 1.5 s, typing a note into Note: the basket filled\n"
       "Shop command Pay -- state: after Buy: tapped first, but unbound\n"
-      "Shop command Open -- state: on row 2 after Sell: tapped first, but no such command\n"
+      "Shop command Open -- state: on row 2 after Sell: tapped first, offered by no model of the panel\n"
       "Shop command Buy -- state: after the basket filled: not a step\n");
   ASSERT_EQ(table.errors.size(), 1u);
   EXPECT_TRUE(has(table.errors, "line 4: step \"the basket filled\""));
@@ -135,7 +136,7 @@ TEST(BindingCheckTest, GivenStatesTapBoundCommandsAndReadWhole) {
   const binding_check::Report report = binding_check::Check(census, table, library);
   EXPECT_FALSE(has(report.failures, "line 1:"));
   EXPECT_TRUE(has(report.failures, "line 2: Shop command Pay: its state taps Buy first"));
-  EXPECT_TRUE(has(report.failures, "line 3: Shop command Open: its state taps Sell first"));
+  EXPECT_FALSE(has(report.failures, "line 3:"));
 }
 
 // A census line that does not parse, and an empty census, fail rather than pass unseen.
