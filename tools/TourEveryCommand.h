@@ -715,23 +715,31 @@ class CommandWalk {
   }
 
   // Moves the press to the same button in the given row (from 0) of its list; false when
-  // the list has no such row (said: a list of fewer rows has no other row to choose), or
-  // the button is in no list (a failure: the state names a row of nothing).
+  // the list has no such row (said: a list of fewer rows has no other row to choose), the
+  // button is a later row's (said: the first row's stands for the list), or the button is
+  // in no list (a failure: the state names a row of nothing).
   bool onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row) {
     const std::string nth = "row " + std::to_string(row + 1);
-    const std::optional<plat::ui::ClickCommandBinding*> found =
-        press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : std::nullopt;
-    if (!found) {
-      fail(tag, press.name() + ": its state names " + nth + ", and the button is in no list's first row");
-      return false;
+    const RowButton found = press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : RowButton{};
+    switch (found.where) {
+      case RowButton::Where::NoList:
+        fail(tag, press.name() + ": its state names " + nth + ", and the button is in no list's row");
+        return false;
+      case RowButton::Where::NoSuchRow:
+        say(tag, press.name() + " left: its list has no " + nth + " with the button");
+        return false;
+      case RowButton::Where::LaterRow:
+        say(tag, press.name() + " left: a later row's, and its list's " + nth + " is pressed from the first row's");
+        return false;
+      case RowButton::Where::Found:
+        break;
     }
-    plat::ui::ClickCommandBinding* button = *found;
-    if (!button) {
-      say(tag, press.name() + " left: its list has no " + nth + " with the button");
-      return false;
-    }
+    plat::ui::ClickCommandBinding* button = found.button;
+    // A bound list's rows are named by their index; a wrap list's rows are not.
     if (const std::size_t first = press.path.rfind("[0]"); first != std::string::npos) {
       press.path.replace(first, 3, "[" + std::to_string(row) + "]");
+    } else {
+      press.path += " on " + nth;
     }
     press.button = plat::Ref<plat::ui::ClickCommandBinding>(*button);
     return true;

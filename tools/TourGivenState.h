@@ -3,6 +3,7 @@
 // GivenState.h's form, besides taps on buttons: the same button in a later row of its
 // list, the panel's text input selected for typing, and the state said as the walk's
 // lines print it. Main thread.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/WrapList.h"
 #include "platform/ui/UiEventDelivery.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/bind/BindingPath.h"
@@ -24,28 +27,55 @@
 
 namespace client_road {
 
+// Where a button stands among the rows of its list.
+struct RowButton {
+  enum class Where {
+    Found,     // button: the same one in the row asked for
+    NoSuchRow, // the list has no such row, or the row no such button
+    LaterRow,  // the button is in a later row than the first
+    NoList,    // the button is in no list's row
+  };
+  Where where = Where::NoList;
+  plat::ui::ClickCommandBinding* button = nullptr;
+};
+
+// The rows, in list order, of the bound list or wrap list the object is a row of; empty
+// when it is none's.
+inline std::vector<plat::GameObject*> RowsOf(const plat::GameObject& object,
+                                            const std::vector<plat::ui::ItemsSourceBinding*>& lists) {
+  for (const plat::ui::ItemsSourceBinding* list : lists) {
+    std::vector<plat::GameObject*> rows = list->rows();
+    if (std::find(rows.begin(), rows.end(), &object) != rows.end()) return rows;
+  }
+  std::vector<plat::GameObject*> rows;
+  if (const plat::ui::WrapList* wrap = object.parent() ? object.parent()->GetComponentIfAny<plat::ui::WrapList>() : nullptr) {
+    for (plat::Transform* row : wrap->children()) rows.push_back(&row->gameObject());
+    if (std::find(rows.begin(), rows.end(), &object) == rows.end()) rows.clear();
+  }
+  return rows;
+}
+
 // The button of the same command at the same place in the given row (from 0) of the list
-// whose first row holds the button; null when the list has no such row or no such button
-// in it, none when the button is in no list's first row.
-inline std::optional<plat::ui::ClickCommandBinding*> LaterRowButton(plat::GameObject& root,
-                                                                    const plat::ui::ClickCommandBinding& first,
-                                                                    std::size_t row) {
+// whose first row holds the button, the nearest list above it.
+inline RowButton LaterRowButton(plat::GameObject& root, const plat::ui::ClickCommandBinding& first, std::size_t row) {
   const std::vector<plat::ui::ItemsSourceBinding*> lists = root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true);
   std::vector<std::string> below;  // the names from the row down to the button
   for (const plat::GameObject* at = &first.gameObject(); at && at != &root; at = at->parent()) {
-    for (const plat::ui::ItemsSourceBinding* list : lists) {
-      if (list->row(0) != at) continue;
-      plat::GameObject* target = list->row(row);
-      for (auto name = below.rbegin(); target && name != below.rend(); ++name) target = target->FindChild(*name);
-      if (!target) return nullptr;
-      for (plat::ui::ClickCommandBinding* button : target->GetComponents<plat::ui::ClickCommandBinding>()) {
-        if (button->path == first.path) return button;
-      }
-      return nullptr;
+    const std::vector<plat::GameObject*> rows = RowsOf(*at, lists);
+    if (rows.empty()) {
+      below.push_back(at->name());
+      continue;
     }
-    below.push_back(at->name());
+    if (rows.front() != at) return {RowButton::Where::LaterRow};
+    plat::GameObject* target = row < rows.size() ? rows[row] : nullptr;
+    for (auto name = below.rbegin(); target && name != below.rend(); ++name) target = target->FindChild(*name);
+    for (plat::ui::ClickCommandBinding* button :
+         target ? target->GetComponents<plat::ui::ClickCommandBinding>() : std::vector<plat::ui::ClickCommandBinding*>{}) {
+      if (button->path == first.path) return {RowButton::Where::Found, button};
+    }
+    return {RowButton::Where::NoSuchRow};
   }
-  return std::nullopt;
+  return {};
 }
 
 // The shown text input below the root bound to the property (its path less any depth
