@@ -396,15 +396,25 @@ class CommandWalk {
         return true;
       }
       if (!openAsBefore()) return false;
-      std::optional<Press> press;
-      for (Press& now : presses(tag, *root)) {
-        if (now.name() == listed.name()) press = std::move(now);
-      }
-      if (!press || !press->button) {
+      const auto find = [&] {
+        std::optional<Press> found;
+        for (Press& now : presses(tag, *root)) {
+          if (now.name() == listed.name()) found = std::move(now);
+        }
+        return found && found->button ? found : std::nullopt;
+      };
+      std::optional<Press> press = find();
+      if (!press) {
         fail(tag, listed.name() + ": gone when the panel opens again");
         return true;
       }
       if (given && !giveState(tag, *root, *given, listed.name(), restless)) {
+        asOpened = false;
+        return true;
+      }
+      // The steps may have made the panel's rows anew.
+      if (given && !(press = root ? find() : std::nullopt)) {
+        fail(tag, listed.name() + ": gone once its state is given");
         asOpened = false;
         return true;
       }
