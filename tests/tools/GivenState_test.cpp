@@ -14,7 +14,7 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
   struct Case {
     const char* state;
     const char* steps;  // as the walk says them; null: no given state
-    const char* error;  // part of the error, or null for none
+    const char* error;  // a text the error holds, or null for none
     int row = 0;
   };
   const Case cases[] = {
