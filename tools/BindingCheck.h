@@ -12,8 +12,10 @@
 // (member a binding's clean path that names no member of the panel's models, and why);
 // blank lines and lines starting with "#" are skipped. A command entry whose reason
 // starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
-// the state named, which the stand-in servers cannot reach; or, with "state: after
-// COMMAND:", a button it presses once the panel's button of COMMAND has been pressed.
+// the state named, which the stand-in servers cannot reach; or, in the form GivenState.h
+// reads ("state: after COMMAND, 1 s: why", "state: on row 2: why"), a button it presses
+// in the state its own taps, waits and typing give. A command such a state taps first
+// that the panel's models offer is a bound one.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -24,6 +26,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "tools/GivenState.h"
 
 namespace binding_check {
 
@@ -84,6 +88,10 @@ inline constexpr std::string_view kStateReason = "state:";
 inline bool IsStateEntry(const TableEntry& entry) {
   return entry.kind == "command" && entry.reason.starts_with(kStateReason);
 }
+// The state a state entry names: its reason after "state:", trimmed.
+inline std::string_view StateText(const TableEntry& entry) {
+  return Trimmed(std::string_view(entry.reason).substr(kStateReason.size()));
+}
 
 inline Table ReadTable(std::string_view text) {
   Table table;
@@ -114,6 +122,13 @@ inline Table ReadTable(std::string_view text) {
     if (!added) {
       table.errors.push_back(where + "repeats line " + std::to_string(found->second) + ": " + std::string(line));
       return;
+    }
+    if (IsStateEntry(entry)) {
+      const GivenStateRead state = ReadGivenState(StateText(entry));
+      if (!state.error.empty()) {
+        table.errors.push_back(where + state.error + ": " + std::string(line));
+        return;
+      }
     }
     table.entries.push_back(std::move(entry));
   });
@@ -234,21 +249,36 @@ inline Report Check(const Census& census, const Table& table,
     if (IsStateEntry(entry)) {
       // The walk names a button by its command's path less any depth prefix, which a model
       // below the panel's own or a list's item prefixes in the census.
-      bool bound = false, found = false;
-      for (const auto& [key, member] : census.members) {
-        const auto& [panel, kind, name] = key;
-        if (panel != entry.panel || kind != "command") continue;
-        if (name == entry.member || name.ends_with("::" + entry.member) || name.ends_with("]." + entry.member)) {
-          found = true;
-          bound = bound || member.bound;
+      const auto command = [&](const std::string& wanted, bool& bound) {
+        bool found = false;
+        for (const auto& [key, member] : census.members) {
+          const auto& [panel, kind, name] = key;
+          if (panel != entry.panel || kind != "command") continue;
+          if (name == wanted || name.ends_with("::" + wanted) || name.ends_with("]." + wanted)) {
+            found = true;
+            bound = bound || member.bound;
+          }
         }
-      }
-      if (!found) {
+        return found;
+      };
+      bool bound = false;
+      if (!command(entry.member, bound)) {
         report.failures.push_back(where + named + ": " +
                                   (census.panels.count(entry.panel) ? "the panel's models have no such command"
                                                                     : "no such panel was shown"));
-      } else if (!bound) {
-        report.failures.push_back(where + named + ": no button presses it, so no state lets the walk press it");
+        continue;
+      }
+      if (!bound) report.failures.push_back(where + named + ": no button presses it, so no state lets the walk press it");
+      // A command tapped first that the panel's models offer unbound is pressed by no
+      // button; one they do not offer may be another model's beside the panel (the map's
+      // cell HUD), which the walk finds or fails on.
+      const GivenStateRead state = ReadGivenState(StateText(entry));
+      for (const StateStep& step : state.given ? state.given->steps : std::vector<StateStep>{}) {
+        bool tapped = false;
+        if (step.kind == StateStep::Kind::Press && command(step.command, tapped) && !tapped) {
+          report.failures.push_back(where + named + ": its state taps " + step.command +
+                                    " first, which no button of the panel presses");
+        }
       }
       continue;
     }

@@ -12,10 +12,13 @@
 // press that logs an error or an exception, or after which nothing follows, fails,
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
-// reach is named and left, and one it says needs another of the panel's buttons pressed
-// first ("state: after COMMAND:") is pressed after that one; such a button that the opening
-// lacks and the presses made (the rows a tab fills, which the panel keeps as it opens again)
-// is pressed after the others. Then come the roads that take more than one panel's press: a
+// reach is named and left. One whose state the walk gives itself (GivenState.h: "state:
+// [on row N] [after STEP, ...]: why", a step a tap on another of the panel's buttons, a
+// wait on the client's clock or a line typed into one of its inputs) is pressed once the
+// steps are taken, on its list's N-th row when one is named, and checked as any press is;
+// a step that cannot be taken fails. Such a button that the opening lacks and the presses
+// made (the rows a tab fills, which the panel keeps as it opens again) is pressed after
+// the others. Then come the roads that take more than one panel's press: a
 // finger held on the icons a tip explains, the corps boss fought to its end page, the
 // settings panel's logout where the channel asks first; and the home station's buildings
 // tapped. From the presses the walk derives which panels each opens and
@@ -62,6 +65,7 @@
 #include "tools/TourShownKeys.h"
 #include "tools/TourStationTap.h"
 #include "tools/TourBossFight.h"
+#include "tools/TourGivenState.h"
 #include "tools/TourTap.h"
 #include "tools/TourTipHold.h"
 #include "ui/services/scene/CameraFade.h"
@@ -77,6 +81,8 @@ class CommandWalk {
  public:
   // The replies a panel asks for when it shows are in by then.
   static constexpr double kSettleSeconds = 0.25;
+  // How long a tap on a text input is given to select it before typing.
+  static constexpr double kTypeSeconds = 0.1;
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
   // A countdown a press starts that is waited for, as what it runs is the press's effect
@@ -358,6 +364,10 @@ class CommandWalk {
       run_.runFor(kWatchSeconds);
       for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
     }
+    // What changes while the panel stands, without what differs from one opening to the
+    // next: a press in a state the walk gave is told apart from that state by this alone,
+    // as what a kept state leaves at an opening (a list shown, a tab) is what it changes.
+    const std::set<std::string> watched = restless;
     // The panel stands as it opened until a press changes something.
     bool asOpened = true;
     // The panel opened anew once a press changed it; false when it does not open again.
@@ -378,27 +388,42 @@ class CommandWalk {
     // Presses the listed button; false when the panel does not open again.
     const auto visit = [&](const Press& listed) {
       const std::string state = table_.neededState(panelName(tag), listed.command);
-      // A state that another of the panel's buttons gives ("after COMMAND: ...") is given
-      // by pressing that button first; another state is left.
-      const std::string prior = PriorCommand(state);
-      if (!state.empty() && prior.empty()) {
+      // A state the walk gives (taps, waits, typing, a later row) is given before the
+      // press; another state is left.
+      const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
+      if (!state.empty() && !given) {
         say(tag, listed.name() + " left: it needs " + state);
         return true;
       }
       if (!openAsBefore()) return false;
-      std::optional<Press> press;
-      for (Press& now : presses(tag, *root)) {
-        if (now.name() == listed.name()) press = std::move(now);
-      }
-      if (!press || !press->button) {
+      const auto find = [&] {
+        std::optional<Press> found;
+        for (Press& now : presses(tag, *root)) {
+          if (now.name() == listed.name()) found = std::move(now);
+        }
+        return found && found->button ? found : std::nullopt;
+      };
+      std::optional<Press> press = find();
+      if (!press) {
         fail(tag, listed.name() + ": gone when the panel opens again");
         return true;
       }
-      if (!prior.empty() && !givePrior(tag, *root, prior, listed.name(), restless)) {
+      if (given && !giveState(tag, *root, *given, listed.name(), restless)) {
         asOpened = false;
         return true;
       }
-      if (pressOne(tag, root, *press, restless, prior)) {
+      // The steps may have made the panel's rows anew.
+      if (given && !(press = root ? find() : std::nullopt)) {
+        fail(tag, listed.name() + ": gone once its state is given");
+        asOpened = false;
+        return true;
+      }
+      if (given && given->row > 0 && !onLaterRow(tag, *root, *press, given->row)) {
+        asOpened = false;
+        return true;
+      }
+      if (pressOne(tag, root, *press, given ? watched : restless,
+                   given ? std::optional<std::string>(Described(*given)) : std::nullopt)) {
         back(tag, root);
         asOpened = false;
       }
@@ -411,7 +436,7 @@ class CommandWalk {
     // the panel keeps as it opens again, when the table names the press they follow.
     const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
     const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
-      return !PriorCommand(table_.neededState(panelName(tag), command)).empty() &&
+      return table_.givenState(panelName(tag), command) &&
              std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
     });
     if (!lacked) {
@@ -422,7 +447,7 @@ class CommandWalk {
     std::vector<Press> later;
     for (Press& now : presses(tag, *root)) {
       const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
-      if (!listed && !PriorCommand(table_.neededState(panelName(tag), now.command)).empty()) later.push_back(std::move(now));
+      if (!listed && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
     }
     for (const Press& listed : later) {
       say(tag, listed.name() + " made by the presses");
@@ -699,61 +724,122 @@ class CommandWalk {
     return tapped;
   }
 
-  // The command a "state:" reason names to press first ("after COMMAND: why"); empty when
-  // it names none.
-  static std::string PriorCommand(std::string_view state) {
-    static constexpr std::string_view kAfter = "after ";
-    if (!state.starts_with(kAfter)) return {};
-    state.remove_prefix(kAfter.size());
-    return std::string(state.substr(0, state.find(':')));
+  // Moves the press to the same button in the given row (from 0) of its list; false when
+  // the list has no such row (said: a list of fewer rows has no other row to choose), the
+  // button is a later row's (said: the first row's stands for the list), or the button is
+  // in no list (a failure: the state names a row of nothing).
+  bool onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row) {
+    const std::string nth = "row " + std::to_string(row + 1);
+    const RowButton found = press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : RowButton{};
+    switch (found.where) {
+      case RowButton::Where::NoList:
+        fail(tag, press.name() + ": its state names " + nth + ", and the button is in no list's row");
+        return false;
+      case RowButton::Where::NoSuchRow:
+        say(tag, press.name() + " left: its list has no " + nth + " with the button");
+        return false;
+      case RowButton::Where::LaterRow:
+        say(tag, press.name() + " left: a later row's, and its list's " + nth + " is pressed from the first row's");
+        return false;
+      case RowButton::Where::Found:
+        break;
+    }
+    plat::ui::ClickCommandBinding* button = found.button;
+    // A bound list's rows are named by their index; a wrap list's rows are not.
+    if (const std::size_t first = press.path.rfind("[0]"); first != std::string::npos) {
+      press.path.replace(first, 3, "[" + std::to_string(row) + "]");
+    } else {
+      press.path += " on " + nth;
+    }
+    press.button = plat::Ref<plat::ui::ClickCommandBinding>(*button);
+    return true;
   }
 
-  // Taps the panel's button of the command, as the state another press needs, and waits
-  // for its answers; false (said, and a failure) when the panel has no such button to tap.
-  bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
-                 const std::set<std::string>& restless) {
-    std::optional<Press> first;
-    for (Press& now : presses(tag, root)) {
-      if (now.command == command && !first) first = std::move(now);
+  // Takes the steps of the state another press needs, each waited for as a press is:
+  // taps on the panel's buttons, waits, a line typed into its input. False (a failure)
+  // when a step cannot be taken.
+  bool giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
+                 const std::string& pressName, const std::set<std::string>& restless) {
+    const plat::Ref<plat::GameObject> held(root);
+    for (const binding_check::StateStep& step : state.steps) {
+      if (!held) {
+        fail(tag, pressName + ": the panel closed while its state was given");
+        return false;
+      }
+      markPress();
+      if (step.kind == binding_check::StateStep::Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
+      if (step.kind == binding_check::StateStep::Kind::Wait) run_.runFor(step.seconds);
+      if (step.kind == binding_check::StateStep::Kind::Type) {
+        plat::ui::TextInput* input = InputBoundTo(*held, step.input);
+        const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
+        if (why) {
+          fail(tag, pressName + ": no text input of " + step.input + " to type into: " + *why);
+          return false;
+        }
+        run_.runFor(kTypeSeconds);
+        if (!input->isSelected()) {
+          fail(tag, pressName + ": the text input is not selected by a tap");
+          return false;
+        }
+        input->Insert(step.text);
+      }
+      std::set<std::string> unused;
+      std::size_t sent = 0;
+      settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
     }
+    return true;
+  }
+
+  // Taps the panel's first shown button of the command (of two lists' rows, the one the
+  // page shows), as a step of the state another press needs; false (a failure) when the
+  // panel has no such button to tap.
+  bool tapFirst(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {
+    std::optional<Press> first;
     plat::Vector2 point;
-    const std::optional<std::string> unreachable =
-        first && first->button ? Unreachable(first->button->gameObject(), point) : std::optional<std::string>("none");
-    markPress();
+    std::optional<std::string> unreachable = "none";
+    for (Press& now : presses(tag, root)) {
+      if (now.command != command || !now.button) continue;
+      const std::optional<std::string> why = Unreachable(now.button->gameObject(), point);
+      if (first && (why && !why->starts_with(kCovered))) continue;
+      first = std::move(now);
+      unreachable = why;
+      if (!why || why->starts_with(kCovered)) break;
+    }
     if (unreachable && unreachable->starts_with(kCovered)) {
       TapCovered(first->button->gameObject());
     } else if (unreachable || !Tap(point)) {
       fail(tag, pressName + ": no button of " + command + " to tap first");
       return false;
     }
-    const plat::Ref<plat::GameObject> held(root);
-    std::set<std::string> unused;
-    std::size_t sent = 0;
-    settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
     return true;
   }
 
   // Presses the button; true when the panel may no longer stand as it opened.
+  // state: the steps taken before, said, when the table's state was given (empty for a
+  // later row alone): the press is then checked as any is, whatever the table's reason.
   bool pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
-                const std::set<std::string>& restless, const std::string& prior = {}) {
+                const std::set<std::string>& restless, const std::optional<std::string>& state = std::nullopt) {
     const std::string name = press.name();
     plat::Vector2 point;
     std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
-    std::string given = prior;
-    if (unreachable && !unreachable->starts_with(kCovered) && prior.empty()) {
-      for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
+    std::string given = state.value_or("");
+    if (unreachable && !unreachable->starts_with(kCovered) && !state) {
+      std::string rows;
+      for (const std::string& row : selectFirstRows(tag, *root)) rows += (rows.empty() ? "" : ", ") + row;
+      if (!rows.empty()) given = "tapping " + rows;
       if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
     }
     if (unreachable && !unreachable->starts_with(kCovered)) {
-      say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after tapping " + given));
+      say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after " + given));
+      if (state) fail(tag, name + ": not pressed in the state the table gives it: " + *unreachable);
       logs_.take();
       requests_.take();
-      return !given.empty();
+      return state || !given.empty();
     }
-    // What the state a prior press gave changes by itself (a bar it set running) is no
-    // change of this press: it is watched as the panel's opening is.
+    // What the state given changes by itself (a bar it set running) is no change of this
+    // press: it is watched as the panel's opening is.
     std::set<std::string> still = restless;
-    if (!prior.empty()) {
+    if (state) {
       const Snapshot gave = snapshot(root);
       run_.runFor(kWatchSeconds);
       for (const std::string& changed : differences(gave, snapshot(root))) still.insert(changed);
@@ -849,19 +935,19 @@ class CommandWalk {
     checkAsked(tag);
     std::string text;
     for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
-    const std::string tapped = given.empty() ? "" : " (after tapping " + given + ")";
+    const std::string tapped = given.empty() ? "" : " (after " + given + ")";
     const BindingTable::Entry* reasoned = table_.find(panelName(tag), "command", press.command);
     if (follows.empty()) {
-      if (reasoned || ButtonWalk::AsksNothing(press.command, beforeValues)) {
+      if ((reasoned && !state) || ButtonWalk::AsksNothing(press.command, beforeValues)) {
         say(tag, name + tapped + " -> nothing, as nothing is asked of it now");
       } else {
         say(tag, name + tapped + " -> nothing");
         fail(tag, name + ": nothing follows");
       }
-      return !given.empty();
+      return state || !given.empty();
     }
     say(tag, name + tapped + " -> " + text);
-    if (faulty && !reasoned) fail(tag, name + ": " + text);
+    if (faulty && (!reasoned || state)) fail(tag, name + ": " + text);
     for (const std::string& view : toPress) pressPopUp(tag, view);
     return true;
   }
@@ -909,9 +995,9 @@ class CommandWalk {
     }
   }
 
-  // A chat a press opened (the map HUD's shared position) closed as its close button
-  // closes it, its channel and input line as the walk found them, so that the chat's own
-  // presses come as from the main screen.
+  // A chat window a press opened (the map HUD's shared position, the chat's own strip)
+  // closed as its close button closes it, its channel and input line as the walk found
+  // them, so that the chat's own presses come as from the main screen.
   void closeOpenedChat() {
     for (Chat_View* chat : engine_.FindObjectsOfType<Chat_View>()) {
       Chat_Model* model = chat->model.get();
@@ -924,7 +1010,7 @@ class CommandWalk {
 
   // The pop-ups the press opened closed, the panel closed and the main screen current.
   void back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
-    if (tag != UiTag::Chat) closeOpenedChat();
+    closeOpenedChat();
     Corvane::UI::UITopManager::HideDialog();
     if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
     const std::set<std::string> views = openViews();
