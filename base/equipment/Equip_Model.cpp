@@ -307,10 +307,9 @@ void Equip_Model::OnWear(std::int32_t stationUid, std::int32_t itemUid, std::uin
   player->RemoveEquipment(itemUid);
   if (station == targetStation && pos != ColonizeStation::POS_4) {
     if (auto cell = SlotCell(pos)) {
-      UIEffectManager* effects = UIEffectManager::Instance();
-      if (effects && cell->itemObject && view && view->gameObject().activeInHierarchy()) {
-        effects->ShowTemporaryEffect(ResourceDefine::GetWearEquipEffect(item->quality),
-                                     cell->itemObject->transform().position());
+      if (view && view->gameObject().activeInHierarchy()) {
+        UIEffectManager::ShowTemporaryEffectAt(ResourceDefine::GetWearEquipEffect(item->quality),
+                                               cell->itemObject.get());
       }
       cell->Refresh(item, false);
     }

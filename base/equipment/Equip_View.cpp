@@ -52,18 +52,13 @@ void Equip_View::NameRows() {
 }
 
 void Equip_View::PlayLevelUpEffects() {
-  UIEffectManager* effects = UIEffectManager::Instance();
   plat::GameObject* first = gameObject().GetChild(0);
   plat::GameObject* page = first ? first->FindChild("ColonizeEquip/intensify") : nullptr;
-  if (!effects || !page) return;
-  if (plat::GameObject* button = page->FindChild("Btn")) {
-    effects->ShowTemporaryEffect("Eff_shipEquip_LV_up", button->transform().position());
-  }
+  if (!page) return;
+  UIEffectManager::ShowTemporaryEffectAt("Eff_shipEquip_LV_up", page->FindChild("Btn"));
   for (const char* value : {"attackcurrent", "bValuecurrent"}) {
     plat::GameObject* text = page->FindChild(value);
-    if (plat::GameObject* mark = text ? text->GetChild(0) : nullptr) {
-      effects->ShowTemporaryEffect("Eff_Equip_Up-Access", mark->transform().position());
-    }
+    UIEffectManager::ShowTemporaryEffectAt("Eff_Equip_Up-Access", text ? text->GetChild(0) : nullptr);
   }
 }
 

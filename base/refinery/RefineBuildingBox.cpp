@@ -210,7 +210,5 @@ void RefineBuildingBox::CanelUpgrade() {
 }
 
 void RefineBuildingBox::ShowFinishNowEffect() {
-  plat::GameObject* button = _finishBtn.get();
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (button && effects) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(_finishBtn.get());
 }

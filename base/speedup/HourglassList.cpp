@@ -65,11 +65,9 @@ void HourglassScroll::ShowArrows(plat::bind::Property<bool>& showLeft, plat::bin
 }
 
 void PlayFinishNowEffect(const plat::Ref<plat::GameObject>& button) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && button) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(button.get());
 }
 
 void PlayHourglassEffect(const plat::Ref<plat::GameObject>& bar) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && bar) effects->ShowTemporaryEffect("Eff_EXP-building", bar->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt("Eff_EXP-building", bar.get());
 }

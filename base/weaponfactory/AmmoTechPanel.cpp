@@ -73,8 +73,7 @@ void AmmoTechItem::ItemObjectInit(plat::GameObject& object) {
 
 void AmmoTechItem::Upgrade() {
   if (!AmmoTechRules::Upgrade(m_tech.get())) return;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && upgradeButton) effects->ShowFinishNow(upgradeButton->transform().position());
+  UIEffectManager::ShowFinishNowAt(upgradeButton.get());
 }
 
 AmmoTechPanel_Model::AmmoTechPanel_Model() { registerCollection("TechList", TechList); }

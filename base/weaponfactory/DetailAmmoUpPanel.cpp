@@ -98,9 +98,7 @@ void DetailAmmoUpPanel_Model::Upgrade() {
     SoundKit::playSound("SE_Button");
     return;
   }
-  UIEffectManager* effects = UIEffectManager::Instance();
-  plat::GameObject* button = m_view ? m_view->finishButton.get() : nullptr;
-  if (effects && button) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(m_view ? m_view->finishButton.get() : nullptr);
   AmmoManager::SendAmmoTechUpgrade(m_curammo->type);
 }
 

@@ -157,7 +157,9 @@ void AmmoAble::init(const std::shared_ptr<Weapon>& weapon, plat::GameObject* tar
   firePos = transform().position();
   m_name = gameObject().name();
   if (plat::GameObject* aimed = _target.get()) {
-    FightBehavior* unit = aimed->GetComponent<FightBehavior>();
+    // Asked only to learn whether a unit still drives it: a unit being destroyed in this
+    // frame (a station shot down as the salvo leaves) is no target.
+    FightBehavior* unit = aimed->GetComponentIfAny<FightBehavior>();
     target = unit ? plat::Ref<FightBehavior>(*unit) : plat::Ref<FightBehavior>();
   }
   ShowParticles(true);

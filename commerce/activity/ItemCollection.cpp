@@ -164,9 +164,7 @@ void ItemCollection_Model::Receive() {
     return;
   }
   const ItemCollection_View* view = m_view.get();
-  const plat::GameObject* button = view ? view->receiveBtn.get() : nullptr;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && button) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(view ? view->receiveBtn.get() : nullptr);
   if (!hooks.sendReceiveCompensation) {
     plat::log::warning("item collection: no compensation claim is wired; nothing sent");
     return;

@@ -157,7 +157,5 @@ void TaskItem::JumpToOtherPage(const std::string& path) {
 
 void TaskItem::ShowFinishAt(std::string_view path) const {
   plat::GameObject* widget = itemObject.get();
-  plat::GameObject* button = widget ? widget->FindChild(path) : nullptr;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (button && effects) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(widget ? widget->FindChild(path) : nullptr);
 }

@@ -181,11 +181,7 @@ void Store_Model::Preview() {
 
 void Store_Model::showEffectAt(const plat::Ref<plat::GameObject> Store_View::*button, const char* effect) {
   Store_View* view = m_view.get();
-  const plat::GameObject* object = view ? (view->*button).get() : nullptr;
-  if (!object) return;
-  if (UIEffectManager* effects = UIEffectManager::Instance()) {
-    effects->ShowTemporaryEffect(effect, object->transform().position());
-  }
+  UIEffectManager::ShowTemporaryEffectAt(effect, view ? (view->*button).get() : nullptr);
 }
 
 void Store_Model::UcoinBuy() {

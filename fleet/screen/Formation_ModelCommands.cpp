@@ -175,10 +175,8 @@ void Formation_Model::sendTrackShip(std::int8_t type) {
 
 void Formation_Model::finishEffect(bool oneButton) {
   Formation_View* view = m_view.get();
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (!view || !effects) return;
-  const plat::GameObject* at = oneButton ? view->oneBtnFillShips.get() : view->finishFillBtn.get();
-  if (at) effects->ShowFinishNow(at->transform().position());
+  if (!view) return;
+  UIEffectManager::ShowFinishNowAt(oneButton ? view->oneBtnFillShips.get() : view->finishFillBtn.get());
 }
 
 void Formation_Model::AddShipToFormation() {

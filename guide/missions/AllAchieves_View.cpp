@@ -116,14 +116,11 @@ void AchieveData::getAward() {
   }
   const std::int16_t sid = a->sid;
   SendGameRequest(3014, 1, true, [sid](Corvane::Net::ByteBuffer& b) { b.writeShort(sid); });
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (!effects) return;
-  if (plat::GameObject* ready = widgetChild(itemObject, "Progress/Ready")) effects->ShowFinishNow(ready->transform().position());
+  UIEffectManager::ShowFinishNowAt(widgetChild(itemObject, "Progress/Ready"));
   if (RewardType.get() != Reward_Coin) return;
-  if (plat::GameObject* icon = widgetChild(itemObject, "Reward/Icon")) {
-    const plat::Vector3 from = icon->transform().position();
-    effects->ShowTemporaryEffect("UI_Eff_coin_finish_violet", from);
-    if (const auto to = UIEffectManager::Status(UIEffectManager::StatusField::Coin)) effects->ShowFlyEffect("Eff_Fly_violet", from, *to);
+  UIEffectManager* effects = UIEffectManager::Instance();
+  if (plat::GameObject* icon = widgetChild(itemObject, "Reward/Icon"); icon && effects) {
+    effects->ShowReceiveRes(UIEffectManager::type_Coin, *icon);
   }
 }
 
@@ -260,11 +257,7 @@ void AllAchieves_Model::CompleteAchievment(std::int16_t sid) {
   }
   if (!row) return;
   row->achievement->HasGet = true;
-  if (UIState()) {
-    UIEffectManager* effects = UIEffectManager::Instance();
-    if (plat::GameObject* widget = row->itemObject.get(); widget && effects)
-      effects->ShowTemporaryEffect("UI_Eff_achieve_rec", widget->transform().position());
-  }
+  if (UIState()) UIEffectManager::ShowTemporaryEffectAt("UI_Eff_achieve_rec", row->itemObject.get());
   row->Refresh(row->achievement, true);
   AchieveList.add(std::make_shared<AchieveData>(held, view_));
   refreshAchieveNewTag();

@@ -164,10 +164,7 @@ void DailyMissions_View::Stop_refreshShow() { StopRoutine(kDailyCountdown); }
 
 void DailyMissions_View::PlayReceiveEffect(const std::string& effectName, const std::string& effectName2,
                                            const plat::Vector3& startPos, const plat::Vector3& endPos) {
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (!effects) return;
-  if (!effectName2.empty()) effects->ShowTemporaryEffect(effectName2, startPos);
-  if (!effectName.empty()) effects->ShowFlyEffect(effectName, startPos, endPos);
+  if (UIEffectManager* effects = UIEffectManager::Instance()) effects->PlayReceiveEffect(effectName, effectName2, startPos, endPos);
 }
 
 plat::Routine DailyMissions_View::refreshShow() {

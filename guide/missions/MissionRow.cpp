@@ -23,8 +23,7 @@ namespace {
 void rowEffect(const plat::Ref<plat::GameObject>& widget, const char* child, std::string_view effect) {
   plat::GameObject* object = widget.get();
   if (object && child) object = object->FindChild(child);
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (object && effects) effects->ShowTemporaryEffect(effect, object->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt(effect, object);
 }
 
 std::string textOrNull(const std::string& key) { return key.empty() ? "null" : plat::ui::Localization::Get(key); }

@@ -307,9 +307,7 @@ void CorpsShipPanel_Model::BuyProduceCD() {
   if (!Player::CheckPlayerRes(PlayerResType::Coin, Player::getTimeCost(remain))) return;
   CorpsManager::SendBuyProduceCD();
   UIEffectManager::ShowTemporaryEffectAt("UI_Eff_CCS_speedup", EffectAnchor(m_view, &CorpsShipPanel::speedUpEffect));
-  UIEffectManager* effects = UIEffectManager::Instance();
-  const plat::GameObject* finishAt = EffectAnchor(m_view, &CorpsShipPanel::speedUpBtn);
-  if (effects && finishAt) effects->ShowFinishNow(finishAt->transform().position());
+  UIEffectManager::ShowFinishNowAt(EffectAnchor(m_view, &CorpsShipPanel::speedUpBtn));
 }
 
 void CorpsShipPanel_Model::DeleteCorpsShip(std::int32_t index) {

@@ -125,8 +125,5 @@ void CorpsTechButton::BuyPersonScience() {
     return;
   }
   CorpsManager::SendBuyCorpsPersonTech(m_tech->type);
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (plat::GameObject* button = buyButton.get(); effects && button) {
-    effects->ShowFinishNow(button->transform().position());
-  }
+  UIEffectManager::ShowFinishNowAt(buyButton.get());
 }

@@ -82,10 +82,7 @@ void CorpsTechPanel_Model::SLGTechClick() {
 void CorpsTechPanel_Model::Upgrade() {
   if (!curCorpsTech || !CorpsManager::CheckStockEnough(curCorpsTech->levelUpStone, curCorpsTech->levelUpNeedCoin)) return;
   CorpsManager::UpgradeTechAction(curCorpsTech->type);
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (plat::GameObject* button = m_view.upgradeButton.get(); effects && button) {
-    effects->ShowFinishNow(button->transform().position());
-  }
+  UIEffectManager::ShowFinishNowAt(m_view.upgradeButton.get());
 }
 
 void CorpsTechPanel_Model::RefreshTech() {
@@ -143,13 +140,10 @@ void CorpsTechPanel_Model::ManulClear() {
 
 void CorpsTechPanel_Model::onTechUpgraded(const std::shared_ptr<CorpsTech>& tech) {
   if (!tech) return;
-  UIEffectManager* effects = UIEffectManager::Instance();
   for (auto* list : {&SLGTechList, &TechList}) {
     for (const auto& item : list->items()) {
       if (!item->m_tech || item->m_tech->type != tech->type || item->m_tech->kind != tech->kind) continue;
-      if (plat::GameObject* widget = item->itemObject.get(); widget && effects && UIState()) {
-        effects->ShowTemporaryEffect(kTechUpEffect, widget->transform().position());
-      }
+      if (UIState()) UIEffectManager::ShowTemporaryEffectAt(kTechUpEffect, item->itemObject.get());
       item->refresh(tech);
     }
   }

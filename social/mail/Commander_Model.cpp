@@ -239,9 +239,7 @@ void Commander_Model::ReceiveMailAwad() {
   if (!lastSelMail_ || !lastSelMail_->m_Mail) return;
   MissionManager::SendReceiveMailAward(lastSelMail_->m_Mail->uid);
   Commander_View* view = m_View.get();
-  plat::GameObject* button = view ? view->receiveBtn.get() : nullptr;
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (button && effects) effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(view ? view->receiveBtn.get() : nullptr);
 }
 
 void Commander_Model::onReceiveMail(const std::shared_ptr<Mail>& mail) {

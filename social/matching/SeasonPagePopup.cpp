@@ -23,10 +23,7 @@ void SeasonPagePopup::findPageParts() {
 
 void SeasonPagePopup::PlayPageEffect() {
   if (plat::Animator* animator = m_Ani.get()) animator->SetTrigger("Play");
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (plat::GameObject* center = m_center.get(); effects && center) {
-    effects->ShowTemporaryEffect(kSeasonPageEffect, center->transform().position());
-  }
+  UIEffectManager::ShowTemporaryEffectAt(kSeasonPageEffect, m_center.get());
 }
 
 void SeasonPagePopup::closeAndDestroy(const std::function<void()>& closePopView) {

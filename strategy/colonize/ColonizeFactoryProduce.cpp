@@ -170,8 +170,7 @@ void ColonizeFactory_Model::ProduceNow() {
   const auto& timer = production();
   if (!timer) return;
   ColonizeFactory_View* view = m_view.get();
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (view && effects && view->finishProduceBtn) effects->ShowFinishNow(view->finishProduceBtn->transform().position());
+  UIEffectManager::ShowFinishNowAt(view ? view->finishProduceBtn.get() : nullptr);
   ColonizeManager::SendFinishProduce(timer->shipUid);
 }
 

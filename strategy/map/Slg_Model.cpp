@@ -407,10 +407,7 @@ void Slg_Model::buy() {
     return;
   }
   if (SlgManager* m = mapService()) m->BUYATKCOUNT();
-  plat::GameObject* widget = selected->itemObject.get();
-  if (UIEffectManager* effects = UIEffectManager::Instance(); effects && widget) {
-    effects->ShowFinishNow(widget->transform().position());
-  }
+  UIEffectManager::ShowFinishNowAt(selected->itemObject.get());
 }
 
 void Slg_Model::OnSelectColon() {

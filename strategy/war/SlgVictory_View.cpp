@@ -170,8 +170,7 @@ void SlgVictory_Model::RefreshMineInfo(const Proto::PlayerEndInfo& mine) {
 void SlgVictory_Model::GetAward() {
   if (ReceivedProperty.get()) return;
   if (SlgManager* manager = SlgManager::Find()) manager->GetAward(Slg::instance().isWorldSLG);
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && view_) effects->ShowFinishNow(view_->receivedBtn().transform().position());
+  if (view_) UIEffectManager::ShowFinishNowAt(&view_->receivedBtn());
 }
 
 void SlgVictory_Model::OnSure() {

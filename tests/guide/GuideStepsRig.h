@@ -35,6 +35,7 @@
 #include "tests/guide/overlay/OverlayRig.h"
 #include "tests/support/AuthoredTriggers.h"
 #include "tests/support/MissionWire.h"
+#include "tests/support/PackageTexts.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/TempDir.h"
 
@@ -131,17 +132,7 @@ struct GuideStepsRig : overlay_tests::OverlayRig {
 
  private:
   // The package's English texts.
-  static void loadTexts() {
-    const std::optional<std::string> text = readWholeFile(packageFolder() / "localization/EN.json");
-    const plat::nrbf::Json json = text ? plat::nrbf::Json::parse(*text, nullptr, false) : plat::nrbf::Json();
-    plat::ui::Localization::Table table;
-    if (json.is_object()) {
-      for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) table.emplace(key, value.get<std::string>());
-      }
-    }
-    plat::ui::Localization::SetTable("EN", std::move(table));
-  }
+  static void loadTexts() { testing_support::LoadPackageTexts(); }
   // The package's mission rows.
   static void loadTables() {
     auto tables = std::make_shared<SampleFactory>(TableSettings{}, [](std::string_view name) {

@@ -1,12 +1,14 @@
 #pragma once
 // The binding table beside the package (package_bindings.txt) as the command walk uses
-// it, read by the binding checks' own reader (checks/CheckReaders.h). The walk uses two kinds:
-// "command" entries whose reason starts "state:" (a bound button that needs a state the
-// stand-in servers cannot reach; the walk leaves the press out) and "panel" entries
+// it, read by the binding checks' own reader (checks/CheckReaders.h). The walk uses two
+// kinds: "command" entries whose reason starts "state:" (a bound button that needs a state:
+// one the walk gives by its own taps, waits and typing, in checks/GivenState.h's form, or
+// else one the stand-in servers cannot reach, whose press the walk leaves out) and "panel" entries
 // (member "-": a panel no press reaches, the reason naming what opens it). Lines that do
 // not parse are the table's faults, each naming its line.
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "tools/tour/checks/CheckReaders.h"
+#include "tools/tour/checks/GivenState.h"
 
 namespace client_road {
 
@@ -51,8 +54,14 @@ class BindingTable {
   std::string neededState(std::string_view panel, std::string_view command) const {
     const Entry* entry = find(panel, "command", command);
     if (!entry || !binding_check::IsStateEntry(*entry)) return {};
-    const std::string_view state = binding_check::Trimmed(std::string_view(entry->reason).substr(binding_check::kStateReason.size()));
+    const std::string_view state = binding_check::StateText(*entry);
     return state.empty() ? std::string(binding_check::kStateReason) : std::string(state);
+  }
+  // The state the walk gives before pressing the command; none when the table names no
+  // state or one the walk cannot give.
+  std::optional<binding_check::GivenState> givenState(std::string_view panel, std::string_view command) const {
+    const std::string state = neededState(panel, command);
+    return state.empty() ? std::nullopt : binding_check::ReadGivenState(state).given;
   }
   // The commands of the panel's "state:" entries.
   std::vector<std::string> stateCommands(std::string_view panel) const {

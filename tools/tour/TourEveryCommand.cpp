@@ -11,6 +11,7 @@
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/tour/TourBossFight.h"
+#include "tools/tour/TourGivenState.h"
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourNoView.h"
 #include "tools/tour/TourPanelShown.h"
@@ -239,6 +240,10 @@ void CommandWalk::visitPanel(UiTag tag) {
     run_.runFor(kWatchSeconds);
     for (const std::string& changed : differences(opening, snapshot(root))) restless.insert(changed);
   }
+  // What changes while the panel stands, without what differs from one opening to the
+  // next: a press in a state the walk gave is told apart from that state by this alone,
+  // as what a kept state leaves at an opening (a list shown, a tab) is what it changes.
+  const std::set<std::string> watched = restless;
   // The panel stands as it opened until a press changes something.
   bool asOpened = true;
   // The panel opened anew once a press changed it; false when it does not open again.
@@ -259,27 +264,42 @@ void CommandWalk::visitPanel(UiTag tag) {
   // Presses the listed button; false when the panel does not open again.
   const auto visit = [&](const Press& listed) {
     const std::string state = table_.neededState(panelName(tag), listed.command);
-    // A state that another of the panel's buttons gives ("after COMMAND: ...") is given
-    // by pressing that button first; another state is left.
-    const std::string prior = PriorCommand(state);
-    if (!state.empty() && prior.empty()) {
+    // A state the walk gives (taps, waits, typing, a later row) is given before the
+    // press; another state is left.
+    const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
+    if (!state.empty() && !given) {
       say(tag, listed.name() + " left: it needs " + state);
       return true;
     }
     if (!openAsBefore()) return false;
-    std::optional<Press> press;
-    for (Press& now : presses(tag, *root)) {
-      if (now.name() == listed.name()) press = std::move(now);
-    }
-    if (!press || !press->button) {
+    const auto find = [&] {
+      std::optional<Press> found;
+      for (Press& now : presses(tag, *root)) {
+        if (now.name() == listed.name()) found = std::move(now);
+      }
+      return found && found->button ? found : std::nullopt;
+    };
+    std::optional<Press> press = find();
+    if (!press) {
       fail(tag, listed.name() + ": gone when the panel opens again");
       return true;
     }
-    if (!prior.empty() && !givePrior(tag, *root, prior, listed.name(), restless)) {
+    if (given && !giveState(tag, *root, *given, listed.name(), restless)) {
       asOpened = false;
       return true;
     }
-    if (pressOne(tag, root, *press, restless, prior)) {
+    // The steps may have made the panel's rows anew.
+    if (given && !(press = root ? find() : std::nullopt)) {
+      fail(tag, listed.name() + ": gone once its state is given");
+      asOpened = false;
+      return true;
+    }
+    if (given && given->row > 0 && !onLaterRow(tag, *root, *press, given->row)) {
+      asOpened = false;
+      return true;
+    }
+    if (pressOne(tag, root, *press, given ? watched : restless,
+                 given ? std::optional<std::string>(Described(*given)) : std::nullopt)) {
       back(tag, root);
       asOpened = false;
     }
@@ -292,7 +312,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   // the panel keeps as it opens again, when the table names the press they follow.
   const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
   const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
-    return !PriorCommand(table_.neededState(panelName(tag), command)).empty() &&
+    return table_.givenState(panelName(tag), command) &&
            std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
   });
   if (!lacked) {
@@ -303,7 +323,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   std::vector<Press> later;
   for (Press& now : presses(tag, *root)) {
     const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
-    if (!listed && !PriorCommand(table_.neededState(panelName(tag), now.command)).empty()) later.push_back(std::move(now));
+    if (!listed && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
   }
   for (const Press& listed : later) {
     say(tag, listed.name() + " made by the presses");
@@ -374,56 +394,109 @@ std::vector<std::string> CommandWalk::selectFirstRows(UiTag tag, plat::GameObjec
   return tapped;
 }
 
-std::string CommandWalk::PriorCommand(std::string_view state) {
-  static constexpr std::string_view kAfter = "after ";
-  if (!state.starts_with(kAfter)) return {};
-  state.remove_prefix(kAfter.size());
-  return std::string(state.substr(0, state.find(':')));
+bool CommandWalk::onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row) {
+  const std::string nth = "row " + std::to_string(row + 1);
+  const RowButton found = press.button ? LaterRowButton(root, *press.button, static_cast<std::size_t>(row)) : RowButton{};
+  switch (found.where) {
+    case RowButton::Where::NoList:
+      fail(tag, press.name() + ": its state names " + nth + ", and the button is in no list's row");
+      return false;
+    case RowButton::Where::NoSuchRow:
+      say(tag, press.name() + " left: its list has no " + nth + " with the button");
+      return false;
+    case RowButton::Where::LaterRow:
+      say(tag, press.name() + " left: a later row's, and its list's " + nth + " is pressed from the first row's");
+      return false;
+    case RowButton::Where::Found:
+      break;
+  }
+  plat::ui::ClickCommandBinding* button = found.button;
+  // A bound list's rows are named by their index; a wrap list's rows are not.
+  if (const std::size_t first = press.path.rfind("[0]"); first != std::string::npos) {
+    press.path.replace(first, 3, "[" + std::to_string(row) + "]");
+  } else {
+    press.path += " on " + nth;
+  }
+  press.button = plat::Ref<plat::ui::ClickCommandBinding>(*button);
+  return true;
 }
 
-bool CommandWalk::givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
-                            const std::set<std::string>& restless) {
-  std::optional<Press> first;
-  for (Press& now : presses(tag, root)) {
-    if (now.command == command && !first) first = std::move(now);
+bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
+                            const std::string& pressName, const std::set<std::string>& restless) {
+  const plat::Ref<plat::GameObject> held(root);
+  for (const binding_check::StateStep& step : state.steps) {
+    if (!held) {
+      fail(tag, pressName + ": the panel closed while its state was given");
+      return false;
+    }
+    markPress();
+    if (step.kind == binding_check::StateStep::Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
+    if (step.kind == binding_check::StateStep::Kind::Wait) run_.runFor(step.seconds);
+    if (step.kind == binding_check::StateStep::Kind::Type) {
+      plat::ui::TextInput* input = InputBoundTo(*held, step.input);
+      const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
+      if (why) {
+        fail(tag, pressName + ": no text input of " + step.input + " to type into: " + *why);
+        return false;
+      }
+      run_.runFor(kTypeSeconds);
+      if (!input->isSelected()) {
+        fail(tag, pressName + ": the text input is not selected by a tap");
+        return false;
+      }
+      input->Insert(step.text);
+    }
+    std::set<std::string> unused;
+    std::size_t sent = 0;
+    settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
   }
+  return true;
+}
+
+bool CommandWalk::tapFirst(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {
+  std::optional<Press> first;
   plat::Vector2 point;
-  const std::optional<std::string> unreachable =
-      first && first->button ? Unreachable(first->button->gameObject(), point) : std::optional<std::string>("none");
-  markPress();
+  std::optional<std::string> unreachable = "none";
+  for (Press& now : presses(tag, root)) {
+    if (now.command != command || !now.button) continue;
+    const std::optional<std::string> why = Unreachable(now.button->gameObject(), point);
+    if (first && (why && !why->starts_with(kCovered))) continue;
+    first = std::move(now);
+    unreachable = why;
+    if (!why || why->starts_with(kCovered)) break;
+  }
   if (unreachable && unreachable->starts_with(kCovered)) {
     TapCovered(first->button->gameObject());
   } else if (unreachable || !Tap(point)) {
     fail(tag, pressName + ": no button of " + command + " to tap first");
     return false;
   }
-  const plat::Ref<plat::GameObject> held(root);
-  std::set<std::string> unused;
-  std::size_t sent = 0;
-  settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
   return true;
 }
 
 bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
-                           const std::set<std::string>& restless, const std::string& prior) {
+                           const std::set<std::string>& restless, const std::optional<std::string>& state) {
   const std::string name = press.name();
   plat::Vector2 point;
   std::optional<std::string> unreachable = Unreachable(press.button->gameObject(), point);
-  std::string given = prior;
-  if (unreachable && !unreachable->starts_with(kCovered) && prior.empty()) {
-    for (const std::string& row : selectFirstRows(tag, *root)) given += (given.empty() ? "" : ", ") + row;
+  std::string given = state.value_or("");
+  if (unreachable && !unreachable->starts_with(kCovered) && !state) {
+    std::string rows;
+    for (const std::string& row : selectFirstRows(tag, *root)) rows += (rows.empty() ? "" : ", ") + row;
+    if (!rows.empty()) given = "tapping " + rows;
     if (!given.empty() && root && press.button) unreachable = Unreachable(press.button->gameObject(), point);
   }
   if (unreachable && !unreachable->starts_with(kCovered)) {
-    say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after tapping " + given));
+    say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after " + given));
+    if (state) fail(tag, name + ": not pressed in the state the table gives it: " + *unreachable);
     logs_.take();
     requests_.take();
-    return !given.empty();
+    return state || !given.empty();
   }
-  // What the state a prior press gave changes by itself (a bar it set running) is no
-  // change of this press: it is watched as the panel's opening is.
+  // What the state given changes by itself (a bar it set running) is no change of this
+  // press: it is watched as the panel's opening is.
   std::set<std::string> still = restless;
-  if (!prior.empty()) {
+  if (state) {
     const Snapshot gave = snapshot(root);
     run_.runFor(kWatchSeconds);
     for (const std::string& changed : differences(gave, snapshot(root))) still.insert(changed);
@@ -519,19 +592,19 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
   checkAsked(tag);
   std::string text;
   for (const std::string& line : follows) text += (text.empty() ? "" : ", ") + line;
-  const std::string tapped = given.empty() ? "" : " (after tapping " + given + ")";
+  const std::string tapped = given.empty() ? "" : " (after " + given + ")";
   const BindingTable::Entry* reasoned = table_.find(panelName(tag), "command", press.command);
   if (follows.empty()) {
-    if (reasoned || ButtonWalk::AsksNothing(press.command, beforeValues)) {
+    if ((reasoned && !state) || ButtonWalk::AsksNothing(press.command, beforeValues)) {
       say(tag, name + tapped + " -> nothing, as nothing is asked of it now");
     } else {
       say(tag, name + tapped + " -> nothing");
       fail(tag, name + ": nothing follows");
     }
-    return !given.empty();
+    return state || !given.empty();
   }
   say(tag, name + tapped + " -> " + text);
-  if (faulty && !reasoned) fail(tag, name + ": " + text);
+  if (faulty && (!reasoned || state)) fail(tag, name + ": " + text);
   for (const std::string& view : toPress) pressPopUp(tag, view);
   return true;
 }
@@ -582,7 +655,7 @@ void CommandWalk::closeOpenedChat() {
 }
 
 void CommandWalk::back(UiTag tag, const plat::Ref<plat::GameObject>& root) {
-  if (tag != UiTag::Chat) closeOpenedChat();
+  closeOpenedChat();
   Corvane::UI::UITopManager::HideDialog();
   if (Corvane::UI::UITopManager::IsShowServerWaiting()) Corvane::UI::UITopManager::HideServerWaiting();
   const std::set<std::string> views = openViews();

@@ -12,10 +12,13 @@
 // press that logs an error or an exception, or after which nothing follows, fails,
 // naming panel and command, unless the binding table (TourBindingTable.h) gives the
 // command a reason; a command the table says needs a state the stand-in servers cannot
-// reach is named and left, and one it says needs another of the panel's buttons pressed
-// first ("state: after COMMAND:") is pressed after that one; such a button that the opening
-// lacks and the presses made (the rows a tab fills, which the panel keeps as it opens again)
-// is pressed after the others. Then come the roads that take more than one panel's press: a
+// reach is named and left. One whose state the walk gives itself (checks/GivenState.h: "state:
+// [on row N] [after STEP, ...]: why", a step a tap on another of the panel's buttons, a
+// wait on the client's clock or a line typed into one of its inputs) is pressed once the
+// steps are taken, on its list's N-th row when one is named, and checked as any press is;
+// a step that cannot be taken fails. Such a button that the opening lacks and the presses
+// made (the rows a tab fills, which the panel keeps as it opens again) is pressed after
+// the others. Then come the roads that take more than one panel's press: a
 // finger held on the icons a tip explains, the corps boss fought to its end page, the
 // settings panel's logout where the channel asks first; and the home station's buildings
 // tapped. From the presses the walk derives which panels each opens and
@@ -48,6 +51,7 @@
 #include "tools/tour/TourLogWatch.h"
 #include "tools/tour/TourPanelVisit.h"
 #include "tools/tour/TourShownKeys.h"
+#include "tools/tour/checks/GivenState.h"
 #include "ui/services/scene/CameraFade.h"
 #include "ui/shell/Dialog_View.h"
 
@@ -57,6 +61,8 @@ class CommandWalk {
  public:
   // The replies a panel asks for when it shows are in by then.
   static constexpr double kSettleSeconds = 0.25;
+  // How long a tap on a text input is given to select it before typing.
+  static constexpr double kTypeSeconds = 0.1;
   // How long a press may take to open a panel or a pop-up or send a request.
   static constexpr double kFollowSeconds = 0.3;
   // A countdown a press starts that is waited for, as what it runs is the press's effect
@@ -205,18 +211,28 @@ class CommandWalk {
   // row; the rows tapped, as "list[0]", or empty.
   std::vector<std::string> selectFirstRows(UiTag tag, plat::GameObject& root);
 
-  // The command a "state:" reason names to press first ("after COMMAND: why"); empty when
-  // it names none.
-  static std::string PriorCommand(std::string_view state);
+  // Moves the press to the same button in the given row (from 0) of its list; false when
+  // the list has no such row (said: a list of fewer rows has no other row to choose), the
+  // button is a later row's (said: the first row's stands for the list), or the button is
+  // in no list (a failure: the state names a row of nothing).
+  bool onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row);
 
-  // Taps the panel's button of the command, as the state another press needs, and waits
-  // for its answers; false (said, and a failure) when the panel has no such button to tap.
-  bool givePrior(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName,
-                 const std::set<std::string>& restless);
+  // Takes the steps of the state another press needs, each waited for as a press is:
+  // taps on the panel's buttons, waits, a line typed into its input. False (a failure)
+  // when a step cannot be taken.
+  bool giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
+                 const std::string& pressName, const std::set<std::string>& restless);
+
+  // Taps the panel's first shown button of the command (of two lists' rows, the one the
+  // page shows), as a step of the state another press needs; false (a failure) when the
+  // panel has no such button to tap.
+  bool tapFirst(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName);
 
   // Presses the button; true when the panel may no longer stand as it opened.
+  // state: the steps taken before, said, when the table's state was given (empty for a
+  // later row alone): the press is then checked as any is, whatever the table's reason.
   bool pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, const Press& press,
-                const std::set<std::string>& restless, const std::string& prior = {});
+                const std::set<std::string>& restless, const std::optional<std::string>& state = std::nullopt);
 
   // A pop-up no tag opens, shown by a press, whose bound buttons only close it: they are
   // pressed the first time it shows (the others of a pop-up, as the buttons before them
@@ -228,9 +244,9 @@ class CommandWalk {
   // nothing is sent, or that logs an error, fails.
   void pressPopUp(UiTag tag, const std::string& view);
 
-  // A chat a press opened (the map HUD's shared position) closed as its close button
-  // closes it, its channel and input line as the walk found them, so that the chat's own
-  // presses come as from the main screen.
+  // A chat window a press opened (the map HUD's shared position, the chat's own strip)
+  // closed as its close button closes it, its channel and input line as the walk found
+  // them, so that the chat's own presses come as from the main screen.
   void closeOpenedChat();
 
   // The pop-ups the press opened closed, the panel closed and the main screen current.

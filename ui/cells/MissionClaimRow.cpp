@@ -45,7 +45,6 @@ AchieveAnim* RowAnim(plat::Ref<AchieveAnim>& kept, const plat::Ref<plat::GameObj
 void ShowClaimSent(const plat::Ref<plat::GameObject>& widget, plat::Ref<AchieveAnim>& anim) {
   plat::GameObject* object = widget.get();
   plat::GameObject* button = object ? object->FindChild("Main/Button") : nullptr;
-  if (UIEffectManager* effects = UIEffectManager::Instance(); effects && button)
-    effects->ShowFinishNow(button->transform().position());
+  UIEffectManager::ShowFinishNowAt(button);
   if (AchieveAnim* tween = RowAnim(anim, widget)) tween->PlayCompleteTween();
 }

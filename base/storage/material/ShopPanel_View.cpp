@@ -245,10 +245,7 @@ void ShopPanel_Model::Buy() {
     return;
   }
   ShopPanel_View* view = m_view.get();
-  const plat::GameObject* effect = view ? view->effectPos.get() : nullptr;
-  if (UIEffectManager* effects = UIEffectManager::Instance(); effects && effect) {
-    effects->ShowFinishNow(effect->transform().position());
-  }
+  UIEffectManager::ShowFinishNowAt(view ? view->effectPos.get() : nullptr);
   EquipStorageManager::SendBuyMaterial(goods->sid, count);
 }
 

@@ -57,9 +57,9 @@ void Scrap_View::ReadInput() {
 }
 
 void Scrap_View::PlayScrapEffects(std::string_view fly, std::string_view field) {
+  UIEffectManager::ShowTemporaryEffectAt(kScrapBurst, numTrans.get());
   UIEffectManager* effects = UIEffectManager::Instance();
   if (!effects) return;
-  if (const plat::GameObject* at = numTrans.get()) effects->ShowTemporaryEffect(kScrapBurst, at->transform().position());
   const plat::GameObject* from = iconTrans.get();
   const std::optional<plat::Vector3> to = UIEffectManager::Status(field);
   if (from && to) effects->ShowFlyEffect(fly, from->transform().position(), *to);

@@ -50,8 +50,7 @@ plat::Routine countUpRoutine(std::shared_ptr<BattleEnd_Model> model, plat::bind:
 
 plat::Routine starRoutine(plat::Ref<plat::GameObject> anchor, float delay) {
   co_await plat::WaitForSeconds{delay};
-  UIEffectManager* effects = UIEffectManager::Instance();
-  if (effects && anchor) effects->ShowTemporaryEffect(BattleEnd_View::kStarEffect, anchor->transform().position());
+  UIEffectManager::ShowTemporaryEffectAt(BattleEnd_View::kStarEffect, anchor.get());
 }
 
 // Leaves the screen on the frame after it was entered without a report.

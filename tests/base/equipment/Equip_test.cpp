@@ -6,6 +6,7 @@
 #include "base/items/popups/POP_EquipPro.h"
 #include "base/items/popups/POP_EquipUp.h"
 #include "battle/session/BattleManager.h"
+#include "core/ResourceDefine.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/tween/PlayTween.h"
 #include "tests/base/equipment/EquipRig.h"
@@ -105,9 +106,11 @@ TEST(EquipScreen, OperatingPicksTheRightPartnerOnlyWhenTheLeftSlotIsTaken) {
 
 TEST(EquipScreen, AWearReplyMovesTheItemOntoTheStationItWasSentFor) {
   EquipRig rig;
-  rig.addRow(20, "2,6");
+  const auto row = rig.addRow(20, "2,6");
   rig.hold(20, 900);
   auto old = rig.wear(20, 500, 2);
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   Equip_Model& m = open(rig);
   m.SelectContainer(false, 1);
   m.SelectEquip(0);
@@ -121,6 +124,9 @@ TEST(EquipScreen, AWearReplyMovesTheItemOntoTheStationItWasSentFor) {
   EXPECT_EQ((*rig.station->equipments.find(6))->UID, 900);
   EXPECT_EQ(rig.player().GetEquipment(900), nullptr);
   EXPECT_EQ(m.SlotCell(6)->myEquipment->UID, 900);
+  EXPECT_TRUE(testing_support::PlaysAt(effects, ResourceDefine::GetWearEquipEffect(row->quality),
+                                       m.SlotCell(6)->itemObject.get()))
+      << "the wear effect of the item's quality on its slot";
   EXPECT_EQ(m.EquipList.size(), 0u);
   m.SelectContainer(true, 1);
   m.Operating();

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "tests/base/screens/ScreensRig.h"
+#include "tests/support/UiEffects.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 
@@ -69,11 +70,16 @@ TEST_F(StepUpTest, AColonizeUpgradeShowsItsJobAndClosesOnlyForItsOwnStation) {
 }
 
 TEST_F(StepUpTest, FinishNowRunsTheOwnersCommandAndStaysOpenUntilTheReply) {
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   auto s = station(7, 120);
-  ASSERT_NE(open({std::string("6"), s}), nullptr) << "the page type as text";
+  POP_StepUpProduction_View* view = open({std::string("6"), s});
+  ASSERT_NE(view, nullptr) << "the page type as text";
   rig.frame();
   EXPECT_TRUE(rig.ui.click("UIRoot/UIManager/POP_StepUpProduction(Clone)/Layout/TimeHourglassList/TimeHourglassList/FinishNow/FinishNowBtn"));
   EXPECT_EQ(finishes, 1);
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_coin_finish", view->m_finishBtn.get()));
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "Eff_EXP-building", view->m_percentBar.get()));
   EXPECT_TRUE(isOpen());
   EXPECT_EQ(rig.bindingWarnings(), 0) << "the package's template binds what the pop-up and its rows have";
   EXPECT_EQ(rig.log.count(plat::LogLevel::Warning, "Template ui/POP_StepUpProduction"), 0) << "every field of the template reads";

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ProgressBar.h"
 #include "tests/battle/screens/BattleResultRig.h"
+#include "tests/support/UiEffects.h"
 #include "ui/shell/Dialog_View.h"
 #include "ui/shell/UITopManager.h"
 
@@ -64,7 +65,7 @@ TEST(BattleEndStars, LightAtTheirDelaysUpToThree) {
     BattleResultRig rig;
     auto report = BattleResultRig::report(c.win);
     report->starLevel = static_cast<std::int8_t>(c.level);
-    rig.open(report);
+    BattleEnd_View& view = rig.open(report);
     const float opened = rig.h.engine().time().time();
     std::vector<float> litAt;
     while (rig.h.engine().time().time() - opened < 2.5f) {
@@ -72,7 +73,10 @@ TEST(BattleEndStars, LightAtTheirDelaysUpToThree) {
       while (litAt.size() < rig.effectsShown()) litAt.push_back(rig.h.engine().time().time() - opened);
     }
     ASSERT_EQ(static_cast<int>(litAt.size()), c.lit);
-    for (std::size_t i = 0; i < litAt.size(); ++i) EXPECT_NEAR(litAt[i], 0.75f + 0.5f * static_cast<float>(i), 0.011f);
+    for (std::size_t i = 0; i < litAt.size(); ++i) {
+      EXPECT_NEAR(litAt[i], 0.75f + 0.5f * static_cast<float>(i), 0.011f);
+      EXPECT_TRUE(testing_support::PlaysAt(*rig.effects, BattleEnd_View::kStarEffect, view.stars[i].get())) << "star " << i;
+    }
     if (c.win) {
       EXPECT_EQ(rig.model().StarLevelProperty.get(), c.lit);
     }

@@ -19,6 +19,7 @@
 #include "core/tables/SampleFactoryComponent.h"
 #include "tests/commerce/store/ChestStageRig.h"
 #include "tests/support/PressCommand.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -123,14 +124,19 @@ TEST(StoreChestShowTest, TheStoreSpawnsThePackagesChestWithItsEffectsAndAnimatio
 
 TEST(StoreChestShowTest, CoinPurchaseOpensRevealsAndBuysAgain) {
   ChestShowRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   setCentreLevel(1);
   rig.m().InitBox(rig.m().ItemList.at(0)->item());
   rig.m().UcoinBuy();
   rig.m().CloseChest();
   EXPECT_EQ(rig.requests.count(3018, 15), 0u) << "nothing while the chest falls";
   EXPECT_TRUE(rig.m().ShowChestProperty.get()) << "and it cannot close";
+  EXPECT_TRUE(effects.temporaryEffects.empty());
   rig.land();
   rig.m().UcoinBuy();
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_coin_finish", rig.view().ucoinBuyBtn.get()))
+      << "the coin effect at the coin buy button";
   const auto* sent = rig.requests.last(3018, 15);
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->body, (std::vector<std::uint8_t>{0xD3, 0x07, 1})) << "goods 2003, coin";

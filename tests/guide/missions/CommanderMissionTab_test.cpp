@@ -18,6 +18,7 @@
 #include "tests/social/mail/CommanderRig.h"
 #include "tests/support/BindingCheck.h"
 #include "tests/support/MissionRows.h"
+#include "tests/support/UiEffects.h"
 
 namespace {
 
@@ -58,10 +59,12 @@ TEST(CommanderMails, TheMissionViewFollowsTab1AndTab2ClearsTheReportFlags) {
 }
 
 // The package's row: its reward holder, where a claim's effect plays, and the refresh
-// tween its refresh button plays.
+// tween and effect its refresh button plays.
 TEST(CommanderMissions, ThePackageRowPlaysItsRefreshTween) {
   InstallMissionScreens();
   CommanderRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   auto refreshable = testing_support::missionRow(30, 2, 1, 5);
   refreshable->canRefresh = true;
   testing_support::holdMissions({refreshable});
@@ -74,7 +77,11 @@ TEST(CommanderMissions, ThePackageRowPlaysItsRefreshTween) {
   plat::GameObject* widget = row.itemObject.get();
   ASSERT_NE(widget, nullptr);
   EXPECT_NE(widget->FindChild("Reward"), nullptr);
+  // The list moves off where the row stood, so that the effect shows where it plays.
+  plat::Transform& list = widget->parent()->transform();
+  list.setLocalPosition(list.localPosition() + plat::Vector3{40.0f, 30.0f, 0.0f});
   row.RefreshClick();
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_mission_refresh", widget));
   plat::ui::PlayTween* tween = row.refreshTween.get();
   ASSERT_NE(tween, nullptr);
   EXPECT_EQ(&tween->gameObject(), widget->FindChild("refresh"));

@@ -32,6 +32,7 @@ std::vector<std::int16_t> sidsOf(const List& list) {
 TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   MissionsRoadRig rig;
   UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   ASSERT_TRUE(rig.login());
   rig.manager->Enter(UiTag::AllMissions);
   ASSERT_TRUE(rig.road.settleFor(1, 0));
@@ -82,9 +83,15 @@ TEST(MissionsRoad, ClaimsAndTheirAnswersReachTheOverviewsTabs) {
   AllAchieves_Model* achievements = rig.achievementsTab();
   ASSERT_NE(achievements, nullptr);
   ASSERT_TRUE(achievements->AchieveList.at(0)->IsReady.get());
+  plat::GameObject* claimed = achievements->AchieveList.at(0)->itemObject.get();
+  ASSERT_TRUE(claimed && claimed->parent() && claimed->parent()->parent());
+  // The first row stands at the origin: its scroll view moves, so that the effects show where they play.
+  claimed->parent()->parent()->transform().setLocalPosition({40.0f, 30.0f, 0.0f});
   achievements->AchieveList.at(0)->Invoke("getAward");
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_coin_finish", claimed->FindChild("Progress/Ready")));
   ASSERT_TRUE(rig.road.settleFor(1, 2));
   EXPECT_EQ(std::exchange(rig.road.replies, {}), (std::vector<std::int16_t>{1069, 1071}));
+  EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_achieve_rec", claimed)) << "the claimed row's effect";
   EXPECT_TRUE(testing_support::CompleteTweenPlaying(achievements->AchieveList.at(0)->itemObject.get()));
   EXPECT_EQ(achievements->AchieveList.size(), 3u) << "the claimed one at its place and at the end";
   rig.advance(1.6f);

@@ -17,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/social/matching/MatchPopupRig.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/UiEffects.h"
 #include "tests/support/WidgetShown.h"
 
 namespace {
@@ -63,6 +64,8 @@ class SeasonInfoTest : public ::testing::Test {
 };
 
 TEST_F(SeasonInfoTest, TwoClosesTurnThePageThenCloseOnce) {
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   for (bool missions : {true, false}) {
     SCOPED_TRACE(missions ? "with missions" : "no missions");
     auto map = std::make_shared<Player::MissionMap>();
@@ -84,8 +87,16 @@ TEST_F(SeasonInfoTest, TwoClosesTurnThePageThenCloseOnce) {
     EXPECT_EQ(model.AwardList.at(1)->CountProperty.get(), "x2");
     EXPECT_FALSE(model.AwardList.at(0)->ShowQualityProperty.get()) << "quality 0";
     EXPECT_TRUE(model.AwardList.at(1)->ShowQualityProperty.get());
+    ASSERT_EQ(effects.temporaryEffects.size(), 1u) << "the page effect of the show";
+    // Off the origin, so that the page turn's effect shows where it plays.
+    plat::GameObject* icon = view->m_center.get();
+    ASSERT_NE(icon, nullptr);
+    icon->transform().setLocalPosition({40.0f, 30.0f, 0.0f});
+    effects.temporaryEffects.clear();
 
     (*model.FindCommand("Close"))();
+    EXPECT_TRUE(testing_support::PlaysAt(effects, "UI_Eff_ POP_Upgrade", icon)) << "the page turn's effect at the rank icon";
+    effects.temporaryEffects.clear();
     EXPECT_EQ(model.PageTypeProperty.get(), POP_MatchSeasonInfo_Model::Type_New);
     EXPECT_EQ(model.TitleProperty.get(), "New season");
     EXPECT_EQ(model.IconProperty.get(), "IC_iron");

@@ -9,8 +9,10 @@
 #include "tests/base/blueprints/BlueprintRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/PackageTexts.h"
 #include "tests/support/ProbeView.h"
 #include "tests/support/UiEffects.h"
 #include "tests/support/WidgetShown.h"
@@ -189,6 +191,32 @@ TEST(BlueprintResearch, TheResetPageTogglesItsChoice) {
   rig.view->hide();
   EXPECT_FALSE(rig.model().curResearchBlueprint);
   EXPECT_TRUE(rig.view->recordArgs.empty());
+}
+
+// Both confirmations ask in the package's words, never by their keys.
+TEST(BlueprintResearch, TheConfirmationsAskInWords) {
+  ResearchRig rig;
+  testing_support::LoadPackageTexts();
+  auto target = rig.own(107, 1);
+  rig.own(107, 2);
+  rig.own(107, 3, 1);
+  rig.view->show({target});
+  rig.model().AddCostBlueMap();
+  rig.model().MapList.at(0)->Choose();
+  rig.model().ChooseMap();
+  rig.model().Research();
+  // The dialog shows the key's text, and the key has one.
+  const auto asksInWords = [](const char* key) {
+    const Dialog_View* dialog = Corvane::UI::UITopManager::DialogView();
+    const std::string asked = dialog && dialog->model ? dialog->model->MsgProperty.get() : std::string("no dialog");
+    EXPECT_EQ(asked, plat::ui::Localization::Get(key));
+    EXPECT_TRUE(plat::ui::Localization::Exists(key)) << key << " has no text";
+  };
+  asksInWords("Tip_Research_Confirm");
+  rig.model().ToReset();
+  rig.model().ResetMapList.at(0)->Choose();
+  rig.model().Reset();
+  asksInWords("Tip_Reset_Confirm");
 }
 
 TEST(BlueprintResearch, TheResearchEffectPlaysOnTheReachedRow) {

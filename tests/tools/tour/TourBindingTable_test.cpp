@@ -34,6 +34,25 @@ TEST(TourBindingTableTest, CommandsNeedStatesAndPanelsNameTheirOpeners) {
   EXPECT_TRUE(table.stateCommands("POP_Upgrade").empty());
 }
 
+// A state the walk gives reads as its steps; one it cannot give, and a command with no
+// state, give none.
+TEST(TourBindingTableTest, GivenStatesAreReadForTheWalk) {
+  const client_road::BindingTable table = read(
+      "Corps command Claim -- state: on row 2 after Open, 1 s: another row once opened\n"
+      "Corps command Donate -- state: a corps with stock to give\n"
+      "Corps command Sort -- sorted by code, not shown\n");
+  ASSERT_TRUE(table.faults().empty());
+  const auto claim = table.givenState("Corps", "Claim");
+  ASSERT_TRUE(claim.has_value());
+  EXPECT_EQ(claim->row, 1);
+  ASSERT_EQ(claim->steps.size(), 2u);
+  EXPECT_EQ(claim->steps[0].command, "Open");
+  EXPECT_EQ(claim->steps[1].seconds, 1.0);
+  EXPECT_FALSE(table.givenState("Corps", "Donate").has_value());
+  EXPECT_FALSE(table.givenState("Corps", "Sort").has_value());
+  EXPECT_FALSE(table.givenState("Corps", "Missing").has_value());
+}
+
 // A line that does not parse is one fault naming its line, and gives no entry.
 TEST(TourBindingTableTest, MalformedLinesAreNamedByNumber) {
   const client_road::BindingTable table = read(

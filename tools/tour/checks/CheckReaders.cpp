@@ -1,5 +1,7 @@
 #include "tools/tour/checks/CheckReaders.h"
 
+#include "tools/tour/checks/GivenState.h"
+
 namespace binding_check {
 
 std::string_view Trimmed(std::string_view text) {
@@ -26,6 +28,10 @@ bool IsMemberKind(std::string_view kind) { return kind == "command" || kind == "
 
 bool IsStateEntry(const TableEntry& entry) {
   return entry.kind == "command" && entry.reason.starts_with(kStateReason);
+}
+
+std::string_view StateText(const TableEntry& entry) {
+  return Trimmed(std::string_view(entry.reason).substr(kStateReason.size()));
 }
 
 std::string Where(const TableEntry& entry) {
@@ -61,6 +67,13 @@ Table ReadTable(std::string_view text) {
     if (!added) {
       table.errors.push_back(where + "repeats line " + std::to_string(found->second) + ": " + std::string(line));
       return;
+    }
+    if (IsStateEntry(entry)) {
+      const GivenStateRead state = ReadGivenState(StateText(entry));
+      if (!state.error.empty()) {
+        table.errors.push_back(where + state.error + ": " + std::string(line));
+        return;
+      }
     }
     table.entries.push_back(std::move(entry));
   });

@@ -10,8 +10,10 @@
 // (member a binding's clean path that names no member of the panel's models, and why);
 // blank lines and lines starting with "#" are skipped. A command entry whose reason
 // starts "state:" is the command walk's: a bound button it leaves unpressed, as it needs
-// the state named, which the stand-in servers cannot reach; or, with "state: after
-// COMMAND:", a button it presses once the panel's button of COMMAND has been pressed.
+// the state named, which the stand-in servers cannot reach; or, in the form GivenState.h
+// reads ("state: after COMMAND, 1 s: why", "state: on row 2: why"), a button it presses
+// in the state its own taps, waits and typing give. A command such a state taps first
+// that the panel's models offer is a bound one.
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -63,11 +65,14 @@ inline constexpr std::string_view kStateReason = "state:";
 
 // A command entry of the command walk: a bound button left unpressed for the state it needs.
 bool IsStateEntry(const TableEntry& entry);
+// The state a state entry names: its reason after "state:", trimmed.
+std::string_view StateText(const TableEntry& entry);
 
 // "line N: PANEL KIND MEMBER: ", how a failure names the entry it is about.
 std::string Where(const TableEntry& entry);
 
-// A line that does not parse, names nothing or repeats another is an error naming its line.
+// A line that does not parse, names nothing, repeats another or names a state in the
+// walk's form that does not read so is an error naming its line.
 Table ReadTable(std::string_view text);
 
 struct CensusMember {

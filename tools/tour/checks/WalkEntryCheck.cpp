@@ -1,6 +1,9 @@
 #include "tools/tour/checks/WalkEntryCheck.h"
 
 #include <string>
+#include <vector>
+
+#include "tools/tour/checks/GivenState.h"
 
 namespace binding_check {
 
@@ -14,21 +17,36 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
     if (!IsStateEntry(entry)) continue;
     // The walk names a button by its command's path less any depth prefix, which a model
     // below the panel's own or a list's item prefixes in the census.
-    bool bound = false, found = false;
-    for (const auto& [key, member] : census.members) {
-      const auto& [panel, kind, name] = key;
-      if (panel != entry.panel || kind != "command") continue;
-      if (NamesMember(name, entry.member)) {
-        found = true;
-        bound = bound || member.bound;
+    const auto command = [&](const std::string& wanted, bool& bound) {
+      bool found = false;
+      for (const auto& [key, member] : census.members) {
+        const auto& [panel, kind, name] = key;
+        if (panel != entry.panel || kind != "command") continue;
+        if (NamesMember(name, wanted)) {
+          found = true;
+          bound = bound || member.bound;
+        }
       }
-    }
-    if (!found) {
+      return found;
+    };
+    bool bound = false;
+    if (!command(entry.member, bound)) {
       report.failures.push_back(Where(entry) +
                                 (census.panels.count(entry.panel) ? "the panel's models have no such command"
                                                                   : "no such panel was shown"));
-    } else if (!bound) {
-      report.failures.push_back(Where(entry) + "no button presses it, so no state lets the walk press it");
+      continue;
+    }
+    if (!bound) report.failures.push_back(Where(entry) + "no button presses it, so no state lets the walk press it");
+    // A command tapped first that the panel's models offer unbound is pressed by no
+    // button; one they do not offer may be another model's beside the panel (the map's
+    // cell HUD), which the walk finds or fails on.
+    const GivenStateRead state = ReadGivenState(StateText(entry));
+    for (const StateStep& step : state.given ? state.given->steps : std::vector<StateStep>{}) {
+      bool tapped = false;
+      if (step.kind == StateStep::Kind::Press && command(step.command, tapped) && !tapped) {
+        report.failures.push_back(Where(entry) + "its state taps " + step.command +
+                                  " first, which no button of the panel presses");
+      }
     }
   }
   return report;

@@ -1,7 +1,8 @@
 #pragma once
 // The command walk's entries check: a "state:" command entry names a command of the
-// panel's models that a button binds (else no state lets the walk press it), and a panel
-// entry names a panel with a view.
+// panel's models that a button binds (else no state lets the walk press it), and each
+// command its state taps first that the models offer is bound too; a panel entry names a
+// panel with a view.
 #include "tools/tour/checks/CheckReaders.h"
 
 namespace binding_check {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/base/storage/StorageTabsRig.h"
+#include "tests/support/UiEffects.h"
 
 namespace scrap_screens_test {
 
@@ -131,14 +132,19 @@ TEST(ScrapScreensTest, DestroyWarnsAtTheMetalCapElseSendsTheScrapAndChangesNothi
 
 TEST(ScrapScreensTest, AScrapReplyOfTheShownTypeSetsTheUnitsLeftAndCountOneAnotherTypeChangesNothing) {
   ShipScrapRig rig;
+  UIEffectManager& effects = testing_support::installEffects(rig);
+  testing_support::shareUiCamera(rig);
   ShipDestroy_Model& m = rig.shipScrap();
   m.SetCount(3);
   rig.reply(EquipStorageManager::SHIP_DESTROY_RSP, scrapped(5, 1));
   EXPECT_EQ(m.Have(), 5);
   EXPECT_EQ(m.Count(), 3);
+  EXPECT_TRUE(effects.temporaryEffects.empty());
   rig.reply(EquipStorageManager::SHIP_DESTROY_RSP, scrapped(4, 2));
   EXPECT_EQ(m.Have(), 2);
   EXPECT_EQ(m.Count(), 1);
+  EXPECT_TRUE(testing_support::PlaysAt(effects, Scrap_View::kScrapBurst, rig.shipScrapView().numTrans.get()))
+      << "the burst at the count left";
   rig.reply(EquipStorageManager::SHIP_DESTROY_RSP, scrapped(4, 0));
   EXPECT_EQ(m.Have(), 0);
   EXPECT_EQ(m.Count(), 1);

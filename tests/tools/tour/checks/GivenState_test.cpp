@@ -1,0 +1,61 @@
+#include "tools/tour/checks/GivenState.h"
+
+#include "tools/tour/TourGivenState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Each state the walk gives reads as its steps; each it cannot give reads as none; each
+// that starts as a given state and does not read as one is an error naming what is wrong.
+TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
+  struct Case {
+    const char* state;
+    const char* steps;  // as the walk says them; null: no given state
+    const char* error;  // a text the error holds, or null for none
+    int row = 0;
+  };
+  const Case cases[] = {
+      {"after Produce: produce mode", "tapping Produce", nullptr},
+      {"after Produce, RightClick: a later kind", "tapping Produce, tapping RightClick", nullptr},
+      {"after Panel_Model::Open, 1.5 s: a nested model's button, then the tween",
+       "tapping Panel_Model::Open, waiting 1.5 s", nullptr},
+      {"after ChatClick, typing hello there into InputMsg: a typed line",
+       "tapping ChatClick, typing \"hello there\" into InputMsg", nullptr},
+      {"on row 2: another track", "", nullptr, 1},
+      {"on row 3 after Open: the third row once opened", "tapping Open", nullptr, 2},
+      {"a corps: the corps tab shows only in one", nullptr, nullptr},
+      {"afterwards: not a clause", nullptr, nullptr},
+      {"after the panel opened: words", nullptr, "step \"the panel opened\""},
+      {"after Open,Close: no blank after the comma", nullptr, "step \"Open,Close\""},
+      {"after 6 s: too long a wait", nullptr, "a wait of \"6 s\""},
+      {"after 0 s: no wait", nullptr, "a wait of \"0 s\""},
+      {"after 1x s: no number", nullptr, "a wait of \"1x s\""},
+      {"after typing  into InputMsg: nothing typed", nullptr, "\"typing\" reads"},
+      {"after typing hello: no property", nullptr, "\"typing\" reads"},
+      {"after typing hello into: no property", nullptr, "\"typing\" reads"},
+      {"after Open", nullptr, "reads \"[on row N]"},
+      {"after Open: ", nullptr, "reads \"[on row N]"},
+      {"on row 1: the walk's own row", nullptr, "\"on row 1\""},
+      {"on row two: no number", nullptr, "\"on row two\""},
+      {"on row 2 then Open: no after", nullptr, "followed by"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    const binding_check::GivenStateRead read = binding_check::ReadGivenState(c.state);
+    ASSERT_EQ(read.given.has_value(), c.steps != nullptr) << read.error;
+    if (read.given) {
+      EXPECT_EQ(client_road::Described(*read.given), c.steps);
+      EXPECT_EQ(read.given->row, c.row);
+    }
+    if (c.error) {
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    } else {
+      EXPECT_EQ(read.error, "");
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// What the command walk needs to give a panel a state the binding table names in
+// GivenState.h's form, besides taps on buttons: the same button in a later row of its
+// list, the panel's text input selected for typing, and the state said as the walk's
+// lines print it. Main thread.
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/WrapList.h"
+#include "platform/ui/UiEventDelivery.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/bind/BindingPath.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
+#include "platform/ui/binding/InputBinding.h"
+#include "platform/ui/binding/ItemsSourceBinding.h"
+#include "tools/tour/checks/GivenState.h"
+#include "tools/tour/TourTap.h"
+
+namespace client_road {
+
+// Where a button stands among the rows of its list.
+struct RowButton {
+  enum class Where {
+    Found,     // button: the same one in the row asked for
+    NoSuchRow, // the list has no such row, or the row no such button
+    LaterRow,  // the button is in a later row than the first
+    NoList,    // the button is in no list's row
+  };
+  Where where = Where::NoList;
+  plat::ui::ClickCommandBinding* button = nullptr;
+};
+
+// The rows, in list order, of the bound list or wrap list the object is a row of; empty
+// when it is none's.
+inline std::vector<plat::GameObject*> RowsOf(const plat::GameObject& object,
+                                            const std::vector<plat::ui::ItemsSourceBinding*>& lists) {
+  for (const plat::ui::ItemsSourceBinding* list : lists) {
+    std::vector<plat::GameObject*> rows = list->rows();
+    if (std::find(rows.begin(), rows.end(), &object) != rows.end()) return rows;
+  }
+  std::vector<plat::GameObject*> rows;
+  if (const plat::ui::WrapList* wrap = object.parent() ? object.parent()->GetComponentIfAny<plat::ui::WrapList>() : nullptr) {
+    for (plat::Transform* row : wrap->children()) rows.push_back(&row->gameObject());
+    if (std::find(rows.begin(), rows.end(), &object) == rows.end()) rows.clear();
+  }
+  return rows;
+}
+
+// The button of the same command at the same place in the given row (from 0) of the list
+// whose first row holds the button, the nearest list above it.
+inline RowButton LaterRowButton(plat::GameObject& root, const plat::ui::ClickCommandBinding& first, std::size_t row) {
+  const std::vector<plat::ui::ItemsSourceBinding*> lists = root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>(true);
+  std::vector<std::string> below;  // the names from the row down to the button
+  for (const plat::GameObject* at = &first.gameObject(); at && at != &root; at = at->parent()) {
+    const std::vector<plat::GameObject*> rows = RowsOf(*at, lists);
+    if (rows.empty()) {
+      below.push_back(at->name());
+      continue;
+    }
+    if (rows.front() != at) return {RowButton::Where::LaterRow};
+    plat::GameObject* target = row < rows.size() ? rows[row] : nullptr;
+    for (auto name = below.rbegin(); target && name != below.rend(); ++name) target = target->FindChild(*name);
+    for (plat::ui::ClickCommandBinding* button :
+         target ? target->GetComponents<plat::ui::ClickCommandBinding>() : std::vector<plat::ui::ClickCommandBinding*>{}) {
+      if (button->path == first.path) return {RowButton::Where::Found, button};
+    }
+    return {RowButton::Where::NoSuchRow};
+  }
+  return {};
+}
+
+// The shown text input below the root bound to the property (its path less any depth
+// prefix), or null.
+inline plat::ui::TextInput* InputBoundTo(plat::GameObject& root, std::string_view property) {
+  for (plat::ui::InputBinding* binding : root.GetComponentsInChildren<plat::ui::InputBinding>()) {
+    if (plat::bind::GetCleanPath(binding->path) != property) continue;
+    if (plat::ui::TextInput* input = binding->gameObject().GetComponentIfAny<plat::ui::TextInput>()) return input;
+  }
+  return nullptr;
+}
+
+// Taps the input as a player does before typing; a covered one is given the tap's events
+// and the selection the UI camera gives a tapped input. Why not, when it cannot be tapped.
+inline std::optional<std::string> TapInput(plat::ui::TextInput& input) {
+  plat::GameObject& object = input.gameObject();
+  plat::Vector2 point;
+  const std::optional<std::string> unreachable = Unreachable(object, point);
+  if (!unreachable) return Tap(point) ? std::nullopt : std::optional<std::string>("no touch path to tap it");
+  if (!unreachable->starts_with(kCovered)) return unreachable;
+  TapCovered(object);
+  plat::ui::detail::Deliver(object, "select", [](plat::ui::UiEventHandler& h) { h.OnUiSelect(true); });
+  return std::nullopt;
+}
+
+// The steps as the walk's lines say them: "tapping Produce, waiting 1.5 s, typing "hi" into
+// InputMsg".
+inline std::string Described(const binding_check::GivenState& state) {
+  std::string text;
+  for (const binding_check::StateStep& step : state.steps) {
+    text += text.empty() ? "" : ", ";
+    switch (step.kind) {
+      case binding_check::StateStep::Kind::Press:
+        text += "tapping " + step.command;
+        break;
+      case binding_check::StateStep::Kind::Wait: {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", step.seconds);
+        text += "waiting " + std::string(seconds) + " s";
+        break;
+      }
+      case binding_check::StateStep::Kind::Type:
+        text += "typing \"" + step.text + "\" into " + step.input;
+        break;
+    }
+  }
+  return text;
+}
+
+}  // namespace client_road

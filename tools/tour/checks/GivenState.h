@@ -1,0 +1,145 @@
+#pragma once
+// The state a command entry of the binding table asks for, in the form the command walk
+// gives by itself. After "state:" the reason reads
+//   [on row N] [after STEP, STEP, ...]: WHY
+// with at least one of the two clauses. "on row N" presses the button in the N-th row
+// (from 1; N is 2 or more) of its list instead of the first (a list of fewer rows has no
+// other row to choose: the press is left, and said). The steps run in order
+// before the press, each waited for as a press is:
+//   COMMAND      a tap on the panel's first shown button of that command ("Produce")
+//   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
+//   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
+//                (its path less any depth prefix), then TEXT typed into it
+// Steps are split at ", " and the clauses end at the first ": ", so neither a step's text
+// nor a typed line holds those. Any other state (none of the clauses) is one the walk
+// cannot give; a reason that starts with either clause yet does not read so is an error.
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace binding_check {
+
+struct StateStep {
+  enum class Kind { Press, Wait, Type };
+  Kind kind = Kind::Press;
+  std::string command;  // Press
+  double seconds = 0;   // Wait
+  std::string text;     // Type
+  std::string input;    // Type: the property the input is bound to
+};
+
+struct GivenState {
+  int row = 0;  // the row of the button's list pressed, from 0
+  std::vector<StateStep> steps;
+};
+
+struct GivenStateRead {
+  std::optional<GivenState> given;  // none: a state the walk cannot give, or an error
+  std::string error;                // why a reason that starts as a given state does not read as one
+};
+
+// Longer waits would make the walk idle; a state that needs more is not the walk's.
+inline constexpr double kLongestStateWait = 5.0;
+// Rows beyond this are not pressed: a state naming one is a typo.
+inline constexpr int kLastStateRow = 50;
+
+namespace given_state_detail {
+
+inline bool IsMemberName(std::string_view word) {
+  if (word.empty()) return false;
+  for (const char c : word) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == ':' || c == '.' || c == '[' || c == ']';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+inline std::optional<StateStep> ReadStep(std::string_view step, std::string& error) {
+  static constexpr std::string_view kTyping = "typing ";
+  static constexpr std::string_view kInto = " into ";
+  static constexpr std::string_view kSeconds = " s";
+  StateStep read;
+  if (step.starts_with(kTyping)) {
+    read.kind = StateStep::Kind::Type;
+    step.remove_prefix(kTyping.size());
+    const std::size_t into = step.rfind(kInto);
+    if (into != std::string_view::npos) {
+      read.text = std::string(step.substr(0, into));
+      read.input = std::string(step.substr(into + kInto.size()));
+    }
+    if (read.text.empty() || !IsMemberName(read.input)) error = "\"typing\" reads \"typing TEXT into PROPERTY\"";
+  } else if (step.ends_with(kSeconds) && !step.empty() && step.front() >= '0' && step.front() <= '9') {
+    read.kind = StateStep::Kind::Wait;
+    const std::string_view number = step.substr(0, step.size() - kSeconds.size());
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read.seconds);
+    if (fault != std::errc() || end != number.data() + number.size() || !(read.seconds > 0) ||
+        read.seconds > kLongestStateWait) {
+      error = "a wait of \"" + std::string(step) + "\" is no number of seconds above 0 and up to " +
+              std::to_string(static_cast<int>(kLongestStateWait));
+    }
+  } else if (IsMemberName(step)) {
+    read.command = std::string(step);
+  } else {
+    error = "step \"" + std::string(step) + "\" is no command, wait (\"N s\") or \"typing TEXT into PROPERTY\"";
+  }
+  if (!error.empty()) return std::nullopt;
+  return read;
+}
+
+}  // namespace given_state_detail
+
+// Reads the state (the reason after "state:", trimmed).
+inline GivenStateRead ReadGivenState(std::string_view state) {
+  static constexpr std::string_view kRow = "on row ";
+  static constexpr std::string_view kAfter = "after ";
+  static constexpr std::string_view kEnd = ": ";
+  GivenStateRead read;
+  const bool onRow = state.starts_with(kRow);
+  if (!onRow && !state.starts_with(kAfter)) return read;
+  const std::size_t end = state.find(kEnd);
+  if (end == std::string_view::npos || end + kEnd.size() >= state.size()) {
+    read.error = "a given state reads \"[on row N] [after STEP, ...]: WHY\"";
+    return read;
+  }
+  std::string_view clauses = state.substr(0, end);
+  GivenState given;
+  if (onRow) {
+    clauses.remove_prefix(kRow.size());
+    const std::size_t digits = clauses.find(' ');
+    const std::string_view number = clauses.substr(0, digits);
+    int row = 0;
+    const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
+    if (fault != std::errc() || at != number.data() + number.size() || row < 2 || row > kLastStateRow) {
+      read.error = "\"on row " + std::string(number) + "\" names no row from 2 to " + std::to_string(kLastStateRow);
+      return read;
+    }
+    given.row = row - 1;
+    clauses.remove_prefix(digits == std::string_view::npos ? clauses.size() : digits + 1);
+    if (clauses.empty()) {
+      read.given = std::move(given);
+      return read;
+    }
+    if (!clauses.starts_with(kAfter)) {
+      read.error = "\"on row N\" is followed by \": WHY\" or \" after STEP, ...: WHY\"";
+      return read;
+    }
+  }
+  clauses.remove_prefix(kAfter.size());
+  while (true) {
+    const std::size_t comma = clauses.find(", ");
+    std::optional<StateStep> step = given_state_detail::ReadStep(clauses.substr(0, comma), read.error);
+    if (!step) return read;
+    given.steps.push_back(std::move(*step));
+    if (comma == std::string_view::npos) break;
+    clauses.remove_prefix(comma + 2);
+  }
+  read.given = std::move(given);
+  return read;
+}
+
+}  // namespace binding_check
