@@ -356,6 +356,8 @@ int main(int argc, char** argv) {
       // The first guide mission under way, then chapter 1's missions.
       MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
+      // Beside the personal achievement, a war achievement (the achievements' war tab lists it).
+      snapshot.achievements.push_back(MissionScript::kWarAchievement);
       // What the tour's player holds: the command centre and the station buildings at level 1,
       // and one station defending home.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
