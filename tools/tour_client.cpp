@@ -49,6 +49,7 @@
 #include "guide/overlay/Help_Model.h"
 #include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
+#include "hub/popups/UpgradePopup_View.h"
 #include "core/GeneralManager.h"
 #include "core/boot/GameComponent.h"
 #include "platform/ar/ArSession.h"
@@ -460,11 +461,40 @@ std::string liveTriggers(std::int16_t sid) {
   return ids.empty() ? "none" : ids;
 }
 
+// The level-up pop-up the claim's rise of the role queued, as the main screen shows it once
+// ready: its level and awards said, its close tapped once its first second (when the close
+// is barred) has passed, and the pop-up gone.
+bool levelUp(Runner& run) {
+  constexpr double kCloseBarredSeconds = 1.1;
+  plat::Engine& engine = plat::Engine::current();
+  const auto shown = [&engine]() -> POP_Upgrade_View* {
+    plat::GameObject* popup = ShownPopup(engine, UiTag::POP_Upgrade);
+    return popup ? popup->GetComponentIfAny<POP_Upgrade_View>() : nullptr;
+  };
+  if (!run.until("guide", "the level-up pop-up", [&] { return shown() != nullptr; })) return false;
+  run.settle(0.1);
+  const POP_Upgrade_ViewModel& model = *shown()->model;
+  std::string awards;
+  for (std::size_t i = 0; i < POP_Upgrade_ViewModel::kAwardSlots; ++i) {
+    if (model.AwardShown[i].get()) awards += " " + model.AwardIcon[i].get() + " " + model.AwardValue[i].get();
+  }
+  say("guide", "level-up pop-up: level " + model.LevelProperty.get() + ", awards" + (awards.empty() ? " none" : awards));
+  run.runFor(kCloseBarredSeconds);
+  if (const auto why = TapCommand(shown()->gameObject(), "close")) {
+    say("guide", "the level-up pop-up's close cannot be tapped: " + *why);
+    return false;
+  }
+  if (!run.until("guide", "the level-up pop-up's close", [&] { return shown() == nullptr; })) return false;
+  say("guide", "level-up pop-up closed, panel " + panelName(currentPanel()));
+  return true;
+}
+
 // A new player's first guide steps: on the role panel (a role without a name), the intro
 // movie its opening started and the role named (TourRoleCreation.h); then what entering
 // the main screen started: the talk's lines tapped through, the hand and its tap opening a building's panel, the guide
 // mission's claim (3016/1 -> 1090) and the next guide mission (1089) with its triggers
-// live; back on the main screen.
+// live; back on the main screen, where the level-up the claim brought (1049, 1234) shows
+// and is closed.
 bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainScreen) {
   constexpr std::int16_t kGuideMission = 2001, kNextGuideMission = 2025;
   const Corvane::Trigger::TriggerManager* engine = Corvane::Trigger::TriggerManager::Instance();
@@ -501,8 +531,7 @@ bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainSc
   say("guide", "mission " + std::to_string(kGuideMission) + " claimed; mission " + std::to_string(kNextGuideMission) +
                    " live: " + liveTriggers(kNextGuideMission));
   Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
-  run.runFor(0.2);
-  return true;
+  return levelUp(run);
 }
 
 // The shown dialog's model; null when none shows.
