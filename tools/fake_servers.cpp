@@ -112,6 +112,9 @@ constexpr std::int32_t kTourHomeStationUid = 1;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
 constexpr std::int32_t kTourGuardUid = 701;
+// A buff of the war map running for ten hours (the war status bar lists it).
+constexpr std::int16_t kTourMapBuff = 31;
+constexpr std::int32_t kTourMapBuffSeconds = 36000;
 // The tour player's station buildings beside the centre, the sample package's rows of
 // level 1, each kind unlocking the next: the crystal storage, the metal storage, the two
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
@@ -356,6 +359,8 @@ int main(int argc, char** argv) {
       // The first guide mission under way, then chapter 1's missions.
       MissionScript::addRecords(snapshot, {MissionScript::kGuideMission, MissionScript::kChapterMission, 13});
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
+      // Beside the personal achievement, a war achievement (the achievements' war tab lists it).
+      snapshot.achievements.push_back(MissionScript::kWarAchievement);
       // What the tour's player holds: the command centre and the station buildings at level 1,
       // and one station defending home.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
@@ -364,6 +369,8 @@ int main(int argc, char** argv) {
       // Its crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
+      snapshot.buffs = {kTourMapBuff};
+      snapshot.buffTimer = {.remain = kTourMapBuffSeconds, .total = kTourMapBuffSeconds};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);
       // An item to wear and strengthen, and a colonize factory with a production running.

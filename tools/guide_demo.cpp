@@ -112,9 +112,9 @@ class GuideDemo {
       answered = settle(1);
     });
     if (!answered) return fail("the push of the guide mission at its goal did not come");
-    step("the guide mission's claim (1090, 1089)", [this, &answered] {
+    step("the guide mission's claim (1090, 1089, the level-up 1049 and 1234)", [this, &answered] {
       MissionManager::GetAward(kFirstMission);
-      answered = settle(2);
+      answered = settle(4);
     });
     if (!answered) return fail("the claim's answers did not come");
     std::printf("   mission 2001 %s\n", stateName(kFirstMission));

@@ -125,6 +125,19 @@ std::vector<std::uint8_t> MissionScript::rewardTip() {
   return b.data();
 }
 
+std::vector<std::uint8_t> MissionScript::raisedLevel() {
+  constexpr std::int32_t kExpIntoLevel = 100;
+  Bytes b;
+  b.i16(kRaisedLevel).i16(kRaisedLevel).i32(kExpIntoLevel);
+  return bytesPayload(1049, b);
+}
+
+std::vector<std::uint8_t> MissionScript::levelUp() {
+  Bytes b;
+  b.u8(1).i16(kRaisedLevel).i32(kLevelUpCrystal).i32(kLevelUpMetal).i32(kLevelUpCoin);
+  return bytesPayload(1234, b);
+}
+
 void MissionScript::install(ScriptedServer& server) {
   auto claims = std::make_shared<int>(0);
   server.on(3016, 1, [claims](const ServerRequest&) {
@@ -140,7 +153,8 @@ void MissionScript::installTour(ScriptedServer& server) {
     if (requestedRow(request) == kGuideMission) {
       return std::vector<Frame>{
           framedPayload(mission_wire::reply(1090, mission_wire::claimed(kGuideMission, 200, 1000, 1000, 0))),
-          framedPayload(mission_wire::reply(1089, mission_wire::refresh({{.sid = kNextGuideMission, .resType = 3}})))};
+          framedPayload(mission_wire::reply(1089, mission_wire::refresh({{.sid = kNextGuideMission, .resType = 3}}))),
+          framedPayload(raisedLevel()), framedPayload(levelUp())};
     }
     return std::vector<Frame>{framedPayload(chapterClaimed()), framedPayload(nextChapter()),
                               framedPayload(achievementReady()), framedPayload(rewardTip())};

@@ -24,7 +24,8 @@ class MissionScript {
   static constexpr const char* kUserId = "me";
   static constexpr std::int16_t kChapterMission = 12, kDailyMission = 120, kRefreshedMission = 121,
                                 kNewMission = 122, kAchievement = 802, kGuideMission = 2001,
-                                kNextGuideMission = 2025;
+                                kNextGuideMission = 2025,
+                                kWarAchievement = 803;
 
   static SnapshotValues snapshot();
   // The snapshot's mission part: these missions, chapter 1 and the achievement 801.
@@ -42,10 +43,17 @@ class MissionScript {
   static std::vector<std::uint8_t> achievementClaimed();
   static std::vector<std::uint8_t> achievementDone();
   static std::vector<std::uint8_t> rewardTip();
+  // The role's rise to level 2 (of 2), 100 experience into it: the experience refresh 1049,
+  // then the level-up 1234 with the level's awards (kLevelUp*), which queues its pop-up.
+  static constexpr std::int16_t kRaisedLevel = 2;
+  static constexpr std::int32_t kLevelUpCrystal = 300, kLevelUpMetal = 500, kLevelUpCoin = 20;
+  static std::vector<std::uint8_t> raisedLevel();
+  static std::vector<std::uint8_t> levelUp();
 
   static void install(ScriptedServer& server);
-  // The whole-client tour's share: the guide mission's claim 3016/1 answered by 1090
-  // and 1089 (the next guide mission under way); the chapter claim 3016/1 by 1090,
+  // The whole-client tour's share: the guide mission's claim 3016/1 answered by 1090,
+  // 1089 (the next guide mission under way), 1049 and 1234 (the role at level 2, its
+  // level-up pop-up queued for the main screen); the chapter claim 3016/1 by 1090,
   // 1235, 1071 (achievement 802 at its goal) and the guide's reward tip 1207; then the
   // achievement's claim as above.
   static void installTour(ScriptedServer& server);

@@ -173,7 +173,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.i16(static_cast<std::int16_t>(s.gears.size()));
   for (const auto& [sid, n] : s.gears) o.i16(sid).i32(n);
   o.u8(static_cast<std::uint8_t>(s.buffs.size()));
-  for (auto b : s.buffs) o.i16(b).timer(100, 200);
+  for (auto b : s.buffs) o.i16(b).timer(s.buffTimer.remain, s.buffTimer.total);
   o.i16(static_cast<std::int16_t>(s.guards.size()));
   writeGuards(o, s.guards);
   o.i32(s.contribute).i32(0);

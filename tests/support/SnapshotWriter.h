@@ -177,6 +177,7 @@ struct SnapshotValues {
   std::vector<std::pair<std::int16_t, std::int32_t>> props, gears;
   std::vector<std::pair<std::int16_t, std::int32_t>> equipment;  // sid, unique id
   std::vector<std::int16_t> buffs;
+  SnapshotTimer buffTimer;  // every buff's
   std::int32_t contribute = 0;
   std::vector<std::int64_t> lastReports;
 };

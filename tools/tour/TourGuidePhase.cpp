@@ -7,6 +7,10 @@
 #include "guide/overlay/Help_Model.h"
 #include "guide/overlay/Help_View.h"
 #include "guide/trigger/TriggerManager.h"
+#include "hub/popups/UpgradePopup_View.h"
+#include "platform/core/Engine.h"
+#include "tools/tour/TourBossFight.h"
+#include "tools/tour/TourPanelShown.h"
 #include "tools/tour/TourRoadLines.h"
 #include "ui/shell/UIManager.h"
 
@@ -31,6 +35,34 @@ std::string liveTriggers(std::int16_t sid) {
     }
   }
   return ids.empty() ? "none" : ids;
+}
+
+// The level-up pop-up the claim's rise of the role queued, as the main screen shows it once
+// ready: its level and awards said, its close tapped once its first second (when the close
+// is barred) has passed, and the pop-up gone.
+bool levelUp(Runner& run) {
+  constexpr double kCloseBarredSeconds = 1.1;
+  plat::Engine& engine = plat::Engine::current();
+  const auto shown = [&engine]() -> POP_Upgrade_View* {
+    plat::GameObject* popup = ShownPopup(engine, UiTag::POP_Upgrade);
+    return popup ? popup->GetComponentIfAny<POP_Upgrade_View>() : nullptr;
+  };
+  if (!run.until("guide", "the level-up pop-up", [&] { return shown() != nullptr; })) return false;
+  run.settle(0.1);
+  const POP_Upgrade_ViewModel& model = *shown()->model;
+  std::string awards;
+  for (std::size_t i = 0; i < POP_Upgrade_ViewModel::kAwardSlots; ++i) {
+    if (model.AwardShown[i].get()) awards += " " + model.AwardIcon[i].get() + " " + model.AwardValue[i].get();
+  }
+  say("guide", "level-up pop-up: level " + model.LevelProperty.get() + ", awards" + (awards.empty() ? " none" : awards));
+  run.runFor(kCloseBarredSeconds);
+  if (const auto why = TapCommand(shown()->gameObject(), "close")) {
+    say("guide", "the level-up pop-up's close cannot be tapped: " + *why);
+    return false;
+  }
+  if (!run.until("guide", "the level-up pop-up's close", [&] { return shown() == nullptr; })) return false;
+  say("guide", "level-up pop-up closed, panel " + panelName(currentPanel()));
+  return true;
 }
 
 }  // namespace
@@ -71,8 +103,7 @@ bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainSc
   say("guide", "mission " + std::to_string(kGuideMission) + " claimed; mission " + std::to_string(kNextGuideMission) +
                    " live: " + liveTriggers(kNextGuideMission));
   Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);
-  run.runFor(0.2);
-  return true;
+  return levelUp(run);
 }
 
 }  // namespace client_road

@@ -46,8 +46,10 @@ check_road() {
                   'tour: guide movie fade from black over 3 s' 'tour: guide sign-in box shown' \
                   'tour: guide role "Nova" named, panel MainScreen' 'tour: guide talk ' \
                   'tour: guide hand at "MainScreen/MenuBG/Station"' 'tour: guide tapped: panel Building' \
-                  'tour: guide mission 2001 claimed; mission 2025 live: 4' 'tour: guide requests 3015/2 3002/5 ' \
-                  ' 3016/1; replies 1108 1095 ' ' 1090 1089' 'tour: hub role name: Nova' \
+                  'tour: guide mission 2001 claimed; mission 2025 live: 4' \
+                  'tour: guide level-up pop-up: level 2' 'tour: guide level-up pop-up closed, panel MainScreen' \
+                  'tour: guide requests 3015/2 3002/5 ' ' 3016/1; replies 1108 1095 ' ' 1090 1089 1049 1234' 'tour: hub role name: Nova' \
+                  'tour: hub level: LV- 2' 'tour: hub pop-up level-up' \
                   'tour: battle started, auto-combat on' 'tour: battle the record ends with its end marker' \
                   'tour: battle result victory' 'tour: battle requests 3006/1 3006/2 ' 'replies 1007 1008 1012' \
                   'tour: replay ended, back to MainScreen; hashes matched' 'replies 1601' \
