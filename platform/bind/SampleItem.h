@@ -9,6 +9,8 @@
 // handle, and for a pointer or a reference a value-initialised object of a
 // default-constructible type, as an item made from an empty reply would stand. The sample
 // owns the objects its arguments point or refer to: they outlive the item, which goes first.
+// A type only declared is never made up, so the types a constructor takes are whole wherever
+// the item's list is (its header includes them): else the file that makes the list decides.
 #include <concepts>
 #include <cstddef>
 #include <memory>
