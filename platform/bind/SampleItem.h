@@ -7,10 +7,12 @@
 // constructor of the fewest arguments that takes every argument blank: a value-initialised
 // object (an empty message, text or number), a share of a new blank record, an empty weak
 // handle, and for a pointer or a reference a value-initialised object of a
-// default-constructible type, as an item made from an empty reply would stand. The sample
-// owns the objects its arguments point or refer to: they outlive the item, which goes first.
-// A type only declared is never made up, so the types a constructor takes are whole wherever
-// the item's list is (its header includes them): else the file that makes the list decides.
+// default-constructible type, as an item made from an empty reply would stand. Of as many
+// arguments, a constructor of values and const references goes before one that takes a
+// pointer or a reference to change. The sample owns the objects its arguments point or
+// refer to: they outlive the item, which goes first. A type only declared is never made
+// up, so the types a constructor takes are whole wherever the item's list is (its header
+// includes them): else the file that makes the list decides.
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -75,13 +77,21 @@ T& MakeKept(Kept& kept) {
   return *made;
 }
 
-// What any argument of those kinds converts to: a by-value argument is a copy of a kept
-// blank, a reference one refers to it.
+// What any argument of those kinds converts to: a by-value argument is taken from a kept
+// blank, a reference refers to it. Without referents, no pointer and no reference through
+// which the item could change the blank: the first choice, so that a constructor of
+// values ties with none that takes as many arguments and a pointer.
+template <bool Referents>
 struct Blank {
   Kept* kept = nullptr;
 
   template <class T>
-    requires Makeable<std::remove_cv_t<T>>
+    requires(!Referents) && Makeable<std::remove_cv_t<T>> && (!BlankPointer<std::remove_cv_t<T>>)
+  operator T&&() const {
+    return std::move(MakeKept<std::remove_cv_t<T>>(*kept));
+  }
+  template <class T>
+    requires Referents && Makeable<std::remove_cv_t<T>>
   operator T&() const {
     return MakeKept<std::remove_cv_t<T>>(*kept);
   }
@@ -94,15 +104,15 @@ struct Keeper {
   std::optional<Item> item;
 };
 
-template <class Item, std::size_t... Index>
+template <class Item, bool Referents, std::size_t... Index>
 constexpr bool ConstructibleFrom(std::index_sequence<Index...>) {
-  return std::is_constructible_v<Item, decltype((void(Index), Blank{}))...>;
+  return std::is_constructible_v<Item, decltype((void(Index), Blank<Referents>{}))...>;
 }
 
-template <class Item, std::size_t... Index>
+template <class Item, bool Referents, std::size_t... Index>
 std::shared_ptr<Item> MakeFrom(std::index_sequence<Index...>) {
   auto keeper = std::make_shared<Keeper<Item>>();
-  keeper->item.emplace((void(Index), Blank{&keeper->referents})...);
+  keeper->item.emplace((void(Index), Blank<Referents>{&keeper->referents})...);
   return std::shared_ptr<Item>(keeper, &*keeper->item);
 }
 
@@ -112,8 +122,10 @@ template <class Item, std::size_t Count = 1>
 std::shared_ptr<Item> MakeBlank() {
   if constexpr (Count > kMostArguments) {
     return nullptr;
-  } else if constexpr (ConstructibleFrom<Item>(std::make_index_sequence<Count>())) {
-    return MakeFrom<Item>(std::make_index_sequence<Count>());
+  } else if constexpr (ConstructibleFrom<Item, false>(std::make_index_sequence<Count>())) {
+    return MakeFrom<Item, false>(std::make_index_sequence<Count>());
+  } else if constexpr (ConstructibleFrom<Item, true>(std::make_index_sequence<Count>())) {
+    return MakeFrom<Item, true>(std::make_index_sequence<Count>());
   } else {
     return MakeBlank<Item, Count + 1>();
   }

@@ -296,6 +296,14 @@ class Owned : public plat::bind::Context {
   plat::bind::Property<int> value{0};
 };
 
+// Shown from a record, or hidden without one: of as many arguments, the record goes first.
+class Shown : public plat::bind::Context {
+ public:
+  explicit Shown(const Record& record) : name(record.name) {}
+  explicit Shown(const Record*) {}
+  std::string name;
+};
+
 // Its one-argument constructors tie; its own sample is taken, not its base's.
 class Declared : public plat::bind::Context {
  public:
@@ -386,9 +394,14 @@ TEST(BindCollection, ABlankSampleOwnsWhatItsArgumentsPointAndReferTo) {
   EXPECT_EQ(Counted::living, 0);
 }
 
-// A type whose constructors tie on blanks gives its own BlankSample; a class derived from
-// it without one ties and gives none, never its base's.
-TEST(BindCollection, ATypeWhoseConstructorsTieDeclaresItsBlankSample) {
+// Of as many arguments, values go before a pointer; a type whose constructors tie on blanks
+// gives its own BlankSample; a class derived from it without one ties and gives none, never
+// its base's.
+TEST(BindCollection, TiesOfBlankConstructors) {
+  const std::shared_ptr<plat::bind::Context> shown = ObservableList<Shown>().MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Shown*>(shown.get()), nullptr);
+  EXPECT_EQ(static_cast<Shown&>(*shown).name, "record");
+
   const std::shared_ptr<plat::bind::Context> declared = ObservableList<Declared>().MakeBlankSampleItem();
   ASSERT_NE(dynamic_cast<Declared*>(declared.get()), nullptr);
   EXPECT_TRUE(static_cast<Declared&>(*declared).declared);
