@@ -199,7 +199,8 @@ struct Report {
   std::vector<std::string> failures;
 };
 
-// libraryOf gives the library of a model's class.
+// libraryOf gives the library of a model's class. A bound list no run showed with items and
+// whose item type gave no sample item fails: its item template went unchecked.
 inline Report Check(const Census& census, const Table& table,
                     const std::function<std::string(const std::string&)>& libraryOf) {
   Report report;
@@ -330,6 +331,8 @@ inline Report Check(const Census& census, const Table& table,
     // Another run showed its items.
     if (census.shownLists.count({panel, list})) continue;
     report.lines.push_back("items unchecked: " + panel + " " + list + " was shown without items");
+    report.failures.push_back(panel + ": list " + list +
+                              " was shown without items, and its item type gives no blank sample to check");
   }
   return report;
 }
