@@ -24,6 +24,11 @@ ShipListButton::ShipListButton(std::shared_ptr<Ship> ship, const Formation_Model
   Refresh(std::move(ship));
 }
 
+std::shared_ptr<ShipListButton> ShipListButton::BlankSample() {
+  const Formation_Model model{plat::Ref<Formation_View>()};
+  return std::make_shared<ShipListButton>(std::make_shared<Ship>(), model);
+}
+
 void ShipListButton::SkillIcon(const std::string& icon) {
   SkillIconProperty.set(icon);
   ShowSkillIconProperty.set(!icon.empty());

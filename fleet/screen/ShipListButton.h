@@ -15,6 +15,9 @@ class ShipListButton : public plat::bind::Context {
  public:
   // Refreshes at once from the row.
   ShipListButton(std::shared_ptr<Ship> ship, const Formation_Model& model);
+  // A button of a blank ship for a model of no screen, which goes at once, for checks of an
+  // empty list: the button reads its model only while it lives.
+  static std::shared_ptr<ShipListButton> BlankSample();
 
   void Refresh(std::shared_ptr<Ship> ship);
   void Refresh();

@@ -54,6 +54,10 @@ MissionRowData::MissionRowData(std::shared_ptr<Mission> mission, MissionRowLook 
   Refresh(std::move(mission));
 }
 
+std::shared_ptr<MissionRowData> MissionRowData::BlankSample() {
+  return std::shared_ptr<MissionRowData>(new MissionRowData(std::make_shared<Mission>(), MissionRowLook{}));
+}
+
 void MissionRowData::Refresh(std::shared_ptr<Mission> fresh, bool) {
   mission = std::move(fresh);
   const Mission* m = mission.get();

@@ -50,6 +50,10 @@ class MissionRowData : public plat::ui::ItemContext {
   // -1 when this row's progress ratio is the greater, else 1 (the tabs never sort).
   int CompareTo(const MissionRowData& other) const;
 
+  // A row of a blank mission in the default look, for checks of an empty list: the tabs'
+  // rows register the same members.
+  static std::shared_ptr<MissionRowData> BlankSample();
+
   std::shared_ptr<Mission> mission;
   std::int32_t ResType = 0;
   plat::Ref<plat::ui::PlayTween> refreshTween;

@@ -83,8 +83,9 @@ class CollectionBase {
 
   // A new item of the list's item type, outside the list, as bind/SampleItem.h makes it
   // (MakeSample, MakeBlankSample); null when it cannot be made (its constructors need
-  // arguments, or the list holds any context). For checks that compare an item's members
-  // with the item template of an empty list.
+  // arguments, or the list holds any context and its owner did not say how an item is
+  // made). For checks that compare an item's members with the item template of an empty
+  // list.
   virtual std::shared_ptr<Context> MakeSampleItem() const { return nullptr; }
   virtual std::shared_ptr<Context> MakeBlankSampleItem() const { return nullptr; }
 
@@ -180,11 +181,23 @@ class ObservableList final : public CollectionBase {
   }
   std::shared_ptr<Context> MakeBlankSampleItem() const override {
     if constexpr (std::is_same_v<Item, Context>) {
-      return nullptr;
+      return blankItems_ ? blankItems_() : nullptr;
     } else {
       return MakeBlankSample<Item>();
     }
   }
+  // A list of any context: how its owner makes an item of it from an empty reply, for
+  // MakeBlankSampleItem, which makes none without it.
+  void setBlankItems(std::function<std::shared_ptr<Context>()> make)
+    requires std::is_same_v<Item, Context>
+  {
+    blankItems_ = std::move(make);
+  }
+
+ private:
+  struct None {};
+  [[no_unique_address]] std::conditional_t<std::is_same_v<Item, Context>, std::function<std::shared_ptr<Context>()>,
+                                           None> blankItems_;
 };
 
 }  // namespace plat::bind

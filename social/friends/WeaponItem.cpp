@@ -22,6 +22,8 @@ WeaponItem::WeaponItem() {
 
 WeaponItem::WeaponItem(const Ship& ship) : WeaponItem() { Refresh(ship); }
 
+std::shared_ptr<WeaponItem> WeaponItem::BlankSample() { return std::shared_ptr<WeaponItem>(new WeaponItem()); }
+
 WeaponItem::WeaponItem(const Ammo& ammo) : WeaponItem() { Refresh(ammo); }
 
 WeaponItem::WeaponItem(const ShareShipItem& item) : WeaponItem() {

@@ -23,6 +23,9 @@ class WeaponItem : public plat::bind::Context {
   explicit WeaponItem(const Ammo& ammo);
   // The icon of the player's own ship of that type (none: no icon).
   explicit WeaponItem(const ShareShipItem& item);
+  // A cell of neither kind, for checks of an empty list (its constructors tie on a blank
+  // record).
+  static std::shared_ptr<WeaponItem> BlankSample();
 
   plat::bind::Property<std::int32_t> WeaponTypeProperty{0};
   plat::bind::Property<std::string> WeaponIconProperty;

@@ -1,19 +1,21 @@
 #pragma once
 // One attribute row of a blueprint: its icon, its value coloured by how it lies in
 // its grade's range ("[colour]value[-]"), the colour as a faint tint and the key.
-// In the reveal pop-up's attribute mode a row is picked with ChooseAttr.
+// In the reveal pop-up's attribute mode a row is picked with ChooseAttr. The ship and
+// blueprint rows are whole here: a blank sample of a row is made of blank ones wherever
+// its list is.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/tables/rows/Items.h"
+#include "core/tables/rows/Units.h"
 #include "platform/bind/Collection.h"
 #include "platform/bind/Context.h"
 #include "platform/bind/Property.h"
 #include "platform/core/Ref.h"
 
-class Blueprint;
 class POP_ExtractBlueprint;
-class Ship;
 
 class BlueMapProperty : public plat::bind::Context {
  public:

@@ -29,6 +29,10 @@ ColonizeAttributeBar::ColonizeAttributeBar(BuildingInfo line, bool repair) : inf
   Refresh(repair);
 }
 
+std::shared_ptr<ColonizeAttributeBar> ColonizeAttributeBar::BlankSample() {
+  return std::make_shared<ColonizeAttributeBar>(BuildingInfo({}, {}, 0.0f, 0.0f, 0, 0.0f), false);
+}
+
 void ColonizeAttributeBar::Refresh(bool repair) {
   NameProperty.set(info.m_name);
   LetterProperty.set(BarFirstLetter(info.m_name));

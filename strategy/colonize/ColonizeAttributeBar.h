@@ -2,6 +2,7 @@
 // One attribute bar of the colonize ship upgrade pop-up: the attribute's name
 // and first letter, its fill now and at the next level, and its value with the
 // gain in green (upgrade form) or alone (repair form).
+#include <memory>
 #include <string>
 
 #include "base/buildings/BuildingRules.h"
@@ -12,6 +13,9 @@ class ColonizeAttributeBar : public plat::ui::ItemContext {
  public:
   // Stores the line and refreshes in the form the flag names.
   ColonizeAttributeBar(BuildingInfo info, bool repair);
+  // A bar of an empty line in the upgrade form, for checks of an empty list (a line has
+  // no blank form).
+  static std::shared_ptr<ColonizeAttributeBar> BlankSample();
 
   BuildingInfo info;
 

@@ -44,6 +44,8 @@ IconItem::IconItem(const Proto::LossFort& loss) {
   fill(row != nullptr, row ? row->buildIconPath() : std::string{}, loss.count());
 }
 
+std::shared_ptr<IconItem> IconItem::BlankSample() { return std::make_shared<IconItem>(Proto::LossShip()); }
+
 void IconItem::registerAll(bool isShip) {
   registerProperty("Icon", IconProperty);
   registerProperty("isShip", isShipProperty);

@@ -2,6 +2,7 @@
 // IconItem: a cell of the battle report detail: a lost ship, turret or guard
 // satellite, or used ammunition, with the icon of the row its sid names (the low
 // 16 bits) and its count. A sid without a row gives no icon and a count of 0.
+#include <memory>
 #include <string>
 
 #include "platform/bind/Property.h"
@@ -20,6 +21,9 @@ class IconItem : public plat::ui::ItemContext {
   explicit IconItem(const Proto::LossStar& loss);
   explicit IconItem(const Proto::UseAmmo& use);
   explicit IconItem(const Proto::LossFort& loss);
+  // An empty report's cell, for checks of an empty list (its constructors tie on a blank
+  // record): a lost ship of none.
+  static std::shared_ptr<IconItem> BlankSample();
 
   plat::bind::Property<std::string> IconProperty;
   plat::bind::Property<bool> isShipProperty{false};

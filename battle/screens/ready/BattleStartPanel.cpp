@@ -133,6 +133,12 @@ BattleStartPanel_Model::BattleStartPanel_Model(plat::Ref<BattleStartPanel> view)
   registerProperty("rank", rankProperty);
   registerProperty("ShowFormation", ShowFormationProperty);
   registerCollection("ColFormationList", ColFormationList);
+  // The slots are the fleet's items: one is made as the share view makes them.
+  ColFormationList.setBlankItems([] {
+    plat::bind::ObservableList<plat::bind::Context> slots;
+    callHook(readyHooks().refreshSharedLayoutSlots, slots);
+    return slots.empty() ? nullptr : slots.at(0);
+  });
   registerProperty("Be3v3", Be3v3Property);
   registerProperty("BeSolo", BeSoloProperty);
   registerProperty("ShowRecomments", ShowRecommentsProperty);

@@ -272,12 +272,65 @@ class Filed : public plat::bind::Context {
   bool ownerGone = false;
 };
 
-// Needs an object its caller owns, which a sample never makes up.
+// A record that counts its living copies.
+struct Counted {
+  static inline int living = 0;
+  Counted() { ++living; }
+  Counted(const Counted&) { ++living; }
+  ~Counted() { --living; }
+  int value = 0;
+};
+
+// Points and refers to objects its caller owns, and reads them until it goes.
 class Owned : public plat::bind::Context {
  public:
-  explicit Owned(const Record* record) : record(record) {}
-  Owned(Record& record, int) : record(&record) {}
-  const Record* record;
+  static inline int livingAtEnd = -1;
+  Owned(const Counted* shown, Counted& edited, const Counted& read) : shown(shown), edited(&edited), read(&read) {
+    registerProperty("Value", value);
+    this->edited->value = 7;
+  }
+  ~Owned() override { livingAtEnd = Counted::living; }
+  const Counted* shown;
+  Counted* edited;
+  const Counted* read;
+  plat::bind::Property<int> value{0};
+};
+
+// Shown from a record, or hidden without one: of as many arguments, the record goes first.
+class Shown : public plat::bind::Context {
+ public:
+  explicit Shown(const Record& record) : name(record.name) {}
+  explicit Shown(const Record*) {}
+  std::string name;
+};
+
+// Its one-argument constructors tie; its own sample is taken, not its base's.
+class Declared : public plat::bind::Context {
+ public:
+  explicit Declared(int) {}
+  explicit Declared(const Record&) {}
+  static std::shared_ptr<Declared> BlankSample() {
+    auto made = std::make_shared<Declared>(0);
+    made->declared = true;
+    return made;
+  }
+  bool declared = false;
+};
+class TiedDerived : public Declared {
+ public:
+  explicit TiedDerived(int) : Declared(0) {}
+  explicit TiedDerived(const Record&) : Declared(0) {}
+};
+
+// Refers to what no blank is made of.
+class Abstract {
+ public:
+  virtual ~Abstract() = default;
+  virtual void act() = 0;
+};
+class Acting : public plat::bind::Context {
+ public:
+  explicit Acting(Abstract&) {}
 };
 
 }  // namespace
@@ -311,6 +364,63 @@ TEST(BindCollection, ABlankSampleTakesTheFewestArgumentsThatCanAllBeBlank) {
   EXPECT_TRUE(static_cast<Filed&>(*sample).ownerGone);
   EXPECT_EQ(sample->RegisteredMembers().commands, std::vector<std::string>{"Open"});
 
-  EXPECT_EQ(ObservableList<Owned>().MakeBlankSampleItem(), nullptr);
+  EXPECT_EQ(ObservableList<Acting>().MakeBlankSampleItem(), nullptr);
   EXPECT_EQ(ObservableList<plat::bind::Context>().MakeBlankSampleItem(), nullptr);
+}
+
+// A pointed-to or referred-to argument is a blank object of its own, which the sample keeps
+// while any share of it lives, and which outlives the item.
+TEST(BindCollection, ABlankSampleOwnsWhatItsArgumentsPointAndReferTo) {
+  Counted::living = 0;
+  Owned::livingAtEnd = -1;
+  std::shared_ptr<plat::bind::Context> sample = ObservableList<Owned>().MakeBlankSampleItem();
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->RegisteredMembers().properties, std::vector<std::string>{"Value"});
+  auto& owned = static_cast<Owned&>(*sample);
+  ASSERT_NE(owned.shown, nullptr);
+  EXPECT_EQ(owned.shown->value, 0);
+  EXPECT_EQ(owned.edited->value, 7);
+  EXPECT_EQ(owned.read->value, 0);
+  EXPECT_NE(static_cast<const void*>(owned.shown), static_cast<const void*>(owned.read));
+  EXPECT_EQ(Counted::living, 3) << "one blank each, no copy";
+
+  const std::weak_ptr<plat::bind::Context> watch = sample;
+  std::shared_ptr<plat::bind::Context> share = sample;
+  sample.reset();
+  EXPECT_EQ(Counted::living, 3) << "a share keeps them";
+  share.reset();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(Owned::livingAtEnd, 3) << "the item goes first";
+  EXPECT_EQ(Counted::living, 0);
+}
+
+// Of as many arguments, values go before a pointer; a type whose constructors tie on blanks
+// gives its own BlankSample; a class derived from it without one ties and gives none, never
+// its base's.
+TEST(BindCollection, TiesOfBlankConstructors) {
+  const std::shared_ptr<plat::bind::Context> shown = ObservableList<Shown>().MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Shown*>(shown.get()), nullptr);
+  EXPECT_EQ(static_cast<Shown&>(*shown).name, "record");
+
+  const std::shared_ptr<plat::bind::Context> declared = ObservableList<Declared>().MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Declared*>(declared.get()), nullptr);
+  EXPECT_TRUE(static_cast<Declared&>(*declared).declared);
+  EXPECT_EQ(ObservableList<Declared>().MakeSampleItem(), nullptr) << "a plain sample needs a default constructor";
+  EXPECT_EQ(ObservableList<TiedDerived>().MakeBlankSampleItem(), nullptr);
+}
+
+// A list of any context is told by its owner how an item is made.
+TEST(BindCollection, AListOfAnyContextMakesTheBlankItemItsOwnerGives) {
+  ObservableList<plat::bind::Context> any;
+  int made = 0;
+  any.setBlankItems([&made]() -> std::shared_ptr<plat::bind::Context> {
+    ++made;
+    return person("blank");
+  });
+  const std::shared_ptr<plat::bind::Context> sample = any.MakeBlankSampleItem();
+  ASSERT_NE(dynamic_cast<Person*>(sample.get()), nullptr);
+  EXPECT_EQ(static_cast<Person&>(*sample).Name(), "blank");
+  EXPECT_EQ(any.MakeSampleItem(), nullptr);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(any.empty());
 }

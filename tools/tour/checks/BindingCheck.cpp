@@ -18,8 +18,7 @@ Report Check(const Census& census, const Table& table, const std::function<std::
   Append(report, CheckWalkEntries(census, table));
   Append(report, CheckComponents(census, table));
   // Printed after the counts.
-  const std::vector<std::string> unchecked = UncheckedLists(census);
-  report.lines.insert(report.lines.end(), unchecked.begin(), unchecked.end());
+  Append(report, UncheckedLists(census));
   return report;
 }
 

@@ -15,7 +15,8 @@
 namespace binding_check {
 
 // The census's and the table's faults, then the members, walk entries and components
-// checks; libraryOf gives the library of a model's class.
+// checks; libraryOf gives the library of a model's class. A bound list no run showed with
+// items and whose item type gave no sample item fails: its item template went unchecked.
 Report Check(const Census& census, const Table& table, const std::function<std::string(const std::string&)>& libraryOf);
 
 // The templates of `templates` (the package's names) and the bindings, one line for both.

@@ -72,14 +72,16 @@ Report CheckMembers(const Census& census, const Table& table,
   return report;
 }
 
-std::vector<std::string> UncheckedLists(const Census& census) {
-  std::vector<std::string> lines;
+Report UncheckedLists(const Census& census) {
+  Report report;
   for (const auto& [panel, list] : census.emptyLists) {
     // Another run showed its items.
     if (census.shownLists.count({panel, list})) continue;
-    lines.push_back("items unchecked: " + panel + " " + list + " was shown without items");
+    report.lines.push_back("items unchecked: " + panel + " " + list + " was shown without items");
+    report.failures.push_back(panel + ": list " + list +
+                              " was shown without items, and its item type gives no blank sample to check");
   }
-  return lines;
+  return report;
 }
 
 }  // namespace binding_check

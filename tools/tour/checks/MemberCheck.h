@@ -19,7 +19,8 @@ Report CheckMembers(const Census& census, const Table& table,
                     const std::function<std::string(const std::string&)>& libraryOf);
 
 // "items unchecked: PANEL LIST was shown without items", for each bound list no run
-// showed with items: its items' members went unchecked.
-std::vector<std::string> UncheckedLists(const Census& census);
+// showed with items, and a failure for each: its item type gave no sample item, so its
+// item template went unchecked.
+Report UncheckedLists(const Census& census);
 
 }  // namespace binding_check

@@ -9,7 +9,8 @@
 //
 // Prints, per library (the top folder of the source that defines a model's class), the
 // commands, properties and lists bound out of those offered and the table's entries; the
-// registered types made; the lists shown without items; the templates, those only
+// registered types made; the lists shown without items whose items went unchecked (no
+// sample item could be made: a failure); the templates, those only
 // probed and those no census looked at, and the dangling bindings; then every failure.
 //
 // Every template of --templates, and every one of a --model-templates folder whose text
@@ -40,7 +41,8 @@ constexpr const char* kHelp =
     "in the table, every table entry true, every registered component type made or in the\n"
     "table, every template of DIR (of a --model-templates DIR: those naming a view or\n"
     "model) looked at or in the table, every binding naming a member of its models or in\n"
-    "the table. Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
+    "the table, every bound list shown with items or its items checked on a sample item.\n"
+    "Prints the bound counts per library. Exit 1 on failures. See docs/tools.md.\n";
 
 // Class name -> top folder of the file that defines it. Headers are read first, then source
 // files (a class a source file keeps to itself, such as a cell's context); within each, the

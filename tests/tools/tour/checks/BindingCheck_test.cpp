@@ -40,7 +40,8 @@ bool has(const std::vector<std::string>& texts, const std::string& part) {
 }
 
 // Each fault of the fixture table is one failure naming its line, and a member neither
-// bound nor listed and a type neither made nor listed are named too; nothing else fails.
+// bound nor listed, a type neither made nor listed and a list whose items no run checked
+// are named too; nothing else fails.
 TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
   const binding_check::Table table = binding_check::ReadTable(fixtureTable());
   ASSERT_EQ(table.entries.size(), 7u);
@@ -61,6 +62,7 @@ TEST(BindingCheckTest, NamesEveryFaultOfTheFixtureTable) {
       "line 11: * component Nothing: no such registered type",
       "Shop: property Title of Shop_Model is bound by no template and has no table entry",
       "component Forgotten is registered, made by no run, and has no table entry",
+      "Shop: list Goods was shown without items, and its item type gives no blank sample to check",
   };
   for (const std::string& failure : expected) EXPECT_TRUE(has(report.failures, failure)) << failure;
   EXPECT_EQ(report.failures.size(), expected.size());
