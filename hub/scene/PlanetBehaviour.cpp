@@ -70,6 +70,14 @@ void PlanetBehaviour::OnTapPlanet(bool upgrade, bool showUpPanel) {
 }
 
 void PlanetBehaviour::loginColonialShip(bool upgrade, bool showUpPanel) {
+  orbitColonialShip();
+  if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) {
+    ui->Enter(Corvane::UI::UiTag::ColonizeShip, {upgrade, showUpPanel});
+  }
+  Corvane::Effect::CameraFade::StartAlphaFade(plat::Color::black, true, kFadeInSeconds, 0.0f);
+}
+
+void PlanetBehaviour::orbitColonialShip() {
   if (!BattleManager::currentShip) BattleManager::currentShip = defendingStation();
   const std::shared_ptr<ColonizeStation> station = BattleManager::currentShip;
   ColonizeShipBehaviour* ship = playerColonialShip.get();
@@ -85,10 +93,6 @@ void PlanetBehaviour::loginColonialShip(bool upgrade, bool showUpPanel) {
   setCollider(false);
   resetAsteroidField();
   isRotate = false;
-  if (Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance()) {
-    ui->Enter(Corvane::UI::UiTag::ColonizeShip, {upgrade, showUpPanel});
-  }
-  Corvane::Effect::CameraFade::StartAlphaFade(plat::Color::black, true, kFadeInSeconds, 0.0f);
 }
 
 void PlanetBehaviour::resetAsteroidField() {

@@ -45,6 +45,9 @@ class PlanetBehaviour : public plat::Behaviour, public DUIBindTarget {
   void OnTap(const plat::Gesture& gesture);
   void OnTapPlanet(bool upgrade, bool showUpPanel);
   void loginColonialShip(bool upgrade, bool showUpPanel);
+  // What the login does before the panel opens: the chosen station's ship (the one
+  // defending home when none is chosen) in orbit, the planet still and out of taps.
+  void orbitColonialShip();
   void resetAsteroidField();
   ColonizeShipBehaviour* ReplaceColonialShip(const std::shared_ptr<ColonizeStation>& station);
   // Acts on selectedPlanet, whatever planet it is called on.

@@ -26,6 +26,7 @@
 #include "core/boot/Platform.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "hub/popups/UpgradePopup_View.h"
+#include "hub/scene/PlanetBehaviour.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
@@ -175,9 +176,15 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
   };
 }
 
-// What the client sets before it enters the tag: the result screen follows a battle's
-// end, which leaves its report first.
+// What the client sets before it enters the tag: the colonize ship screen follows the
+// home planet's tap, which puts the chosen station's ship in orbit first (the ship the
+// screen shows and its buttons act on); the result screen follows a battle's end, which
+// leaves its report first.
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
+  if (tag == Corvane::UI::UiTag::ColonizeShip) {
+    if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) planet->orbitColonialShip();
+    return;
+  }
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
   auto report = std::make_shared<BattleReport>();
   report->isWin = true;
