@@ -392,10 +392,14 @@ int main(int argc, char** argv) {
       testing_support::MissionScript::installTour(*game);
       testing_support::MailScript::installMails(*game);
       // Friends with invitations waiting; the battle pass's state with no pass held, and the
-      // login gift's day (its button shows on the main screen).
+      // login gift's day, due now (its button shows on the main screen); its claim leaves the
+      // role's holdings as they were, so later screens see what they saw before it.
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
-      testing_support::BattlePassScript::installLoginGift(*game);
+      testing_support::BattlePassScript::installLoginGift(
+          *game, true,
+          {.crystal = snapshot.crystal, .metal = snapshot.metal, .coin = snapshot.coin,
+           .military = snapshot.militaryIntegral, .dark = snapshot.darkMatter});
       // The festival activities and the new-player activity the main screen asks for as it
       // is ready (their buttons then show); a milestone's claim shows its award pop-up. No
       // advert page: its pictures come from the web, which the tour does not reach, and a

@@ -1,5 +1,7 @@
 #include "tests/support/BattlePassScript.h"
 
+#include <optional>
+
 #include "tests/support/PassWire.h"
 #include "tests/support/ScriptPayloads.h"
 
@@ -66,9 +68,13 @@ std::vector<std::uint8_t> BattlePassScript::goodsReply() {
 
 std::vector<std::uint8_t> BattlePassScript::levelBought() { return sizedPayload(3217, passResult(true, "")); }
 
-std::vector<std::uint8_t> BattlePassScript::giftState() { return bytesPayload(1187, giftRefresh(kGiftDay, kGiftWait)); }
+std::vector<std::uint8_t> BattlePassScript::giftState(bool dueNow) {
+  return bytesPayload(1187, giftRefresh(kGiftDay, dueNow ? std::nullopt : std::optional<std::int32_t>(kGiftWait)));
+}
 
-std::vector<std::uint8_t> BattlePassScript::giftClaimed() { return bytesPayload(1189, giftClaim(true, kGiftDay + 1, 86400)); }
+std::vector<std::uint8_t> BattlePassScript::giftClaimed(const GiftTotals& held) {
+  return bytesPayload(1189, giftClaim(true, kGiftDay + 1, 86400, held));
+}
 
 std::vector<std::uint8_t> BattlePassScript::monthCardReward() { return bytesPayload(2054, monthCardRecord(30, 40, 50)); }
 
@@ -85,14 +91,14 @@ void BattlePassScript::installPass(ScriptedServer& server) {
   server.onFrames(3060, 23, {framedPayload(levelBought())});
 }
 
-void BattlePassScript::installLoginGift(ScriptedServer& server) {
-  server.onFrames(3015, 10, {framedPayload(giftState())});
-  server.onFrames(3015, 7, {framedPayload(giftClaimed())});
+void BattlePassScript::installLoginGift(ScriptedServer& server, bool dueNow, const GiftTotals& held) {
+  server.onFrames(3015, 10, {framedPayload(giftState(dueNow))});
+  server.onFrames(3015, 7, {framedPayload(giftClaimed(held))});
 }
 
 void BattlePassScript::install(ScriptedServer& server) {
   installPass(server);
-  installLoginGift(server);
+  installLoginGift(server, false, {});
   server.onFrames(3015, 8, {framedPayload(monthCardClaimed())});
 }
 

@@ -5,8 +5,8 @@
 // pages, shop entry 52 an exchange of 10 coins with 5 left); a claim or exchange
 // 3060/21 by 3216 naming the claimed sid; the pass goods 3060/22 by 3215 (two
 // editions); a level purchase 3060/23 by 3217, a success without a notice; the
-// login gift's state 3015/10 by 1187 (day 3, 120 s to wait) and its claim 3015/7 by
-// 1189 (day 4 next); the month card's claim 3015/8 by 2055 (30 coin, 40 metal, 50
+// login gift's state 3015/10 by 1187 (day 3, 120 s to wait, or due now) and its claim 3015/7 by
+// 1189 (day 4 next, 100 of each resource held); the month card's claim 3015/8 by 2055 (30 coin, 40 metal, 50
 // crystal held then). The task changes 3214 and the month card's reward 2054 are
 // pushed by whoever drives the road. The same bytes on every run.
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "proto/BattlePassClient.pb.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/PassWire.h"
 
 namespace testing_support {
 
@@ -39,16 +40,18 @@ class BattlePassScript {
   static std::vector<std::uint8_t> goodsReply();
   static std::vector<std::uint8_t> levelBought();
   static constexpr std::int32_t kGiftDay = 3, kGiftWait = 120;
-  static std::vector<std::uint8_t> giftState();
-  static std::vector<std::uint8_t> giftClaimed();
+  // The day's gift with kGiftWait seconds to wait, or claimable at once when dueNow.
+  static std::vector<std::uint8_t> giftState(bool dueNow);
+  static std::vector<std::uint8_t> giftClaimed(const GiftTotals& held);
   // The month card's reward: 30 coin, 40 metal, 50 crystal.
   static std::vector<std::uint8_t> monthCardReward();
   static std::vector<std::uint8_t> monthCardClaimed();
 
   // The pass's answers alone (3060/20 to 23), as the tour's server gives them.
   static void installPass(ScriptedServer& server);
-  // The login gift's answers alone (3015/10 and 3015/7).
-  static void installLoginGift(ScriptedServer& server);
+  // The login gift's answers alone (3015/10 and 3015/7), the claim leaving held; install()
+  // gives the wait and 100 of each resource.
+  static void installLoginGift(ScriptedServer& server, bool dueNow, const GiftTotals& held);
   static void install(ScriptedServer& server);
 };
 

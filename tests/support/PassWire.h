@@ -105,13 +105,18 @@ inline Bytes giftRefresh(std::int32_t day, std::optional<std::int32_t> wait) {
   return body;
 }
 
-// The login gift's claim answer 1189: a success with 100 of each resource and the next
+// What a claimed login gift leaves the player holding; the claim's answer sets these totals.
+struct GiftTotals {
+  std::int32_t crystal = 100, metal = 100, coin = 100, military = 0, dark = 0;
+};
+
+// The login gift's claim answer 1189: a success with the totals held after it and the next
 // day, or a refusal "gift_refused"; then the next wait.
-inline Bytes giftClaim(bool success, std::int32_t day, std::int32_t wait) {
+inline Bytes giftClaim(bool success, std::int32_t day, std::int32_t wait, const GiftTotals& held = {}) {
   Bytes body;
   body.b(success);
   if (success) {
-    body.i32(100).i32(100).i32(100).i8(static_cast<std::int8_t>(day)).i32(0).i32(0);
+    body.i32(held.crystal).i32(held.metal).i32(held.coin).i8(static_cast<std::int8_t>(day)).i32(held.military).i32(held.dark);
   } else {
     body.i8(static_cast<std::int8_t>(day)).text("gift_refused");
   }
