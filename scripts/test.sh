@@ -27,6 +27,8 @@ stage_names=()
 stage_seconds=()
 stage_name=
 stage_start=0
+# The tree whose tests the current stage runs (for the digest of failures at the end).
+test_tree=
 end_stage() {
   if [ -n "$stage_name" ]; then
     stage_names+=("$stage_name")
@@ -39,6 +41,7 @@ stage() {
   end_stage
   stage_name=$1
   stage_start=$SECONDS
+  test_tree=
   echo "== $1 ($(df -h --output=avail . | tail -1 | tr -d ' ') free)"
 }
 report_stages() {
@@ -51,6 +54,8 @@ report_stages() {
       "$([ "${stage_names[$i]}" = "$failed" ] && [ "$status" -ne 0 ] && echo "  (failed)")"
   done
   printf '%-24s %3d:%02d\n' "total" $((SECONDS / 60)) $((SECONDS % 60))
+  # A failed test stage ends with the last lines of its failed tests' outputs.
+  if [ "$status" -ne 0 ] && [ -n "$test_tree" ]; then bash scripts/failed-tests-digest.sh "$test_tree"; fi
 }
 trap report_stages EXIT
 
@@ -63,6 +68,7 @@ stage "build"
 configure_plain_tree
 cmake --build build -j"$jobs"
 stage "tests"
+test_tree=build
 echo "tool checks of the plain build (the unit tests run in the sanitizer tree)"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
 
@@ -76,6 +82,7 @@ targets=(corvane_tests)
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then targets+=(fuzz_targets); fi
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 stage "sanitizer tests"
+test_tree=build-fuzz
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-fuzz --output-on-failure -j"$jobs" --timeout 600
 
@@ -135,6 +142,7 @@ cmake -S . -B build-tsan -G Ninja -DCORVANE_TSAN=ON -DCORVANE_BENCH=OFF "${tree_
 # Test discovery runs the executables while building, so the build runs the same way.
 ${tsan_run[@]+"${tsan_run[@]}"} cmake --build build-tsan -j"$jobs" --target corvane_tests
 stage "thread sanitizer tests"
+test_tree=build-tsan
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ${tsan_run[@]+"${tsan_run[@]}"} ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600
 drop_tree build-tsan

@@ -16,7 +16,6 @@ census=()
 # The census's run also writes the lookups that found nothing beside it (read by package_lookups).
 [ -z "${3:-}" ] || { census=(--census "$3" --blank-samples --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
 source "$(dirname "$0")/../../scripts/fake-servers.sh"
-trap stop_fake_servers EXIT
 case "$walk" in
   every-panel) lines='panel' ;;
   every-button) lines='button' ;;
@@ -24,13 +23,17 @@ case "$walk" in
   *) echo "tour_walk_check.sh: unknown walk \"$walk\"" >&2; exit 2 ;;
 esac
 
+errors=$(mktemp)
+trap 'stop_fake_servers; rm -f "$errors"' EXIT
+
 run_walk() {
   start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour || exit 1
-  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>/dev/null)
+  out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>"$errors")
   rc=$?
   census=()
   stop_fake_servers
-  [ "$rc" -eq 0 ] || { echo "$out"; echo "tour_client --$walk failed ($rc)"; exit 1; }
+  # A client that failed shows what it wrote last on its error stream (a sanitizer's report).
+  [ "$rc" -eq 0 ] || { echo "$out"; tail -n 40 "$errors"; echo "tour_client --$walk failed ($rc)"; exit 1; }
   stray=$(grep -vE "^(tour: (login|guide|corps) |$lines: )" <<<"$out")
   [ -z "$stray" ] || { echo "tour_client --$walk printed other lines:"; echo "$stray"; exit 1; }
   [ "$(tail -n 1 <<<"$out")" = "$lines: templates asked for and absent: 0" ] ||
@@ -41,6 +44,6 @@ run_walk
 first=$out
 if [ "${WALK_RUNS:-2}" -ge 2 ]; then
   run_walk
-  [ "$out" = "$first" ] || { echo "two walks printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+  [ "$out" = "$first" ] || { diff <(echo "$first") <(echo "$out"); echo "two walks printed different lines (the diff above)"; exit 1; }
 fi
 echo "$out"
