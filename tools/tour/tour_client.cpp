@@ -17,9 +17,11 @@
 // Before it come the lookups by name that found nothing (a child path, a component at a
 // path, a template; platform/core/LookupMisses.h), one a line, which --lookups FILE also
 // writes for package_lookups. The last line counts the templates the run asked the
-// package for and it lacks, and names them; any such template fails the run. The phases
+// package for and it lacks, and names them; any such template fails the run. Each run
+// starts from an empty data folder of its own, as a new install does. The phases
 // are in TourPhases.h, what the road prints in TourRoadLines.h.
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "platform/core/LookupMisses.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
+#include "tests/support/TempDir.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/ProtocolLog.h"
 #include "tools/ToolHelp.h"
@@ -111,8 +114,17 @@ int main(int argc, char** argv) {
   plat::ar::SetCurrentSession(std::make_shared<plat::ar::FakeArSession>());
   // Every id is logged for the phases' lines; only warnings and errors reach stderr.
   plat::log::setEchoLevel(plat::LogLevel::Warning);
+  // Each run is a new install: its own settings and records, which runs side by side
+  // (the walks' tests) would otherwise read and write at once. Removed at the end.
+  std::optional<testing_support::TempDir> data;
+  try {
+    data.emplace();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tour_client: %s\n", e.what());
+    return 2;
+  }
   LoginRoadSettings settings;
-  if (!ScriptedRoadSettings(options, "tour_client", CORVANE_TOOL_PACKAGE_DIR, CORVANE_TOOL_DATA_DIR, settings)) return 2;
+  if (!ScriptedRoadSettings(options, "tour_client", CORVANE_TOOL_PACKAGE_DIR, data->path().c_str(), settings)) return 2;
   const std::shared_ptr<testing_support::FakeClock> clock = MakeWalkClock();
   settings.clock = clock;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
