@@ -11,6 +11,7 @@
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/tour/TourBossFight.h"
+#include "tools/tour/TourEditorTap.h"
 #include "tools/tour/TourGivenState.h"
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourNoView.h"
@@ -284,7 +285,8 @@ void CommandWalk::visitPanel(UiTag tag) {
       fail(tag, listed.name() + ": gone when the panel opens again");
       return true;
     }
-    if (given && !giveState(tag, *root, *given, listed.name(), restless)) {
+    std::string said;  // the steps taken, as the press's line says them
+    if (given && !giveState(tag, *root, *given, listed.name(), restless, said)) {
       asOpened = false;
       return true;
     }
@@ -299,7 +301,7 @@ void CommandWalk::visitPanel(UiTag tag) {
       return true;
     }
     if (pressOne(tag, root, *press, given ? watched : restless,
-                 given ? std::optional<std::string>(Described(*given)) : std::nullopt)) {
+                 given ? std::optional<std::string>(said) : std::nullopt)) {
       back(tag, root);
       asOpened = false;
     }
@@ -422,17 +424,36 @@ bool CommandWalk::onLaterRow(UiTag tag, plat::GameObject& root, Press& press, in
 }
 
 bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
-                            const std::string& pressName, const std::set<std::string>& restless) {
+                            const std::string& pressName, const std::set<std::string>& restless, std::string& said) {
+  using Kind = binding_check::StateStep::Kind;
   const plat::Ref<plat::GameObject> held(root);
+  said.clear();
   for (const binding_check::StateStep& step : state.steps) {
     if (!held) {
       fail(tag, pressName + ": the panel closed while its state was given");
       return false;
     }
+    said += (said.empty() ? "" : ", ") + DescribedStep(step);
     markPress();
-    if (step.kind == binding_check::StateStep::Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
-    if (step.kind == binding_check::StateStep::Kind::Wait) run_.runFor(step.seconds);
-    if (step.kind == binding_check::StateStep::Kind::Type) {
+    if (step.kind == Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
+    if (step.kind == Kind::Wait) run_.runFor(step.seconds);
+    if (step.kind == Kind::Choose) {
+      plat::GameObject* row = ShownListRow(*held, step.list, static_cast<std::size_t>(step.row));
+      const std::optional<std::string> why = row ? TapReaching(*row) : std::optional<std::string>("no such row shows");
+      if (why) {
+        fail(tag, pressName + ": " + DescribedStep(step) + ", which cannot be tapped: " + *why);
+        return false;
+      }
+    }
+    if (step.kind == Kind::StationTap || step.kind == Kind::UnitTap) {
+      const std::string how = step.kind == Kind::StationTap ? TapStationSpot() : TapPlacedUnit();
+      if (how.starts_with("none: ")) {
+        fail(tag, pressName + ": " + DescribedStep(step) + ", " + how);
+        return false;
+      }
+      said += " " + how;
+    }
+    if (step.kind == Kind::Type) {
       plat::ui::TextInput* input = InputBoundTo(*held, step.input);
       const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
       if (why) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the command walk needs to give a panel a state the binding table names in
 // GivenState.h's form, besides taps on buttons: the same button in a later row of its
-// list, the panel's text input selected for typing, and the state said as the walk's
-// lines print it. Main thread.
+// list, the panel's text input selected for typing, a shown list's row to choose, and
+// the state said as the walk's lines print it. Main thread.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -93,35 +93,50 @@ inline plat::ui::TextInput* InputBoundTo(plat::GameObject& root, std::string_vie
 inline std::optional<std::string> TapInput(plat::ui::TextInput& input) {
   plat::GameObject& object = input.gameObject();
   plat::Vector2 point;
-  const std::optional<std::string> unreachable = Unreachable(object, point);
-  if (!unreachable) return Tap(point) ? std::nullopt : std::optional<std::string>("no touch path to tap it");
-  if (!unreachable->starts_with(kCovered)) return unreachable;
-  TapCovered(object);
-  plat::ui::detail::Deliver(object, "select", [](plat::ui::UiEventHandler& h) { h.OnUiSelect(true); });
+  const bool covered = Unreachable(object, point).value_or("").starts_with(kCovered);
+  if (std::optional<std::string> why = TapReaching(object)) return why;
+  if (covered) plat::ui::detail::Deliver(object, "select", [](plat::ui::UiEventHandler& h) { h.OnUiSelect(true); });
   return std::nullopt;
 }
 
-// The steps as the walk's lines say them: "tapping Produce, waiting 1.5 s, typing "hi" into
+// The row (from 0) of the shown list below the root bound to the list (its path less any
+// depth prefix), or null when no such list shows that row.
+inline plat::GameObject* ShownListRow(plat::GameObject& root, std::string_view list, std::size_t row) {
+  for (plat::ui::ItemsSourceBinding* binding : root.GetComponentsInChildren<plat::ui::ItemsSourceBinding>()) {
+    if (plat::bind::GetCleanPath(binding->path) != list) continue;
+    if (plat::GameObject* made = binding->row(row)) return made;
+  }
+  return nullptr;
+}
+
+// A step as the walk's lines say it: "tapping Produce", "waiting 1.5 s", "typing "hi" into
 // InputMsg".
+inline std::string DescribedStep(const binding_check::StateStep& step) {
+  using Kind = binding_check::StateStep::Kind;
+  switch (step.kind) {
+    case Kind::Press:
+      return "tapping " + step.command;
+    case Kind::Wait: {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%g", step.seconds);
+      return "waiting " + std::string(seconds) + " s";
+    }
+    case Kind::Type:
+      return "typing \"" + step.text + "\" into " + step.input;
+    case Kind::Choose:
+      return "choosing row " + std::to_string(step.row + 1) + " of " + step.list;
+    case Kind::StationTap:
+      return "tapping the station";
+    case Kind::UnitTap:
+      return "tapping a placed unit";
+  }
+  return {};
+}
+
+// The steps as the walk's lines say them, joined by ", ".
 inline std::string Described(const binding_check::GivenState& state) {
   std::string text;
-  for (const binding_check::StateStep& step : state.steps) {
-    text += text.empty() ? "" : ", ";
-    switch (step.kind) {
-      case binding_check::StateStep::Kind::Press:
-        text += "tapping " + step.command;
-        break;
-      case binding_check::StateStep::Kind::Wait: {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%g", step.seconds);
-        text += "waiting " + std::string(seconds) + " s";
-        break;
-      }
-      case binding_check::StateStep::Kind::Type:
-        text += "typing \"" + step.text + "\" into " + step.input;
-        break;
-    }
-  }
+  for (const binding_check::StateStep& step : state.steps) text += (text.empty() ? "" : ", ") + DescribedStep(step);
   return text;
 }
 

@@ -101,4 +101,15 @@ inline void TapCovered(plat::GameObject& object) {
   plat::ui::detail::Deliver(object, "click", [](UiEventHandler& h) { h.OnUiClick(); });
 }
 
+// Taps the widget, or gives a covered one the tap's events; why neither, when the tap
+// cannot reach it otherwise (hidden, disabled, no collider, no camera, no touch path).
+inline std::optional<std::string> TapReaching(plat::GameObject& object) {
+  plat::Vector2 point;
+  const std::optional<std::string> unreachable = Unreachable(object, point);
+  if (!unreachable) return Tap(point) ? std::nullopt : std::optional<std::string>("no touch path to tap it");
+  if (!unreachable->starts_with(kCovered)) return unreachable;
+  TapCovered(object);
+  return std::nullopt;
+}
+
 }  // namespace client_road

@@ -10,6 +10,11 @@
 //   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
 //   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
 //                (its path less any depth prefix), then TEXT typed into it
+//   choosing row N of LIST  a tap on the N-th row (from 1) of the panel's shown list
+//                bound to LIST, which a list that selects on a click selects
+//   tapping the station  a tap on the defence editor's station, off its centre and the
+//                units placed there (where a chosen unit is placed)
+//   tapping a placed unit  a tap on the first unit placed on the defence editor's station
 // Steps are split at ", " and the clauses end at the first ": ", so neither a step's text
 // nor a typed line holds those. Any other state (none of the clauses) is one the walk
 // cannot give; a reason that starts with either clause yet does not read so is an error.
@@ -24,12 +29,14 @@
 namespace binding_check {
 
 struct StateStep {
-  enum class Kind { Press, Wait, Type };
+  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap };
   Kind kind = Kind::Press;
   std::string command;  // Press
   double seconds = 0;   // Wait
   std::string text;     // Type
   std::string input;    // Type: the property the input is bound to
+  std::string list;     // Choose: the list's path less any depth prefix
+  int row = 0;          // Choose: the row, from 0
 };
 
 struct GivenState {
@@ -59,12 +66,38 @@ inline bool IsMemberName(std::string_view word) {
   return true;
 }
 
+// "N of LIST" read into the step's row (from 0) and list; false when it does not read so.
+inline bool ReadChosenRow(std::string_view rest, StateStep& read) {
+  static constexpr std::string_view kOf = " of ";
+  const std::size_t of = rest.find(kOf);
+  if (of == std::string_view::npos) return false;
+  const std::string_view number = rest.substr(0, of);
+  int row = 0;
+  const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
+  if (fault != std::errc() || at != number.data() + number.size() || row < 1 || row > kLastStateRow) return false;
+  read.row = row - 1;
+  read.list = std::string(rest.substr(of + kOf.size()));
+  return IsMemberName(read.list);
+}
+
 inline std::optional<StateStep> ReadStep(std::string_view step, std::string& error) {
   static constexpr std::string_view kTyping = "typing ";
   static constexpr std::string_view kInto = " into ";
   static constexpr std::string_view kSeconds = " s";
+  static constexpr std::string_view kChoosing = "choosing row ";
+  static constexpr std::string_view kStation = "tapping the station";
+  static constexpr std::string_view kUnit = "tapping a placed unit";
   StateStep read;
-  if (step.starts_with(kTyping)) {
+  if (step == kStation) {
+    read.kind = StateStep::Kind::StationTap;
+  } else if (step == kUnit) {
+    read.kind = StateStep::Kind::UnitTap;
+  } else if (step.starts_with(kChoosing)) {
+    read.kind = StateStep::Kind::Choose;
+    if (!ReadChosenRow(step.substr(kChoosing.size()), read)) {
+      error = "\"choosing\" reads \"choosing row N of LIST\" with N from 1 to " + std::to_string(kLastStateRow);
+    }
+  } else if (step.starts_with(kTyping)) {
     read.kind = StateStep::Kind::Type;
     step.remove_prefix(kTyping.size());
     const std::size_t into = step.rfind(kInto);
@@ -85,7 +118,9 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   } else if (IsMemberName(step)) {
     read.command = std::string(step);
   } else {
-    error = "step \"" + std::string(step) + "\" is no command, wait (\"N s\") or \"typing TEXT into PROPERTY\"";
+    error = "step \"" + std::string(step) +
+            "\" is no command, wait (\"N s\"), \"typing TEXT into PROPERTY\", \"choosing row N of LIST\", "
+            "\"tapping the station\" or \"tapping a placed unit\"";
   }
   if (!error.empty()) return std::nullopt;
   return read;

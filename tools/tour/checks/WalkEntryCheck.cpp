@@ -1,6 +1,7 @@
 #include "tools/tour/checks/WalkEntryCheck.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/tour/checks/GivenState.h"
@@ -17,11 +18,11 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
     if (!IsStateEntry(entry)) continue;
     // The walk names a button by its command's path less any depth prefix, which a model
     // below the panel's own or a list's item prefixes in the census.
-    const auto command = [&](const std::string& wanted, bool& bound) {
+    const auto member = [&](std::string_view wantedKind, const std::string& wanted, bool& bound) {
       bool found = false;
       for (const auto& [key, member] : census.members) {
         const auto& [panel, kind, name] = key;
-        if (panel != entry.panel || kind != "command") continue;
+        if (panel != entry.panel || kind != wantedKind) continue;
         if (NamesMember(name, wanted)) {
           found = true;
           bound = bound || member.bound;
@@ -29,6 +30,7 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
       }
       return found;
     };
+    const auto command = [&](const std::string& wanted, bool& bound) { return member("command", wanted, bound); };
     bool bound = false;
     if (!command(entry.member, bound)) {
       report.failures.push_back(Where(entry) +
@@ -46,6 +48,11 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
       if (step.kind == StateStep::Kind::Press && command(step.command, tapped) && !tapped) {
         report.failures.push_back(Where(entry) + "its state taps " + step.command +
                                   " first, which no button of the panel presses");
+      }
+      bool shown = false;
+      if (step.kind == StateStep::Kind::Choose && (!member("list", step.list, shown) || !shown)) {
+        report.failures.push_back(Where(entry) + "its state chooses a row of " + step.list +
+                                  ", which no list of the panel shows");
       }
     }
   }

@@ -98,13 +98,17 @@ TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
 // The command walk's entries: a "state:" command entry names a bound button, a panel
 // entry a panel with a view; one naming an unbound command or an unknown panel fails. A
 // state the walk gives taps no command the panel's models offer unbound (one they do not
-// offer may be a model's beside the panel, left to the walk), and one that starts as a
-// given state yet does not read as one is the table's error, its entry kept out.
+// offer may be a model's beside the panel, left to the walk) and chooses rows only of the
+// panel's bound lists, and one that starts as a given state yet does not read as one is
+// the table's error, its entry kept out.
 TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   binding_check::Census census;
   binding_check::ReadCensus(std::string(kCensus) + "view Shop\nview Hangar\n"
                                                    "member Shop command Open Shop_Model bound\n"
-                                                   "member Shop command Basket_Model::Pay Shop_Model bound\n",
+                                                   "member Shop command Basket_Model::Pay Shop_Model bound\n"
+                                                   "member Shop command Choose Shop_Model bound\n"
+                                                   "member Shop command Pick Shop_Model bound\n"
+                                                   "member Shop list Cart Shop_Model unbound\n",
                             "census.txt", census);
   ASSERT_TRUE(census.errors.empty());
   const binding_check::Table table = binding_check::ReadTable(
@@ -116,7 +120,9 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
       "Shop panel Close -- a panel entry's member is \"-\"\n"
       "Shop command Open -- state: on row 2 after Sell, 1.5 s, typing a note into Note: Sell is no model's\n"
       "Shop command Pay -- state: after Buy: tapped first, but unbound\n"
-      "Shop command Missing2 -- state: after the basket filled: not a step\n");
+      "Shop command Missing2 -- state: after the basket filled: not a step\n"
+      "Shop command Choose -- state: after choosing row 1 of Goods, tapping the station: a shown list's row\n"
+      "Shop command Pick -- state: after choosing row 2 of Cart, choosing row 1 of Shelf: an unshown list, none\n");
   ASSERT_EQ(table.errors.size(), 2u);
   EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
   EXPECT_TRUE(has(table.errors, "line 9: step \"the basket filled\""));
@@ -125,7 +131,9 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   EXPECT_TRUE(has(report.failures, "line 4: Shop command Buy: no button presses it"));
   EXPECT_TRUE(has(report.failures, "line 5: Shop command Missing: the panel's models have no such command"));
   EXPECT_TRUE(has(report.failures, "line 8: Shop command Pay: its state taps Buy first"));
-  for (const char* line : {"line 1:", "line 2:", "line 7:"}) EXPECT_FALSE(has(report.failures, line)) << line;
+  EXPECT_TRUE(has(report.failures, "line 11: Shop command Pick: its state chooses a row of Cart, which no list"));
+  EXPECT_TRUE(has(report.failures, "line 11: Shop command Pick: its state chooses a row of Shelf, which no list"));
+  for (const char* line : {"line 1:", "line 2:", "line 7:", "line 10:"}) EXPECT_FALSE(has(report.failures, line)) << line;
 }
 
 // A census line that does not parse, and an empty census, fail rather than pass unseen.

@@ -41,6 +41,15 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"on row 1: the walk's own row", nullptr, "\"on row 1\""},
       {"on row two: no number", nullptr, "\"on row two\""},
       {"on row 2 then Open: no after", nullptr, "followed by"},
+      {"after choosing row 1 of shipButtons, tapping the station, tapping a placed unit: a unit placed and chosen",
+       "choosing row 1 of shipButtons, tapping the station, tapping a placed unit", nullptr},
+      {"on row 2 after choosing row 12 of Model::Items: a nested model's list", "choosing row 12 of Model::Items",
+       nullptr, 1},
+      {"after choosing row 0 of shipButtons: rows count from 1", nullptr, "\"choosing\" reads"},
+      {"after choosing row 51 of shipButtons: past the last row", nullptr, "\"choosing\" reads"},
+      {"after choosing row 1 shipButtons: no of", nullptr, "\"choosing\" reads"},
+      {"after choosing row 1 of the ships: no list", nullptr, "\"choosing\" reads"},
+      {"after tapping the stations: no such tap", nullptr, "step \"tapping the stations\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
