@@ -18,6 +18,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector3.h"
 #include "platform/phys/Collider.h"
+#include "platform/render/Camera.h"
 #include "tools/tour/TourStationTap.h"
 
 namespace client_road {
@@ -43,9 +44,10 @@ inline std::vector<plat::GameObject*> PlacedUnits(const DefendEditBehaviour& edi
   return units;
 }
 
-// A spot on the plane of the station's head, clear of the head and of every placed unit
-// by the room the largest placed unit takes: the first of rings of spots round the head
-// (right, left, front, back), the nearest ring first; none when every spot is taken.
+// Spots on the plane of the station's head, clear of the head and of every placed unit
+// by the room the largest placed unit takes: of rings of spots round the head (right,
+// left, front, back), the nearest ring first; the first the main camera shows on its
+// screen under no widget, else the first; none when every spot is taken.
 inline std::optional<plat::Vector3> FreeStationSpot(const DefendEditBehaviour& editor) {
   const ColonizeDefendParts* parts = ColonizeDefendParts::Current();
   plat::Bounds head(editor.transform().position(), plat::Vector3::zero);
@@ -61,16 +63,22 @@ inline std::optional<plat::Vector3> FreeStationSpot(const DefendEditBehaviour& e
   const float reach = head.extents.magnitude() + room;
   const std::array<plat::Vector3, 4> sides{plat::Vector3::right, plat::Vector3::right * -1.0f, plat::Vector3::forward,
                                            plat::Vector3::forward * -1.0f};
+  const plat::Camera* lens = plat::Camera::main();
+  std::optional<plat::Vector3> first;
   for (int ring = 1; ring <= kStationSpotRings; ++ring) {
     for (const plat::Vector3& side : sides) {
       const plat::Vector3 spot = head.center + side * (reach * static_cast<float>(ring));
       const plat::Bounds around(spot, plat::Vector3::one * (2.0f * room));
-      if (std::none_of(taken.begin(), taken.end(), [&](const plat::Bounds& box) { return box.Intersects(around); })) {
-        return spot;
+      if (std::any_of(taken.begin(), taken.end(), [&](const plat::Bounds& box) { return box.Intersects(around); })) {
+        continue;
       }
+      std::string why;
+      std::string covered;
+      if (lens && ScenePoint(*lens, spot, why, covered) && covered.empty()) return spot;
+      if (!first) first = spot;
     }
   }
-  return std::nullopt;
+  return first;
 }
 
 // Taps a free spot of the station the editor shows; how, or why there was none to tap.
