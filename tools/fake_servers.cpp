@@ -377,6 +377,9 @@ int main(int argc, char** argv) {
       testing_support::TourWorkshop::add(snapshot);
       // The home station upgrading to its second level, begun before the login on the
       // colonize timers' time; with the workshop's two jobs it holds the player's three workers.
+      // Finishing it at once (3009/20) goes unanswered: the answer carries the player's coin,
+      // which this server knows only as it was at the login, and that would leave the turret
+      // factory's finish-now short of coin later in the walk.
       snapshot.colonizeUpgrades = {kTourHomeStationUid};
       snapshot.workers = 3;
     }
