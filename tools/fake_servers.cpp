@@ -375,6 +375,13 @@ int main(int argc, char** argv) {
       testing_support::MailScript::addMails(snapshot);
       // An item to wear and strengthen, and a colonize factory with a production running.
       testing_support::TourWorkshop::add(snapshot);
+      // The home station upgrading to its second level, begun before the login on the
+      // colonize timers' time; with the workshop's two jobs it holds the player's three workers.
+      // Finishing it at once (3009/20) goes unanswered: the answer carries the player's coin,
+      // which this server knows only as it was at the login, and that would leave the turret
+      // factory's finish-now short of coin later in the walk.
+      snapshot.colonizeUpgrades = {kTourHomeStationUid};
+      snapshot.workers = 3;
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     if (options.tour) testing_support::RoleScript::newPlayer(snapshot);
@@ -436,7 +443,7 @@ int main(int argc, char** argv) {
     }
     if (options.colonize) colonize.install(*game);
     if (options.bossRaid) bossRaid.install(*game);
-    if (options.store) testing_support::StoreScript::install(*game);
+    if (options.store) testing_support::StoreScript::install(*game, snapshot.workers);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

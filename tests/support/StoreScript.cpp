@@ -53,10 +53,10 @@ std::vector<std::uint8_t> StoreScript::weChatGrant() {
                                  1000));
 }
 
-std::vector<std::uint8_t> StoreScript::workerGrant() {
+std::vector<std::uint8_t> StoreScript::workerGrant(std::int8_t held) {
   return bytesPayload(1188, testing_support::workerGrant(
-                           GrantWire{.id = "GPA.0001", .sid = kWorker, .price = kWorkerPrice, .payType = 0}, 3, 1,
-                           1000));
+                           GrantWire{.id = "GPA.0001", .sid = kWorker, .price = kWorkerPrice, .payType = 0},
+                           static_cast<std::int8_t>(held + 1), 1, 1000));
 }
 
 std::vector<std::uint8_t> StoreScript::giftGrant() {
@@ -66,7 +66,7 @@ std::vector<std::uint8_t> StoreScript::giftGrant() {
                            true, GrantWire{.id = kIosReceipt, .sid = kGift, .price = kGiftPrice, .payType = 0}, gift));
 }
 
-void StoreScript::install(ScriptedServer& server) {
+void StoreScript::install(ScriptedServer& server, std::int8_t workersHeld) {
   server.onFrames(3018, 19, {framedPayload(storeState())});
   server.onFrames(3018, 18, {framedPayload(storeState())});
   server.onFrames(3018, 1, {framedPayload(metalBought())});
@@ -74,7 +74,7 @@ void StoreScript::install(ScriptedServer& server) {
   server.on(3007, 16, [](const ServerRequest& request) {
     return std::vector<Frame>{framedPayload(platformOrder(requestedRow(request)))};
   });
-  server.onFrames(3007, 5, {framedPayload(workerGrant())});
+  server.onFrames(3007, 5, {framedPayload(workerGrant(workersHeld))});
   server.onFrames(3007, 4, {framedPayload(giftGrant())});
 }
 

@@ -5,7 +5,7 @@
 // worker and a gift on the other tab); a metal purchase 3018/1 by 1073; a WeChat
 // order 3007/6 by 2053 (order "ord-wx-1"); a platform-store order 3007/16 by 2071
 // with the product of the goods asked for; the platform-store receipt 3007/5 by the
-// worker grant 1188; the iOS receipt 3007/4 by the gift grant 1292 (one blueprint)
+// worker grant 1188 (one worker more than the player holds, free); the iOS receipt 3007/4 by the gift grant 1292 (one blueprint)
 // under the receipt's text. The WeChat grant 1011 is pushed by whoever drives the
 // road. The same bytes on every run.
 #include <cstdint>
@@ -40,10 +40,11 @@ class StoreScript {
   // 2071 with the product of the goods row; a failure for any other row.
   static std::vector<std::uint8_t> platformOrder(std::int16_t sid);
   static std::vector<std::uint8_t> weChatGrant();
-  static std::vector<std::uint8_t> workerGrant();
+  // The grant of one worker to a player holding the given workers, all at work.
+  static std::vector<std::uint8_t> workerGrant(std::int8_t held = 2);
   static std::vector<std::uint8_t> giftGrant();
 
-  static void install(ScriptedServer& server);
+  static void install(ScriptedServer& server, std::int8_t workersHeld = 2);
 };
 
 }  // namespace testing_support

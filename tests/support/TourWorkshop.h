@@ -3,10 +3,11 @@
 // screens: one item of a line of two levels, not worn, with the crystal and material of
 // its next level; a little of that material (short of what making a new item of the other
 // line asks); the colonize factory building; a colonize station in production there and a
-// turret of the turret factory's row in production, both started earlier (they hold both
-// workers, so another turret waits for one); and two tactical weapons of the weapon
-// factory, the first with its tech below the top level, the second at it; and one ship of
-// the small yard's first row, so that yard opens on a ship it can build and equip.
+// turret of the turret factory's row in production, both started earlier (they hold two
+// of the tour player's three workers, the home station's upgrade the third, so another
+// turret waits for one); and two tactical weapons of the weapon factory, the first with
+// its tech below the top level, the second at it; and one ship of the small yard's first
+// row, so that yard opens on a ship it can build and equip.
 // The game server refuses to finish the turret at once, with its production listed again,
 // so the job runs on through every press of the walks.
 #include <cstdint>
