@@ -430,7 +430,11 @@ int main(int argc, char** argv) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
       // On the tour the player also has a colonize ship on the map.
-      if (options.tour) mapWar.giveColonizeShip();
+      if (options.tour) {
+        mapWar.giveColonizeShip();
+        // A member yet to sign up, whose ready screen offers the sign-up.
+        mapWar.awaitSignUp();
+      }
       mapWar.install(*game);
       campWar.install(*game);
     }

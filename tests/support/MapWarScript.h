@@ -75,8 +75,11 @@ class MapWarScript {
   // The entry also gives the player a colonize ship on the base (kColonizeShip).
   void giveColonizeShip() { colonizeShip_ = true; }
 
+  // The player has not signed up for the war: the war state says so until a sign-up.
+  void awaitSignUp() { signedUp_ = false; }
+
   // Replies as payloads (reply id first), without the frame's length.
-  static std::vector<std::uint8_t> warState();
+  static std::vector<std::uint8_t> warState(bool signedUp = true);
   static std::vector<std::uint8_t> warNotBegun();
   static std::vector<std::uint8_t> signedUp();
   static std::vector<std::uint8_t> signUpList();
@@ -113,6 +116,7 @@ class MapWarScript {
   std::string selfUser_ = kSelfUser;
   bool opened_ = true;
   bool colonizeShip_ = false;
+  bool signedUp_ = true;
   std::int32_t pushes_ = 0;
   bool settled_ = false;
   // The last leg asked for each fleet, keyed by formation type and uid.
