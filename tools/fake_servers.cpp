@@ -429,10 +429,10 @@ int main(int argc, char** argv) {
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
-      // On the tour the player also has a colonize ship on the map.
+      // On the tour the player also has a colonize ship on the map, and is a member yet to
+      // sign up, whose ready screen offers the sign-up.
       if (options.tour) {
         mapWar.giveColonizeShip();
-        // A member yet to sign up, whose ready screen offers the sign-up.
         mapWar.awaitSignUp();
       }
       mapWar.install(*game);

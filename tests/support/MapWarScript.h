@@ -1,9 +1,10 @@
 #pragma once
 // A map war scripted for a stand-in game server: the war state 5500/9 answered
-// by 4023 (in war), the entry 5500/1 by 4001 (a 10 x 10 board with own and
-// enemy cells, the base, a corps fortress, a star gate 30 s from finished, a
-// wormhole pair, the first attack fleet on the cell beside the base, which a rival's
-// fleet contests, the second on the base, and foreign marches),
+// by 4023 (in war; the player signed up, or after awaitSignUp not until a sign-up),
+// the entry 5500/1 by 4001 (a 10 x 10 board with own and enemy cells, the base, a
+// corps fortress, a star gate 30 s from finished, a wormhole pair, the first attack
+// fleet on the cell beside the base, which a rival's fleet contests, the second on the
+// base, and foreign marches),
 // each window request 5500/3 by an area push 4012 (an owner change, a radar, a
 // re-timed march) and the results 5500/10 by 4024. The player's fleets: the slot
 // state 5501/19 by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet
