@@ -141,12 +141,6 @@ void SlgManager::CORPS_SIGNUP_RSP(ByteBuffer& reply) {
 void SlgManager::SLG_APPLY_RSP(ByteBuffer& reply) {
   const auto apply = readReply<Proto::LOGIC_CLIENT_SLG_APPLY>(reply);
   if (!map_replies::Succeeded(apply.result_info())) return;
-  // Kept with the war state: a panel shown later reads the sign-up from it, and the apply
-  // button sends no second sign-up.
-  Slg& slg = Slg::instance();
-  slg.IsApply = true;
-  slg.allCount = apply.apply_all_count();
-  slg.applyCount = apply.apply_count();
   Corvane::UI::UITopManager::PopSucess(apply.result_info().err_info());
   Messenger::Broadcast(EGameEvent::E_SLG_APPLY, true, apply.apply_all_count(), apply.apply_count());
 }

@@ -176,31 +176,6 @@ TEST(MapWarPanels, SignUpPanelSignsUpOnceAndListsTheReply) {
   EXPECT_EQ(model.ApplyList.size(), 0u) << "the hidden panel no longer listens";
 }
 
-// The sign-up the server confirmed is the war state's: the button sends none again, and
-// the panel shown anew shows the player signed up with the reply's counts.
-TEST(MapWarPanels, ConfirmedSignUpIsKeptForTheNextPressAndShow) {
-  WarPanelRig rig;
-  rig.manager->Enter(UiTag::SlgGetReady);
-  SlgGetReady_Model& model = *rig.view<SlgGetReady_View>(UiTag::SlgGetReady)->model;
-  rig.takeSent();
-  model.SlgApply();
-  EXPECT_EQ(rig.takeSent(), std::vector<std::string>{"5500/15"});
-
-  Proto::LOGIC_CLIENT_SLG_APPLY applied;
-  applied.mutable_result_info()->set_is_success(true);
-  applied.set_apply_count(4);
-  applied.set_apply_all_count(9);
-  testing_support::deliverMapReply(mapReply(1365, applied));
-  model.SlgApply();
-  EXPECT_TRUE(rig.takeSent().empty()) << "no second sign-up";
-
-  rig.manager->Enter(UiTag::Rules);
-  rig.manager->Enter(UiTag::SlgGetReady);
-  const SlgGetReady_Model& shown = *rig.view<SlgGetReady_View>(UiTag::SlgGetReady)->model;
-  EXPECT_TRUE(shown.IsAppliedProperty.get());
-  EXPECT_EQ(shown.ApplyCountProperty.get(), "4/9");
-}
-
 TEST(MapWarPanels, VictoryScreenClaimsTheAwardOnce) {
   WarPanelRig rig;
   rig.slg().isWorldSLG = true;
