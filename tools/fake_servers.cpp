@@ -440,7 +440,8 @@ int main(int argc, char** argv) {
     }
     if (options.colonize) colonize.install(*game);
     if (options.bossRaid) bossRaid.install(*game);
-    if (options.store) testing_support::StoreScript::install(*game);
+    // The tour's store also offers a lucky box on the corps tab.
+    if (options.store) testing_support::StoreScript::install(*game, options.tour);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};
