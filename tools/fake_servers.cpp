@@ -436,14 +436,19 @@ int main(int argc, char** argv) {
     if (options.mapWar) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
-      // On the tour the player also has a colonize ship on the map.
-      if (options.tour) mapWar.giveColonizeShip();
+      // On the tour the player also has a colonize ship on the map, and is a member yet to
+      // sign up, whose ready screen offers the sign-up.
+      if (options.tour) {
+        mapWar.giveColonizeShip();
+        mapWar.awaitSignUp();
+      }
       mapWar.install(*game);
       campWar.install(*game);
     }
     if (options.colonize) colonize.install(*game);
     if (options.bossRaid) bossRaid.install(*game);
-    if (options.store) testing_support::StoreScript::install(*game, snapshot.workers);
+    // The tour's store also offers a lucky box on the corps tab.
+    if (options.store) testing_support::StoreScript::install(*game, snapshot.workers, options.tour);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

@@ -61,11 +61,11 @@ Frame framed(const std::vector<std::uint8_t>& payload) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MapWarScript::warState() {
+std::vector<std::uint8_t> MapWarScript::warState(bool signedUp) {
   Proto::LOGIC_CLIENT_LOGIN_SLG_WAR m;
   m.mutable_result_info()->set_is_success(true);
   m.set_return_type(1);
-  m.set_apply(true);
+  m.set_apply(signedUp);
   return mapReply(4023, m);
 }
 
@@ -348,8 +348,9 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
   switch (request.subId) {
     case 9:
       if (settled_) return {framed(settledWarState())};
-      return {framed(opened_ ? warState() : warNotBegun())};
+      return {framed(opened_ ? warState(signedUp_) : warNotBegun())};
     case 15:
+      signedUp_ = true;
       return {framed(signedUp())};
     case 16:
       return {framed(signUpList())};

@@ -1,9 +1,10 @@
 #pragma once
 // A map war scripted for a stand-in game server: the war state 5500/9 answered
-// by 4023 (in war), the entry 5500/1 by 4001 (a 10 x 10 board with own and
-// enemy cells, the base, a corps fortress, a star gate 30 s from finished, a
-// wormhole pair, the first attack fleet on the cell beside the base, which a rival's
-// fleet contests, the second on the base, and foreign marches),
+// by 4023 (in war; the player signed up, or after awaitSignUp not until a sign-up),
+// the entry 5500/1 by 4001 (a 10 x 10 board with own and enemy cells, the base, a
+// corps fortress, a star gate 30 s from finished, a wormhole pair, the first attack
+// fleet on the cell beside the base, which a rival's fleet contests, the second on the
+// base, and foreign marches),
 // each window request 5500/3 by an area push 4012 (an owner change, a radar, a
 // re-timed march) and the results 5500/10 by 4024. The player's fleets: the slot
 // state 5501/19 by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet
@@ -75,8 +76,11 @@ class MapWarScript {
   // The entry also gives the player a colonize ship on the base (kColonizeShip).
   void giveColonizeShip() { colonizeShip_ = true; }
 
+  // The player has not signed up for the war: the war state says so until a sign-up.
+  void awaitSignUp() { signedUp_ = false; }
+
   // Replies as payloads (reply id first), without the frame's length.
-  static std::vector<std::uint8_t> warState();
+  static std::vector<std::uint8_t> warState(bool signedUp = true);
   static std::vector<std::uint8_t> warNotBegun();
   static std::vector<std::uint8_t> signedUp();
   static std::vector<std::uint8_t> signUpList();
@@ -113,6 +117,7 @@ class MapWarScript {
   std::string selfUser_ = kSelfUser;
   bool opened_ = true;
   bool colonizeShip_ = false;
+  bool signedUp_ = true;
   std::int32_t pushes_ = 0;
   bool settled_ = false;
   // The last leg asked for each fleet, keyed by formation type and uid.

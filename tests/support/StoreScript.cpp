@@ -3,10 +3,11 @@
 #include "tests/support/ScriptPayloads.h"
 #include "tests/support/StoreOrderWire.h"
 #include "tests/support/StoreWire.h"
+#include "tests/support/StorefrontScript.h"
 
 namespace testing_support {
 
-std::vector<std::uint8_t> StoreScript::storeState() {
+std::vector<std::uint8_t> StoreScript::storeState(bool luckyBox) {
   GoodsWire gems = goodsOf(kGems, "goods_gems", 1, 0, 1);
   gems.isNew = true;
   gems.getCoin = 60;
@@ -23,7 +24,9 @@ std::vector<std::uint8_t> StoreScript::storeState() {
   GoodsWire gift = goodsOf(kGift, "goods_gift", 3, 16, 3);
   gift.free = kGiftPrice;
   gift.productIdStr = std::string("30_1_g,") + kGiftProduct;
-  return bytesPayload(1293, shopRefresh({card, gems, metal, worker, gift}));
+  std::vector<GoodsWire> goods{card, gems, metal, worker, gift};
+  if (luckyBox) goods.push_back(StorefrontScript::luckyBox());
+  return bytesPayload(1293, shopRefresh(goods));
 }
 
 std::vector<std::uint8_t> StoreScript::metalBought() {
@@ -66,9 +69,9 @@ std::vector<std::uint8_t> StoreScript::giftGrant() {
                            true, GrantWire{.id = kIosReceipt, .sid = kGift, .price = kGiftPrice, .payType = 0}, gift));
 }
 
-void StoreScript::install(ScriptedServer& server, std::int8_t workersHeld) {
-  server.onFrames(3018, 19, {framedPayload(storeState())});
-  server.onFrames(3018, 18, {framedPayload(storeState())});
+void StoreScript::install(ScriptedServer& server, std::int8_t workersHeld, bool luckyBox) {
+  server.onFrames(3018, 19, {framedPayload(storeState(luckyBox))});
+  server.onFrames(3018, 18, {framedPayload(storeState(luckyBox))});
   server.onFrames(3018, 1, {framedPayload(metalBought())});
   server.onFrames(3007, 6, {framedPayload(weChatOrder())});
   server.on(3007, 16, [](const ServerRequest& request) {

@@ -34,7 +34,8 @@ class StoreScript {
   static constexpr std::int16_t kGiftBlueprint = 101;
 
   // Replies as payloads (reply id first), without the frame's length.
-  static std::vector<std::uint8_t> storeState();
+  // With luckyBox, the corps tab also offers the storefront's lucky box.
+  static std::vector<std::uint8_t> storeState(bool luckyBox = false);
   static std::vector<std::uint8_t> metalBought();
   static std::vector<std::uint8_t> weChatOrder();
   // 2071 with the product of the goods row; a failure for any other row.
@@ -44,7 +45,7 @@ class StoreScript {
   static std::vector<std::uint8_t> workerGrant(std::int8_t held = 2);
   static std::vector<std::uint8_t> giftGrant();
 
-  static void install(ScriptedServer& server, std::int8_t workersHeld = 2);
+  static void install(ScriptedServer& server, std::int8_t workersHeld = 2, bool luckyBox = false);
 };
 
 }  // namespace testing_support

@@ -9,6 +9,15 @@
 
 namespace testing_support {
 
+GoodsWire StorefrontScript::luckyBox() {
+  GoodsWire lucky = goodsOf(kLuckyBox, "goods_lucky_box", 4, 12, 1);
+  lucky.directSid = "1,2,3";
+  lucky.costValue = kLuckyBoxCost;
+  lucky.meritValue = 7;
+  lucky.couldBuyCount = 2;
+  return lucky;
+}
+
 std::vector<std::uint8_t> StorefrontScript::storeState() {
   using S = StoreScript;
   GoodsWire gems = goodsOf(S::kGems, "goods_gems", 1, 0, 1);
@@ -21,11 +30,7 @@ std::vector<std::uint8_t> StorefrontScript::storeState() {
   GoodsWire metal = goodsOf(S::kMetal, "goods_metal", 2, 1, 1);
   metal.buyValue = 0.5f;
   metal.costValue = 20;
-  GoodsWire lucky = goodsOf(kLuckyBox, "goods_lucky_box", 4, 12, 1);
-  lucky.directSid = "1,2,3";
-  lucky.costValue = kLuckyBoxCost;
-  lucky.meritValue = 7;
-  lucky.couldBuyCount = 2;
+  GoodsWire lucky = luckyBox();
   GoodsWire chest = goodsOf(kGearChest, "goods_gear_chest", 3, 12, 1);
   chest.directSid = "2";
   chest.costValue = kGearChestCost;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/StoreWire.h"
 
 namespace testing_support {
 
@@ -30,6 +31,8 @@ class StorefrontScript {
   static constexpr std::int16_t kShopGoods = 41;
   static constexpr std::int32_t kShopPrice = 10, kShopCanBuy = 5, kShopRefresh = 90, kIntegral = 1000;
 
+  // The corps tab's lucky box (kLuckyBox at kLuckyBoxCost coin or 7 merit, two purchases left).
+  static GoodsWire luckyBox();
   static std::vector<std::uint8_t> storeState();
   // 1166 for the chest of the goods row; a refusal for any other row.
   static std::vector<std::uint8_t> chestOpened(std::int16_t sid, std::int32_t coinLeft);
