@@ -7,7 +7,6 @@
 #include "guide/missions/Pop_RewardTip.h"
 #include "platform/bind/BindingPath.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/WrapList.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
@@ -79,13 +78,10 @@ std::vector<CommandWalk::Press> CommandWalk::presses(plat::GameObject& root, con
   for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(true)) {
     // The pattern of a list's rows, kept inactive, is no button a player sees.
     if (!button->boundContext() && !button->gameObject().activeInHierarchy()) continue;
+    if (InSpareWrapRow(button->gameObject(), stop)) continue;
     std::string path;
     bool laterRow = false;
-    bool spareRow = false;
     for (const plat::GameObject* at = &button->gameObject(); at && at != stop; at = at->parent()) {
-      // A wrap list's row it keeps hidden is a spare one, past the rows its data fills.
-      const plat::GameObject* holder = at->parent();
-      spareRow = spareRow || (!at->activeSelf() && holder && holder->GetComponentIfAny<plat::ui::WrapList>());
       std::string name = at->name();
       if (const auto row = rows.find(at); row != rows.end()) {
         laterRow = laterRow || row->second != 0;
@@ -93,7 +89,7 @@ std::vector<CommandWalk::Press> CommandWalk::presses(plat::GameObject& root, con
       }
       path = path.empty() ? name : name + "/" + path;
     }
-    if (laterRow || spareRow) continue;
+    if (laterRow) continue;
     // Named as the models register it: a path to a context further up ("#1.Close") by
     // the command it reaches.
     Press press{path, std::string(plat::bind::GetCleanPath(button->path)),
