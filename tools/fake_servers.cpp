@@ -284,6 +284,16 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// The tour's server information, after the login: gift codes and the QR code offered, a
+// forum and an official chat group named; the rest as the client starts (colony attacks
+// closed, a war's preparation of 5 s).
+testing_support::Frame tourServerInfo() {
+  return testing_support::FakeGameServer::protoReply(
+      1323, "Proto.serverInfo",
+      "forumUrl: \"https://forum.invalid/\" gift_code_exchange_function_open: true show_qr_code: true "
+      "platFormQQGroup: \"123456,tourkey\" slg_atk_prepare_time: 5");
+}
+
 // One round of pushes; `round` numbers the notice and moves the experience on.
 std::vector<testing_support::Frame> pushRound(std::int32_t round) {
   using testing_support::FakeGameServer;
@@ -417,7 +427,8 @@ int main(int argc, char** argv) {
       // The first-charge offer, paid with day 2001 claimed, comes right after the login's
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       // The red blueprints and their reset coins follow as gains, then the permission to
-      // change the bound account and the month card's reward (the card owned).
+      // change the bound account and the month card's reward (the card owned); the server's
+      // information last.
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      {testing_support::FakeGameServer::loginReply(snapshot),
                       testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
@@ -425,7 +436,8 @@ int main(int argc, char** argv) {
                       testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
                       testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
                       testing_support::framedPayload(testing_support::ActivityScript::festivalReply(false)),
-                      testing_support::framedPayload(testing_support::ActivityScript::noviceStart())});
+                      testing_support::framedPayload(testing_support::ActivityScript::noviceStart()),
+                      tourServerInfo()});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }

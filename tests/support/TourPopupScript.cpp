@@ -7,6 +7,9 @@ namespace testing_support {
 
 namespace {
 
+// A request's payload starts with its main id (int16) and sub id (int8).
+constexpr std::size_t kRequestIds = 3;
+
 Proto::Icon icon(const char* path, const char* name, const char* count, std::int32_t quality) {
   Proto::Icon i;
   i.set_path(path);
@@ -38,6 +41,12 @@ std::vector<std::uint8_t> TourPopupScript::awardDisplay() {
   return sizedPayload(1530, pop);
 }
 
+std::vector<std::uint8_t> TourPopupScript::ratingChoice(std::uint8_t choice) {
+  Bytes b;
+  b.u8(choice);
+  return bytesPayload(1348, b);
+}
+
 std::vector<std::uint8_t> TourPopupScript::bindChangeAllowed() {
   Bytes b;
   b.b(true).text(kDownloadPage);
@@ -52,6 +61,14 @@ void TourPopupScript::install(ScriptedServer& server) {
   Bytes compensation;
   compensation.b(true).i32(kMetalAfter).i32(kCrystalAfter);
   server.onFrames(3010, 17, {framedPayload(bytesPayload(1294, compensation)), framedPayload(awardDisplay())});
+  // A choice cut short goes unanswered.
+  server.on(3016, 10, [](const ServerRequest& request) {
+    if (request.payload.size() <= kRequestIds) return std::vector<Frame>{};
+    return std::vector<Frame>{framedPayload(ratingChoice(request.payload[kRequestIds]))};
+  });
+  Bytes taken;
+  taken.b(true).text(kComplaintTaken);
+  server.onFrames(3015, 15, {framedPayload(bytesPayload(1349, taken))});
 }
 
 }  // namespace testing_support

@@ -79,6 +79,7 @@ std::vector<CommandWalk::Press> CommandWalk::presses(plat::GameObject& root, con
   for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(true)) {
     // The pattern of a list's rows, kept inactive, is no button a player sees.
     if (!button->boundContext() && !button->gameObject().activeInHierarchy()) continue;
+    if (InSpareWrapRow(button->gameObject(), stop)) continue;
     std::string path;
     bool laterRow = false;
     for (const plat::GameObject* at = &button->gameObject(); at && at != stop; at = at->parent()) {

@@ -96,8 +96,8 @@ class CommandWalk {
 
  private:
   // A button of a shown panel: its path from the panel's root (a row of a list as
-  // "name[index]"; only the first row's buttons are pressed, the others repeat them)
-  // and its command.
+  // "name[index]"; only the first row's buttons are pressed, the others repeat them; a
+  // wrap list's spare rows, kept hidden past its data, hold none) and its command.
   struct Press {
     std::string path;
     std::string command;

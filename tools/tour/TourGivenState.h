@@ -55,6 +55,16 @@ inline std::vector<plat::GameObject*> RowsOf(const plat::GameObject& object,
   return rows;
 }
 
+// Whether the object lies in a spare row of a wrap list, below stop: a row the list keeps
+// hidden past the rows its data fills, whose buttons are none a player sees.
+inline bool InSpareWrapRow(const plat::GameObject& object, const plat::GameObject* stop) {
+  for (const plat::GameObject* at = &object; at && at != stop; at = at->parent()) {
+    const plat::GameObject* holder = at->parent();
+    if (!at->activeSelf() && holder && holder->GetComponentIfAny<plat::ui::WrapList>()) return true;
+  }
+  return false;
+}
+
 // The button of the same command at the same place in the given row (from 0) of the list
 // whose first row holds the button, the nearest list above it.
 inline RowButton LaterRowButton(plat::GameObject& root, const plat::ui::ClickCommandBinding& first, std::size_t row) {

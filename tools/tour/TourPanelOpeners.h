@@ -37,6 +37,7 @@
 #include "social/friends/FriendManager.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/colonize/ColonizeManager.h"
+#include "tests/support/TourPopupScript.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -233,7 +234,14 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
        }},
       {UiTag::POP_GiftReminder, [] { openGiftReminder(); }},
       {UiTag::POP_Report, [] { PopupOpeners::CreateReportPage({}); }},
-      {UiTag::POP_Evaluation, [] { PopupOpeners::CreateEvaluationPage({}); }},
+      // As the server's rating page opens it: the survey row, its question and page.
+      {UiTag::POP_Evaluation,
+       [] {
+         using testing_support::TourPopupScript;
+         PopupOpeners::CreateEvaluationPage({std::int16_t{TourPopupScript::kSurveyRow},
+                                             std::string(TourPopupScript::kQuestion),
+                                             std::string(TourPopupScript::kSurveyPage)});
+       }},
       {UiTag::POP_DestroyDialog, [] { UIManager::Instance()->Pop_DestroyDialog({}); }},
       {UiTag::POP_GetAwardSuccess, [] { FestivalActivityManager::CreateAwardPage({}); }},
       {UiTag::POP_ChangeColoNmae, [] { ColonizeManager::CreateChangeNamePage({}); }},
