@@ -77,7 +77,12 @@ check_road
 first=$out
 run_tour 200 --tour
 check_road
-[ "$out" = "$first" ] || { echo "two tours printed different lines:"; diff <(echo "$first") <(echo "$out"); exit 1; }
+# The lookups that found nothing are left out: the real-time stretches (the battle the
+# server ends after seconds of its own) make them by the frames the machine ran, and
+# package_lookups checks them against the table.
+steady_lines() { grep -vE "^tour: (lookups missed: |missed )" <<<"$1"; }
+[ "$(steady_lines "$out")" = "$(steady_lines "$first")" ] ||
+  { diff <(steady_lines "$first") <(steady_lines "$out"); echo "two tours printed different lines (the diff above)"; exit 1; }
 echo "$out"
 
 # Servers that stop 5 s in, in the middle of the road: the server ends the battle's fight

@@ -2,7 +2,8 @@
 # Runs one of the tour's walks (tour_client --every-panel, --every-button or
 # --every-command) against the stand-in servers (fake_servers --tour) twice and fails
 # unless each run exits 0, prints only its login, guide, corps and walk lines, ends by counting
-# no template the package lacks, and both runs print the same lines. With CENSUS_FILE the
+# no template the package lacks, and both runs print the same lines (but the lookups that
+# found nothing). With CENSUS_FILE the
 # first run writes its census there (tour_client --census, read by package_bindings), and
 # the lookups that found nothing beside it, as CENSUS_FILE's name with .lookups.txt for .txt
 # (tour_client --lookups, read by package_lookups).
@@ -22,6 +23,11 @@ case "$walk" in
   every-command) lines='command' ;;
   *) echo "tour_walk_check.sh: unknown walk \"$walk\"" >&2; exit 2 ;;
 esac
+
+# The lines two runs must print alike: all but the lookups that found nothing, which the
+# real-time stretches (the battle the server ends after seconds of its own) make by the
+# frames the machine ran; package_lookups checks those against the table.
+steady_lines() { grep -vE "^$lines: (lookups missed: |missed )" <<<"$1"; }
 
 errors=$(mktemp)
 trap 'stop_fake_servers; rm -f "$errors"' EXIT
@@ -44,6 +50,7 @@ run_walk
 first=$out
 if [ "${WALK_RUNS:-2}" -ge 2 ]; then
   run_walk
-  [ "$out" = "$first" ] || { diff <(echo "$first") <(echo "$out"); echo "two walks printed different lines (the diff above)"; exit 1; }
+  [ "$(steady_lines "$out")" = "$(steady_lines "$first")" ] ||
+    { diff <(steady_lines "$first") <(steady_lines "$out"); echo "two walks printed different lines (the diff above)"; exit 1; }
 fi
 echo "$out"
