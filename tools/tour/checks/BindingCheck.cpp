@@ -21,8 +21,8 @@ Report Check(const Census& census, const Table& table, const std::function<std::
   if (census.types.empty()) report.failures.push_back("the census holds no registered type");
   Append(report, CheckMembers(census, table, libraryOf));
   Append(report, CheckWalkEntries(census, table));
-  Append(report, CheckUnpressed(census, table, kUntabledUnpressedFails));
   Append(report, CheckComponents(census, table));
+  Append(report, CheckUnpressed(census, table, kUntabledUnpressedFails));
   // Printed after the counts.
   Append(report, UncheckedLists(census));
   return report;

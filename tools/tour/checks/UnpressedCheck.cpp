@@ -39,7 +39,7 @@ Report CheckUnpressed(const Census& census, const Table& table, bool untabledFai
       report.failures.push_back(Where(entry) + "a run pressed it, so it needs no state; take the entry out");
     }
   }
-  report.lines.insert(report.lines.begin(), "bound commands no run pressed: " + std::to_string(unpressed) + ", " +
+  report.lines.insert(report.lines.begin(), "bound commands the walk left untapped in every run: " + std::to_string(unpressed) + ", " +
                                                 std::to_string(tabled) + " with a state entry");
   return report;
 }
