@@ -68,6 +68,15 @@ void BindingCensus::TakeUntaken(const plat::GameObject& parent) {
   }
 }
 
+void BindingCensus::TakeUnpressed(const std::string& panel, const std::string& command, const std::string& path,
+                                  const std::string& why) {
+  std::string word = path;
+  std::replace(word.begin(), word.end(), ' ', '_');
+  std::string line = why;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  unpressed_[panel][command].insert({word, line});
+}
+
 bool BindingCensus::Write(const std::string& file) const {
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) {
@@ -79,7 +88,8 @@ bool BindingCensus::Write(const std::string& file) const {
              "# items were checked, shown or by a sample item), type NAME made|unmade,\n"
              "# view PANEL (a panel with a view), panel PANEL (a panel a look took), probed PANEL (a\n"
              "# template only the probe made), dangling PANEL OBJECT PATH (a binding whose path names\n"
-             "# no member of its models).\n",
+             "# no member of its models), pressed PANEL COMMAND (a bound button the command walk\n"
+             "# tapped), unpressed PANEL COMMAND PATH WHY (one it could not tap, and why).\n",
              out);
   for (const auto& [panel, members] : panels_) {
     for (const auto& [key, member] : members) {
@@ -107,6 +117,16 @@ bool BindingCensus::Write(const std::string& file) const {
     for (const auto& binding : bindings) {
       if (resolved != resolved_.end() && resolved->second.count(binding)) continue;
       std::fprintf(out, "dangling %s %s %s\n", panel.c_str(), binding.first.c_str(), binding.second.c_str());
+    }
+  }
+  for (const auto& [panel, commands] : pressed_) {
+    for (const std::string& command : commands) std::fprintf(out, "pressed %s %s\n", panel.c_str(), command.c_str());
+  }
+  for (const auto& [panel, commands] : unpressed_) {
+    for (const auto& [command, buttons] : commands) {
+      for (const auto& [path, why] : buttons) {
+        std::fprintf(out, "unpressed %s %s %s %s\n", panel.c_str(), command.c_str(), path.c_str(), why.c_str());
+      }
     }
   }
   for (const auto& [name, made] : plat::ui::TemplateRegistry::MadeTypes()) {

@@ -5,7 +5,7 @@
 // whether its template binds it, resolved as the bindings resolve their paths; for each
 // list its template shows, the members of its items and whether the item template binds
 // them; at the end, every type the template registry knows and whether an object carried
-// one. Main thread.
+// one; and the bound buttons the command walk tapped or could not tap. Main thread.
 //
 // Members are named as the table names them: a name of the panel's own model (the one on
 // its root) as it is registered ("Close"); of another model below it (a sub-panel's) after
@@ -49,6 +49,14 @@ class BindingCensus {
 
   // A panel with a view, shown or not (the command walk's roads name every one).
   void TakeView(const std::string& panel) { views_.insert(panel); }
+
+  // A bound button of the panel the command walk tapped, named by its command as the walk
+  // names it (the binding's path less any depth prefix).
+  void TakePress(const std::string& panel, const std::string& command) { pressed_[panel].insert(command); }
+
+  // A bound button the command walk could not tap: its path from the panel's root and why.
+  void TakeUnpressed(const std::string& panel, const std::string& command, const std::string& path,
+                     const std::string& why);
 
   // Every child of the parent that no look has taken, under its own name: the panel
   // manager's children that show beside the panels (the status bar, the guide's layer).
@@ -120,6 +128,9 @@ class BindingCensus {
   std::map<std::string, std::set<std::string>> shownLists_;
   std::set<std::string> views_;
   std::set<std::string> probed_;
+  // Per panel, the commands the walk pressed, and those it left by button path and why.
+  std::map<std::string, std::set<std::string>> pressed_;
+  std::map<std::string, std::map<std::string, std::set<std::pair<std::string, std::string>>>> unpressed_;
   // Per panel, the bindings by object and clean path whose path named no member in a look,
   // and those that found theirs in one (which the census does not call dangling).
   std::map<std::string, std::set<std::pair<std::string, std::string>>> dangling_;

@@ -510,6 +510,7 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
   }
   if (unreachable && !unreachable->starts_with(kCovered)) {
     say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after " + given));
+    if (onTap) onTap(panelName(tag), press.command, press.path, *unreachable);
     if (state) fail(tag, name + ": not pressed in the state the table gives it: " + *unreachable);
     logs_.take();
     requests_.take();
@@ -538,6 +539,7 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
     fail(tag, name + ": no touch path to tap it");
     return false;
   }
+  if (onTap) onTap(panelName(tag), press.command, press.path, "");
   std::vector<std::string> requests;
   // A request sent again is named once: the map's view window follows the camera at most
   // twice a second, so how often it goes out depends on the frames, not on the press.
@@ -640,6 +642,7 @@ void CommandWalk::pressPopUp(UiTag tag, const std::string& view) {
     const std::string name = "pop-up " + view + " " + press.name();
     if (!page || !page->activeInHierarchy()) {
       say(tag, name + " not pressed: the pop-up is gone");
+      if (onTap) onTap(view, press.command, press.path, "the pop-up is gone");
       continue;
     }
     logs_.take();
@@ -649,6 +652,7 @@ void CommandWalk::pressPopUp(UiTag tag, const std::string& view) {
       fail(tag, name + ": " + *why);
       continue;
     }
+    if (onTap) onTap(view, press.command, press.path, "");
     run_.runUntil(kFollowSeconds, [this, &view] { return ShownPopup(engine_, view) == nullptr; });
     run_.settle(kSettleSeconds);
     std::vector<std::string> follows;

@@ -91,6 +91,11 @@ class CommandWalk {
   std::function<void(const std::string&, const plat::GameObject&)> onPopUp;
   // Called with each panel with a view, before the walk opens it.
   std::function<void(UiTag)> onView;
+  // Told of each bound button as it is tapped (why empty), or left untapped as it cannot be
+  // (why the reason): the panel or pop-up, the command as the walk names it, the button's path.
+  std::function<void(const std::string& panel, const std::string& command, const std::string& path,
+                     const std::string& why)>
+      onTap;
 
   bool walk();
 

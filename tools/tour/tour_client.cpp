@@ -210,6 +210,14 @@ int main(int argc, char** argv) {
          CommandWalk commands(run, road->engine(), BindingTable::ReadFile(CORVANE_TOOL_BINDINGS_TABLE));
          commands.onShown = [&census](UiTag tag, const plat::GameObject& root) { census.TakePanel(panelName(tag), root); };
          commands.onView = [&census](UiTag tag) { census.TakeView(panelName(tag)); };
+         commands.onTap = [&census](const std::string& panel, const std::string& command, const std::string& path,
+                                    const std::string& why) {
+           if (why.empty()) {
+             census.TakePress(panel, command);
+           } else {
+             census.TakeUnpressed(panel, command, path, why);
+           }
+         };
          commands.onPopUp = [&census](const std::string& name, const plat::GameObject& root) {
            census.TakePanel(name, root);
          };

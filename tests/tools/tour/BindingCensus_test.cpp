@@ -74,6 +74,19 @@ TEST(BindingCensus, WritesTheBindingsThatNameNoMemberAndTheProbedPanels) {
 }
 
 
+// The census writes the walk's taps as the check reads them: a path's blanks kept as one
+// word, the why whole.
+TEST(BindingCensus, WritesTheCommandWalksTapsAsTheCheckReadsThem) {
+  client_road::BindingCensus taken;
+  taken.TakePress("Shop", "Open");
+  taken.TakeUnpressed("Shop", "Buy", "Shop/Good list[0]/Buy", "hidden after tapping Good list[0]");
+  binding_check::Census census;
+  binding_check::ReadCensus(written(taken), "census", census);
+  ASSERT_TRUE(census.errors.empty()) << census.errors.front();
+  EXPECT_TRUE(census.pressed.count({"Shop", "Open"}));
+  EXPECT_TRUE(census.unpressed.at({"Shop", "Buy"}).count({"Shop/Good_list[0]/Buy", "hidden after tapping Good list[0]"}));
+}
+
 using testing_support::PlayerItem;
 
 // A player row with a rank the "uikit/List" row template does not show. Its constructor

@@ -4,9 +4,14 @@
 #include "tools/tour/checks/DanglingCheck.h"
 #include "tools/tour/checks/MemberCheck.h"
 #include "tools/tour/checks/TemplateCheck.h"
+#include "tools/tour/checks/UnpressedCheck.h"
 #include "tools/tour/checks/WalkEntryCheck.h"
 
 namespace binding_check {
+
+// A bound command no run pressed fails without its table entry once every such command has
+// one; until then each is printed.
+constexpr bool kUntabledUnpressedFails = false;
 
 Report Check(const Census& census, const Table& table, const std::function<std::string(const std::string&)>& libraryOf) {
   Report report;
@@ -17,6 +22,7 @@ Report Check(const Census& census, const Table& table, const std::function<std::
   Append(report, CheckMembers(census, table, libraryOf));
   Append(report, CheckWalkEntries(census, table));
   Append(report, CheckComponents(census, table));
+  Append(report, CheckUnpressed(census, table, kUntabledUnpressedFails));
   // Printed after the counts.
   Append(report, UncheckedLists(census));
   return report;

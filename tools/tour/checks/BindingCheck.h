@@ -1,7 +1,8 @@
 #pragma once
 // The package_bindings checks run together, each in its own file: the census and the
 // table read whole, then the members (MemberCheck.h), the command walk's entries
-// (WalkEntryCheck.h) and the component types (ComponentCheck.h); apart, the templates
+// (WalkEntryCheck.h), the buttons the walk could not press (UnpressedCheck.h) and the
+// component types (ComponentCheck.h); apart, the templates
 // (TemplateCheck.h) and the dangling bindings (DanglingCheck.h). Every member a shown
 // panel's models offer is bound by its template or has a table entry; every table entry
 // names a member that exists and is not bound; every registered component type is made

@@ -94,6 +94,13 @@ void ReadCensus(std::string_view text, const std::string& name, Census& census) 
       (words[0] == "panel" ? census.shown : census.probed).insert(words[1]);
     } else if (words.size() == 4 && words[0] == "dangling") {
       census.dangling[{words[1], words[3]}].insert(words[2]);
+    } else if (words.size() == 3 && words[0] == "pressed") {
+      census.pressed.insert({words[1], words[2]});
+    } else if (words.size() >= 5 && words[0] == "unpressed") {
+      // The why is the rest of the line, blanks and all.
+      std::string_view why = line;
+      for (int word = 0; word < 4; ++word) why = Trimmed(why.substr(why.find_first_of(" \t")));
+      census.unpressed[{words[1], words[2]}].insert({words[3], std::string(why)});
     } else if (words.size() == 2 && words[0] == "view") {
       census.views.insert(words[1]);
     } else if (words.size() == 3 && words[0] == "empty") {

@@ -97,6 +97,10 @@ struct Census {
   std::set<std::string> shown;
   // The bindings whose path named no member of their models: panel, clean path -> objects.
   std::map<std::pair<std::string, std::string>, std::set<std::string>> dangling;
+  // The bound commands the command walk tapped on a panel (or pop-up), as the walk names
+  // them; and those it left untapped: panel, command -> the buttons' paths and why.
+  std::set<std::pair<std::string, std::string>> pressed;
+  std::map<std::pair<std::string, std::string>, std::set<std::pair<std::string, std::string>>> unpressed;
 };
 
 // Adds a run's census to census; a line that does not parse is an error naming the file
