@@ -271,6 +271,8 @@ void CommandWalk::visitPanel(UiTag tag) {
     const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
     if (!state.empty() && !given) {
       say(tag, listed.name() + " left: it needs " + state);
+      // A button left for its state is one the walk met, unpressed, as the census counts it.
+      if (onTap) onTap(panelName(tag), listed.command, listed.path, "left for the state it needs");
       return true;
     }
     if (!openAsBefore()) return false;

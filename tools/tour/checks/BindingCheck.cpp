@@ -9,9 +9,8 @@
 
 namespace binding_check {
 
-// A bound command no run pressed fails without its table entry once every such command has
-// one; until then each is printed.
-constexpr bool kUntabledUnpressedFails = false;
+// A bound command no run pressed fails without its table entry naming its state.
+constexpr bool kUntabledUnpressedFails = true;
 
 Report Check(const Census& census, const Table& table, const std::function<std::string(const std::string&)>& libraryOf) {
   Report report;

@@ -102,7 +102,8 @@ TEST(BindingCheckTest, MergedRunsAgainstATrueTablePass) {
 // state the walk gives taps no command the panel's models offer unbound (one they do not
 // offer may be a model's beside the panel, left to the walk) and chooses rows only of the
 // panel's bound lists, and one that starts as a given state yet does not read as one is
-// the table's error, its entry kept out.
+// the table's error, its entry kept out. A command of a model beside the panel that the
+// walk met on it (the map's cell HUD) is the panel's.
 TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   binding_check::Census census;
   binding_check::ReadCensus(std::string(kCensus) + "view Shop\nview Hangar\n"
@@ -110,7 +111,8 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
                                                    "member Shop command Basket_Model::Pay Shop_Model bound\n"
                                                    "member Shop command Choose Shop_Model bound\n"
                                                    "member Shop command Pick Shop_Model bound\n"
-                                                   "member Shop list Cart Shop_Model unbound\n",
+                                                   "member Shop list Cart Shop_Model unbound\n"
+                                                   "unpressed Shop Mark Hud/Mark left for the state it needs\n",
                             "census.txt", census);
   ASSERT_TRUE(census.errors.empty());
   const binding_check::Table table = binding_check::ReadTable(
@@ -124,7 +126,8 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
       "Shop command Pay -- state: after Buy: tapped first, but unbound\n"
       "Shop command Missing2 -- state: after the basket filled: not a step\n"
       "Shop command Choose -- state: after choosing row 1 of Goods, tapping the station: a shown list's row\n"
-      "Shop command Pick -- state: after choosing row 2 of Cart, choosing row 1 of Shelf: an unshown list, none\n");
+      "Shop command Pick -- state: after choosing row 2 of Cart, choosing row 1 of Shelf: an unshown list, none\n"
+      "Shop command Mark -- state: a marked cell: a button of the HUD beside the panel, which the walk met\n");
   ASSERT_EQ(table.errors.size(), 2u);
   EXPECT_TRUE(has(table.errors, "line 6: names nothing"));
   EXPECT_TRUE(has(table.errors, "line 9: step \"the basket filled\""));
@@ -135,7 +138,9 @@ TEST(BindingCheckTest, TheWalksStateAndPanelEntriesAreChecked) {
   EXPECT_TRUE(has(report.failures, "line 8: Shop command Pay: its state taps Buy first"));
   EXPECT_TRUE(has(report.failures, "line 11: Shop command Pick: its state chooses a row of Cart, which no list"));
   EXPECT_TRUE(has(report.failures, "line 11: Shop command Pick: its state chooses a row of Shelf, which no list"));
-  for (const char* line : {"line 1:", "line 2:", "line 7:", "line 10:"}) EXPECT_FALSE(has(report.failures, line)) << line;
+  for (const char* line : {"line 1:", "line 2:", "line 7:", "line 10:", "line 12:"}) {
+    EXPECT_FALSE(has(report.failures, line)) << line;
+  }
 }
 
 // A census line that does not parse, and an empty census, fail rather than pass unseen.
