@@ -109,6 +109,9 @@ constexpr double kTourBattleSeconds = 6.0;
 constexpr std::int16_t kTourCommandCentre = 101;
 constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
+// A second station, an escort, free: the colonize factory lists it after the home one.
+constexpr std::int16_t kTourEscortStation = 1201;
+constexpr std::int32_t kTourEscortStationUid = 3;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
 constexpr std::int32_t kTourGuardUid = 701;
@@ -372,18 +375,20 @@ int main(int argc, char** argv) {
       // Beside the personal achievement, a war achievement (the achievements' war tab lists it).
       snapshot.achievements.push_back(MissionScript::kWarAchievement);
       // What the tour's player holds: the command centre and the station buildings at level 1,
-      // and one station defending home.
+      // one station defending home and an escort station, free.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
-      snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""}};
-      // Its crystal and metal refineries, with their dredgers, and a guard satellite.
+      snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
+                           {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
+      // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
       snapshot.buffs = {kTourMapBuff};
       snapshot.buffTimer = {.remain = kTourMapBuffSeconds, .total = kTourMapBuffSeconds};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).
       testing_support::MailScript::addMails(snapshot);
-      // An item to wear and strengthen, and a colonize factory with a production running.
+      // An item to wear and strengthen, one short of its next level, and a colonize factory
+      // with a production running.
       testing_support::TourWorkshop::add(snapshot);
       // The home station upgrading to its second level, begun before the login on the
       // colonize timers' time; with the workshop's two jobs it holds the player's three workers.

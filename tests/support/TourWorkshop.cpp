@@ -11,6 +11,7 @@ namespace testing_support {
 
 void TourWorkshop::add(SnapshotValues& s) {
   s.equipment.emplace_back(kItem, kItemUid);
+  s.equipment.emplace_back(kShortItem, kShortItemUid);
   s.props.emplace_back(kMaterial, kMaterialHeld);
   s.crystal = std::max(s.crystal, kCrystal);
   s.buildings.push_back({.sid = kColonizeFactory});
@@ -36,6 +37,10 @@ void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {
   refusal.b(false).text("finishNowRefused").i32(s.coin);
   writeUnitTimers(refusal, {{.sid = kTurret, .uid = kTurretUid, .remain = kProduceLeft, .total = kProduceTotal}}, true);
   game.onFrames(kBuildAllReq, kFinishTurretBuild, {FakeGameServer::reply(kTurretBuildFinishRsp, refusal.data())});
+  // 3026/1 (make an item) is answered by 1178: refused, with the server's text.
+  Bytes makeRefusal;
+  makeRefusal.b(false).text("makeRefused");
+  game.onFrames(kEquipmentReq, kMakeEquip, {FakeGameServer::reply(kEquipMakeRsp, makeRefusal.data())});
 }
 
 }  // namespace testing_support

@@ -1,15 +1,17 @@
 #pragma once
 // What the tour's player holds for the equipment, colonize factory and turret factory
 // screens: one item of a line of two levels, not worn, with the crystal and material of
-// its next level; a little of that material (short of what making a new item of the other
-// line asks); the colonize factory building; a colonize station in production there and a
-// turret of the turret factory's row in production, both started earlier (they hold two
-// of the tour player's three workers, the home station's upgrade the third, so another
-// turret waits for one); and two tactical weapons of the weapon factory, the first with
-// its tech below the top level, the second at it; and one ship of the small yard's first
-// row, so that yard opens on a ship it can build and equip.
+// its next level; an item of the other line, not worn, short of both for its next level;
+// a little of that material (short of what making a new item of the other line asks, and
+// enough for one of the first); the colonize factory building; a colonize station in
+// production there and a turret of the turret factory's row in production, both started
+// earlier (they hold two of the tour player's three workers, the home station's upgrade
+// the third, so another turret waits for one); and two tactical weapons of the weapon
+// factory, the first with its tech below the top level, the second at it; and one ship of
+// the small yard's first row, so that yard opens on a ship it can build and equip.
 // The game server refuses to finish the turret at once, with its production listed again,
-// so the job runs on through every press of the walks.
+// so the job runs on through every press of the walks; it refuses to make an item too, so
+// the player's holdings stay as they were for the screens after a make.
 #include <cstdint>
 
 #include "tests/support/SnapshotWriter.h"
@@ -23,6 +25,8 @@ class TourWorkshop {
   static constexpr std::int16_t kColonizeFactory = 8001;  // the package's factory row, level 1
   static constexpr std::int16_t kItem = 10401;            // level 1; level 2 asks 200 crystal, 2 material
   static constexpr std::int32_t kItemUid = 501;
+  static constexpr std::int16_t kShortItem = 10101;  // level 1; level 2 asks 3000 crystal, 8 material
+  static constexpr std::int32_t kShortItemUid = 502;
   static constexpr std::int16_t kMaterial = 3001;
   static constexpr std::int32_t kMaterialHeld = 2, kCrystal = 500;
   static constexpr std::int16_t kProducing = 1201;  // the second kind's origin row
@@ -42,6 +46,9 @@ class TourWorkshop {
   // The turret finish-now request and its reply.
   static constexpr std::int16_t kBuildAllReq = 3009, kTurretBuildFinishRsp = 1040;
   static constexpr std::int32_t kFinishTurretBuild = 14;
+  // The make request and its reply.
+  static constexpr std::int16_t kEquipmentReq = 3026, kEquipMakeRsp = 1178;
+  static constexpr std::int32_t kMakeEquip = 1;
 
   static void add(SnapshotValues& s);
   static void install(FakeGameServer& game, const SnapshotValues& s);

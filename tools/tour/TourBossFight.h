@@ -24,24 +24,6 @@ namespace client_road {
 // The card's button that asks for a battle against the boss with the player's colonize ship.
 inline constexpr const char* kBossCardButton = "Boss/ColonizeBattle";
 
-// The button bound to the command below root, tapped as a player taps it (a covered one
-// gets the tap's events through the UI's delivery); why not, when it cannot be.
-inline std::optional<std::string> TapCommand(plat::GameObject& root, const std::string& command) {
-  for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(false)) {
-    if (button->path != command) continue;
-    plat::Vector2 point;
-    const std::optional<std::string> unreachable = Unreachable(button->gameObject(), point);
-    if (unreachable && unreachable->starts_with(kCovered)) {
-      TapCovered(button->gameObject());
-      return std::nullopt;
-    }
-    if (unreachable) return command + " " + *unreachable;
-    if (!Tap(point)) return "no touches taken";
-    return std::nullopt;
-  }
-  return "no button of " + command;
-}
-
 // The boss's cell on the shown boss map: its first living monster cell; null without one.
 inline CorpsBossGridBehaviour* BossCell() {
   BossMapBehaviour* map = BossMapBehaviour::Instance();

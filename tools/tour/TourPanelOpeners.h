@@ -2,8 +2,9 @@
 // How the client opens each panel: the pop-ups with their own open calls (as their
 // features call them, with the arguments a player's first open gives where the call needs
 // some), the two panels shown beside the current one, the arguments of the panels that
-// Enter opens where their openers pass some, and what the client sets before it enters a
-// panel that shows it (a battle's report). Main thread.
+// Enter opens where their openers pass some, the panels entered by another panel's button
+// where the way in shapes them, and what the client sets before it enters a panel that
+// shows it (a battle's report). Main thread.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,10 @@
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/items/EquipManager.h"
+#include "base/items/popups/POP_Component.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
+#include "base/storage/EquipStorage_View.h"
+#include "base/storage/equip/EquipPanel.h"
 #include "base/turrets/TurretManager.h"
 #include "base/turrets/factory/TurretFactory_Model.h"
 #include "battle/session/BattleManager.h"
@@ -38,6 +42,7 @@
 #include "social/matching/MatchingManager.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "tests/support/TourPopupScript.h"
+#include "tools/tour/TourTap.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITopManager.h"
@@ -119,6 +124,34 @@ inline void openEquipUp() {
   EquipManager::CreatePOP_EquipUp({item, std::int32_t{1}, std::int32_t{0}, station});
 }
 
+// The components pop-up as the equipment service opens it, with the warehouse equipment
+// tab's cells and its selected cell (no screen of the client calls it): the tab shown first
+// (OpeningNeeds), its cells handed on; with no tab shown, the pop-up opens with none.
+inline void openComponents() {
+  Corvane::UI::UIManager* ui = Corvane::UI::UIManager::Instance();
+  plat::GameObject* storage = ui ? ui->GetUIObject(Corvane::UI::UiTag::EquipStorage) : nullptr;
+  const EquipStorage_View* view = storage ? storage->GetComponentIfAny<EquipStorage_View>() : nullptr;
+  const EquipPanel* tab = view ? view->equipPanel.get() : nullptr;
+  if (!tab || !tab->m_model) {
+    EquipManager::CreatePOP_Component({});
+    return;
+  }
+  const Componet_Model::Cells cells = tab->m_model->grid.List.items();
+  EquipManager::CreatePOP_Component({cells, tab->m_model->selectedCell()});
+}
+
+// The panel current once the client has entered the tag as the opening asks, the tag first
+// entered with the arguments when another is current: true once it is.
+inline std::function<bool()> entered(Corvane::UI::UiTag tag, Corvane::UI::UIArgs args = {}) {
+  return [tag, args, asked = false]() mutable {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    if (ui.currentTag == tag) return true;
+    if (!asked) ui.Enter(tag, args);
+    asked = true;
+    return false;
+  };
+}
+
 // The profile pop-up as a tap of a head in the friends screen opens it: the profile of the
 // first player inviting the player (one not yet a friend, so each of the pop-up's buttons
 // acts), else of the first friend, asked for; the reply opens the pop-up.
@@ -163,11 +196,15 @@ inline std::function<bool()> fullRoomOrNone() {
 // What the tag's opening needs held first, asked for as the client asks for it (true once
 // held); none for most tags. The profile pop-up opens from a head in the friends' lists,
 // which each login empties until their reply comes; the chat shows its room tab while the
-// player is in a 3v3 room; the room screen shows each kick button while its seat is taken.
+// player is in a 3v3 room; the room screen shows each kick button while its seat is taken;
+// the equipment screen is entered from the colonize factory (EnteringPress); the components
+// pop-up shows the warehouse equipment tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
+  if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag != UiTag::POP_PersonalInformation) return {};
   return [asked = false]() mutable {
     if (!FriendManager::GetInviteList().empty() || !FriendManager::GetFriendList().empty()) return true;
@@ -221,7 +258,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_ApplyList, [] { CorpsManager::CreateApplyList(); }},
       {UiTag::POP_EquipUp, [] { openEquipUp(); }},
       {UiTag::POP_EquipPro, [] { EquipManager::CreatePOP_EquipPro({}); }},
-      {UiTag::POP_Component, [] { EquipManager::CreatePOP_Component({}); }},
+      {UiTag::POP_Component, [] { openComponents(); }},
       {UiTag::POP_PersonalInformation, [] { openProfile(); }},
       {UiTag::ItemCollection_View,
        [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
@@ -272,6 +309,20 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
   const auto found = kCalls.find(tag);
   if (found == kCalls.end()) return std::nullopt;
   return found->second;
+}
+
+// The press on another panel by which a player enters the tag, where the way in shapes the
+// panel, taken once OpeningNeeds has that panel current; none for the other tags. The
+// equipment screen entered by the colonize factory's equip button opens on the factory's
+// chosen station and shows the arrows that step through the factory's stations.
+inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag) {
+  using Corvane::UI::UiTag;
+  if (tag != UiTag::Equipment) return std::nullopt;
+  return [] {
+    if (plat::GameObject* factory = Corvane::UI::UIManager::Instance()->GetUIObject(UiTag::ColonizeFactory)) {
+      TapCommand(*factory, "Equip");
+    }
+  };
 }
 
 // The player's first red blueprint, as the research button of its card hands it on; none

@@ -1,7 +1,8 @@
 #pragma once
 // One visit of a panel tag from the main screen, as the tour's walks make it: what the
 // opening needs asked for and waited for (the friends' lists a profile is asked from), the tag
-// opened as the client opens it (Enter, or the pop-up's own call, TourPanelOpeners.h),
+// opened as the client opens it (Enter, the pop-up's own call, or the press of another
+// panel that enters it, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
 // asks (Runner::settle); then closed as its close button closes it, and the main
 // screen current again, its own requests answered too. The strategic map is opened with
@@ -59,6 +60,8 @@ class PanelVisit {
     }
     if (const auto call = OwnOpenCall(tag)) {
       (*call)();
+    } else if (const auto press = EnteringPress(tag)) {
+      (*press)();
     } else {
       BeforeEnter(tag);
       ui.Enter(tag, EnterArgs(tag));

@@ -6,7 +6,8 @@
 // reach (inactive, its collider off, a disabled button, no camera, covered by another
 // widget) is not touched; why is said instead. A covered widget (the package's panels
 // carry no laid-out sizes, so widgets overlap on a screen without art) can still be
-// given the tap's events through the UI's own delivery (TapCovered). Main thread.
+// given the tap's events through the UI's own delivery (TapCovered). A panel's button may
+// be tapped by its command (TapCommand). Main thread.
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/UiEventDelivery.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRuntime.h"
+#include "platform/ui/binding/ClickCommandBinding.h"
 
 namespace client_road {
 
@@ -110,6 +112,17 @@ inline std::optional<std::string> TapReaching(plat::GameObject& object) {
   if (!unreachable->starts_with(kCovered)) return unreachable;
   TapCovered(object);
   return std::nullopt;
+}
+
+// The button bound to the command below root, tapped as a player taps it (a covered one
+// gets the tap's events through the UI's delivery); why not, when it cannot be.
+inline std::optional<std::string> TapCommand(plat::GameObject& root, const std::string& command) {
+  for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(false)) {
+    if (button->path != command) continue;
+    if (const std::optional<std::string> why = TapReaching(button->gameObject())) return command + " " + *why;
+    return std::nullopt;
+  }
+  return "no button of " + command;
 }
 
 }  // namespace client_road

@@ -37,7 +37,7 @@ void Componet_Model::Fill(const Cells& cells, const Cell& selected) {
   if (selected && selected->myEquipment) {
     SelectCell(componentOfCell(*selected, false));
     ComponentIconProperty.set(selected->myEquipment->path);
-    ComponentNameProperty.set(selected->myEquipment->name);
+    ComponentNameProperty.set(selected->myEquipment->ShowName());
   }
   RedMapCountProperty.set("50/100");
   RedMapSchedulePercentProperty.set(0.9f);

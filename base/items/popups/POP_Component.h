@@ -38,7 +38,7 @@ class Componet_Model : public EquipMakeModel {
   plat::bind::Property<std::string> ChooseIndexProperty;
 
   // Lists the cells showing an item with a uid above 0 and selects a cell made
-  // from the selected one (not listed).
+  // from the selected one (not listed), whose name it shows in words.
   void Fill(const Cells& cells, const Cell& selected);
   void SelectCell(const std::shared_ptr<EquipComponentButton>& cell);
   // The list's selected cell becomes the selection.

@@ -460,6 +460,21 @@ TEST_F(ColonizeFactoryScreen, EquipmentTakesTheShipIndexFromTheRowsObjectName) {
   EXPECT_EQ(intArgs(rig.probe(UiTag::Equipment)->lastArgs), std::vector<std::int32_t>{4});
 }
 
+// The package's rows bear their list place as their name, so the equipment screen steps on
+// from the row the player chose, whatever an earlier entry left.
+TEST_F(ColonizeFactoryScreen, EquipmentStepsOnFromTheChosenRowOfThePackagesList) {
+  fiveStations();
+  rig.open();
+  Equip_Model::shipIndex = 4;
+  const std::string list = "UIRoot/UIManager/ColonizeFactory/Layout/ShipGridAnchors/ShipGrid/GridView/Grid";
+  ASSERT_TRUE(rig.ui.selectRow(list, 2));
+  ASSERT_EQ(rig.listedUids().size(), 5u);
+  const std::int32_t chosen = rig.listedUids()[2];
+  rig.model().Equip();
+  EXPECT_EQ(Equip_Model::shipIndex, 2);
+  EXPECT_EQ(intArgs(rig.probe(UiTag::Equipment)->lastArgs), std::vector<std::int32_t>{chosen});
+}
+
 TEST_F(ColonizeFactoryScreen, DeletingTheLastStationLeavesNothingSelectedAndCommandsIdle) {
   rig.own(4, 1, 1);
   rig.own(5, 1, 1);

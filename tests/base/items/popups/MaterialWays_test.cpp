@@ -3,6 +3,7 @@
 #include "base/items/MaterialButton.h"
 #include "base/items/popups/GetMaterialInfo_View.h"
 #include "base/items/popups/POP_Component.h"
+#include "platform/ui/Localization.h"
 #include "player/corps/CorpsManager.h"
 #include "tests/base/equipment/EquipRig.h"
 #include "ui/shell/UITopManager.h"
@@ -131,6 +132,7 @@ TEST(ComponentPopup, ListsHeldItemsAndMakesOneAtATime) {
   cells.back()->SetEquipment(nullptr);
   cells.push_back(nullptr);
   cells[0]->Icon("IC_shown");
+  plat::ui::Localization::SetTable("en", {{"equip_20", "Hull plate"}});
   EquipManager::CreatePOP_Component({cells, cells[0]});
   auto* view = rig.popup<POP_Component>("POP_Component");
   ASSERT_NE(view, nullptr);
@@ -146,7 +148,7 @@ TEST(ComponentPopup, ListsHeldItemsAndMakesOneAtATime) {
   EXPECT_EQ(m.lastProduceSelected->myEquipment, cells[0]->myEquipment);
   EXPECT_EQ(m.lastProduceSelected->IconProperty.get(), "");
   EXPECT_TRUE(m.lastProduceSelected->ToggleProperty.get());
-  EXPECT_EQ(m.ComponentNameProperty.get(), "equip_20");
+  EXPECT_EQ(m.ComponentNameProperty.get(), "Hull plate") << "the selected item's name in words, not its key";
   EXPECT_FALSE(m.CrystalIsOkProperty.get());
   EXPECT_NE(m.CrystalValueProperty.get().find("[C74242]"), std::string::npos);
   EXPECT_FALSE(m.Upgradable());
