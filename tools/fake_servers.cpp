@@ -288,13 +288,14 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // The tour's server information, after the login: gift codes and the QR code offered, a
-// forum and an official chat group named; the rest as the client starts (colony attacks
-// closed, a war's preparation of 5 s).
+// forum and an official chat group named, colony attacks open (the client offers them only
+// from level 15, which the tour's new player does not reach), a war's preparation of 5 s;
+// the rest as the client starts.
 testing_support::Frame tourServerInfo() {
   return testing_support::FakeGameServer::protoReply(
       1323, "Proto.serverInfo",
       "forumUrl: \"https://forum.invalid/\" gift_code_exchange_function_open: true show_qr_code: true "
-      "platFormQQGroup: \"123456,tourkey\" slg_atk_prepare_time: 5");
+      "platFormQQGroup: \"123456,tourkey\" isOpenColonAttack: true slg_atk_prepare_time: 5");
 }
 
 // One round of pushes; `round` numbers the notice and moves the experience on.
