@@ -31,12 +31,11 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
       return found;
     };
     const auto command = [&](const std::string& wanted, bool& bound) { return member("command", wanted, bound); };
-    bool bound = false;
-    // A button of another model shown beside the panel (the map's cell HUD) is the panel's
-    // as the walk met it, tapped or left.
+    // A bound button the walk met, tapped or left, is the panel's, also one of another model
+    // shown beside it (the map's cell HUD).
     const std::pair<std::string, std::string> walked{entry.panel, entry.member};
-    if (census.pressed.count(walked) || census.unpressed.count(walked)) continue;
-    if (!command(entry.member, bound)) {
+    bool bound = census.pressed.count(walked) > 0 || census.unpressed.count(walked) > 0;
+    if (!bound && !command(entry.member, bound)) {
       report.failures.push_back(Where(entry) +
                                 (census.panels.count(entry.panel) ? "the panel's models have no such command"
                                                                   : "no such panel was shown"));
