@@ -227,8 +227,12 @@ void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwa
   });
 }
 
-void ActivityScript::install(ScriptedServer& server) {
+void ActivityScript::installPassLevels(ScriptedServer& server) {
   server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
+}
+
+void ActivityScript::install(ScriptedServer& server) {
+  installPassLevels(server);
   installActivities(server);
   server.on(3060, 25, [](const ServerRequest& request) {
     const bool opened = request.payload.size() > kRequestIds && request.payload[kRequestIds] == 1;
