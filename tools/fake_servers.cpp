@@ -419,6 +419,8 @@ int main(int argc, char** argv) {
       // role's holdings as they were, so later screens see what they saw before it.
       testing_support::FriendScript::installTour(*game, snapshot.userId);
       testing_support::BattlePassScript::installPass(*game);
+      // The pass's levels carry their rewards, the first two levels' free ones due to claim.
+      testing_support::ActivityScript::installPassLevels(*game);
       testing_support::BattlePassScript::installLoginGift(
           *game, true,
           {.crystal = snapshot.crystal, .metal = snapshot.metal, .coin = snapshot.coin,

@@ -81,6 +81,10 @@ struct State {
   Proto::CLIENT_LOGIC_GET_ALL_ACTIVITY_INFO festival = festivalList();
   Proto::NewPlayerActivityInfo novice = [] {
     Proto::NewPlayerActivityInfo info = noviceInfo();
+    // The first group offers an exchange too, so that it shows a second tab.
+    for (auto& group : *info.mutable_task_group()) {
+      if (group.index() == 1) *group.add_act_exchange_task() = actExchange(15, 0);
+    }
     // The groups' rows on the groups' own tabs: tasks on tab 1, exchanges on tab 2.
     for (auto& group : *info.mutable_task_group()) {
       for (auto& row : *group.mutable_act_task()) row.set_sub_type("1");
@@ -227,8 +231,12 @@ void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwa
   });
 }
 
-void ActivityScript::install(ScriptedServer& server) {
+void ActivityScript::installPassLevels(ScriptedServer& server) {
   server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
+}
+
+void ActivityScript::install(ScriptedServer& server) {
+  installPassLevels(server);
   installActivities(server);
   server.on(3060, 25, [](const ServerRequest& request) {
     const bool opened = request.payload.size() > kRequestIds && request.payload[kRequestIds] == 1;

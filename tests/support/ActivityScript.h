@@ -35,6 +35,8 @@ class ActivityScript {
   static constexpr std::int32_t kLevelRewardBase = 400;
 
   static Proto::ClienGetBattlePass passState();
+  // The pass's state (3060/20) answered by passState: its levels with their rewards.
+  static void installPassLevels(ScriptedServer& server);
   // 3218 with the fund bought or not (steps at levels 5, 10 and 20; `received`
   // names the level whose step is claimed, 0 for none).
   static std::vector<std::uint8_t> fundState(bool bought, std::int32_t received = 0);

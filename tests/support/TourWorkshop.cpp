@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "net/ByteBuffer.h"
+#include "proto/Client.pb.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/ScriptPayloads.h"
 #include "tests/support/UnitWire.h"
 
 namespace testing_support {
@@ -41,6 +43,16 @@ void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {
   Bytes makeRefusal;
   makeRefusal.b(false).text("makeRefused");
   game.onFrames(kEquipmentReq, kMakeEquip, {FakeGameServer::reply(kEquipMakeRsp, makeRefusal.data())});
+  // 3003/17 (the one-button build's plans) is answered by 2083: one plan of the player's,
+  // two of the ship held in its first slot, which its card's edit opens to change.
+  Proto::LOGIC_CLIENT_GET_ON_POINT_FORMATION plans;
+  plans.mutable_result()->set_is_success(true);
+  Proto::formationManager* plan = plans.add_player_formation_manager();
+  plan->set_num(1);
+  Proto::formation* entry = plan->add_formation();
+  entry->set_ship_type(kShipType);
+  entry->set_count(kPlannedShips);
+  game.onFrames(kShipBuyReq, kGetPlans, {framedPayload(sizedPayload(kPlansRsp, plans))});
 }
 
 }  // namespace testing_support

@@ -289,15 +289,26 @@ void CommandWalk::visitPanel(UiTag tag) {
       return true;
     }
     std::string said;  // the steps taken, as the press's line says them
-    if (given && !giveState(tag, *root, *given, listed.name(), restless, said)) {
-      asOpened = false;
-      return true;
-    }
-    // The steps may have made the panel's rows anew.
-    if (given && !(press = root ? find() : std::nullopt)) {
-      fail(tag, listed.name() + ": gone once its state is given");
-      asOpened = false;
-      return true;
+    // Each way in turn, on the panel opened anew, until one leaves the button tappable.
+    const std::size_t ways = given ? given->ways.size() : 0;
+    for (std::size_t way = 0; way < ways; ++way) {
+      if (way > 0) {
+        asOpened = false;
+        if (!openAsBefore()) return false;
+      }
+      if (!giveState(tag, *root, given->ways[way], listed.name(), restless, said)) {
+        asOpened = false;
+        return true;
+      }
+      // The steps may have made the panel's rows anew.
+      if (!(press = root ? find() : std::nullopt)) {
+        fail(tag, listed.name() + ": gone once its state is given");
+        asOpened = false;
+        return true;
+      }
+      plat::Vector2 point;
+      const std::optional<std::string> why = Unreachable(press->button->gameObject(), point);
+      if (!why || why->starts_with(kCovered)) break;
     }
     if (given && given->row > 0 && !onLaterRow(tag, *root, *press, given->row)) {
       asOpened = false;
@@ -426,12 +437,12 @@ bool CommandWalk::onLaterRow(UiTag tag, plat::GameObject& root, Press& press, in
   return true;
 }
 
-bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
+bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector<binding_check::StateStep>& steps,
                             const std::string& pressName, const std::set<std::string>& restless, std::string& said) {
   using Kind = binding_check::StateStep::Kind;
   const plat::Ref<plat::GameObject> held(root);
   said.clear();
-  for (const binding_check::StateStep& step : state.steps) {
+  for (const binding_check::StateStep& step : steps) {
     if (!held) {
       fail(tag, pressName + ": the panel closed while its state was given");
       return false;

@@ -222,11 +222,11 @@ class CommandWalk {
   // in no list (a failure: the state names a row of nothing).
   bool onLaterRow(UiTag tag, plat::GameObject& root, Press& press, int row);
 
-  // Takes the steps of the state another press needs, each waited for as a press is:
-  // taps on the panel's buttons, waits, a line typed into its input, a list's row chosen,
-  // taps on the defence editor's station. said: the steps as the walk's lines say them,
-  // with how a scene tap went. False (a failure) when a step cannot be taken.
-  bool giveState(UiTag tag, plat::GameObject& root, const binding_check::GivenState& state,
+  // Takes the steps of one way to the state another press needs, each waited for as a
+  // press is: taps on the panel's buttons, waits, a line typed into its input, a list's
+  // row chosen, taps on the defence editor's station. said: the steps as the walk's lines
+  // say them, with how a scene tap went. False (a failure) when a step cannot be taken.
+  bool giveState(UiTag tag, plat::GameObject& root, const std::vector<binding_check::StateStep>& steps,
                  const std::string& pressName, const std::set<std::string>& restless, std::string& said);
 
   // Taps the panel's first shown button of the command (of two lists' rows, the one the

@@ -144,9 +144,16 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
 }
 
 // The steps as the walk's lines say them, joined by ", ".
+inline std::string Described(const std::vector<binding_check::StateStep>& steps) {
+  std::string text;
+  for (const binding_check::StateStep& step : steps) text += (text.empty() ? "" : ", ") + DescribedStep(step);
+  return text;
+}
+
+// The ways as the walk's lines say them, joined by " or ".
 inline std::string Described(const binding_check::GivenState& state) {
   std::string text;
-  for (const binding_check::StateStep& step : state.steps) text += (text.empty() ? "" : ", ") + DescribedStep(step);
+  for (const std::vector<binding_check::StateStep>& way : state.ways) text += (text.empty() ? "" : " or ") + Described(way);
   return text;
 }
 

@@ -45,9 +45,10 @@ TEST(TourBindingTableTest, GivenStatesAreReadForTheWalk) {
   const auto claim = table.givenState("Corps", "Claim");
   ASSERT_TRUE(claim.has_value());
   EXPECT_EQ(claim->row, 1);
-  ASSERT_EQ(claim->steps.size(), 2u);
-  EXPECT_EQ(claim->steps[0].command, "Open");
-  EXPECT_EQ(claim->steps[1].seconds, 1.0);
+  ASSERT_EQ(claim->ways.size(), 1u);
+  ASSERT_EQ(claim->ways[0].size(), 2u);
+  EXPECT_EQ(claim->ways[0][0].command, "Open");
+  EXPECT_EQ(claim->ways[0][1].seconds, 1.0);
   EXPECT_FALSE(table.givenState("Corps", "Donate").has_value());
   EXPECT_FALSE(table.givenState("Corps", "Sort").has_value());
   EXPECT_FALSE(table.givenState("Corps", "Missing").has_value());

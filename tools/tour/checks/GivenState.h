@@ -15,8 +15,12 @@
 //   tapping the station  a tap on the defence editor's station, off its centre and the
 //                units placed there (where a chosen unit is placed)
 //   tapping a placed unit  a tap on the first unit placed on the defence editor's station
-// Steps are split at ", " and the clauses end at the first ": ", so neither a step's text
-// nor a typed line holds those. Any other state (none of the clauses) is one the walk
+// Steps may be given as ways split at " or " ("after ChooseTurret, choosing row 1 of
+// TurretList or ChooseGuard, choosing row 1 of GuardList"), for a command whose buttons
+// stand on pages no one state shows: each button is pressed after the first way that
+// leaves it tappable, the panel opened anew before each way after the first. Steps are
+// split at ", ", ways at " or ", and the clauses end at the first ": ", so neither a
+// step's text nor a typed line holds those. Any other state (none of the clauses) is one the walk
 // cannot give; a reason that starts with either clause yet does not read so is an error.
 #include <charconv>
 #include <cstddef>
@@ -41,7 +45,8 @@ struct StateStep {
 
 struct GivenState {
   int row = 0;  // the row of the button's list pressed, from 0
-  std::vector<StateStep> steps;
+  // The ways to the state, each its steps in order; none for a later row alone.
+  std::vector<std::vector<StateStep>> ways;
 };
 
 struct GivenStateRead {
@@ -165,13 +170,21 @@ inline GivenStateRead ReadGivenState(std::string_view state) {
     }
   }
   clauses.remove_prefix(kAfter.size());
+  static constexpr std::string_view kOr = " or ";
   while (true) {
-    const std::size_t comma = clauses.find(", ");
-    std::optional<StateStep> step = given_state_detail::ReadStep(clauses.substr(0, comma), read.error);
-    if (!step) return read;
-    given.steps.push_back(std::move(*step));
-    if (comma == std::string_view::npos) break;
-    clauses.remove_prefix(comma + 2);
+    const std::size_t split = clauses.find(kOr);
+    std::string_view way = clauses.substr(0, split);
+    std::vector<StateStep>& steps = given.ways.emplace_back();
+    while (true) {
+      const std::size_t comma = way.find(", ");
+      std::optional<StateStep> step = given_state_detail::ReadStep(way.substr(0, comma), read.error);
+      if (!step) return read;
+      steps.push_back(std::move(*step));
+      if (comma == std::string_view::npos) break;
+      way.remove_prefix(comma + 2);
+    }
+    if (split == std::string_view::npos) break;
+    clauses.remove_prefix(split + kOr.size());
   }
   read.given = std::move(given);
   return read;

@@ -46,7 +46,11 @@ Report CheckWalkEntries(const Census& census, const Table& table) {
     // button; one they do not offer may be another model's beside the panel (the map's
     // cell HUD), which the walk finds or fails on.
     const GivenStateRead state = ReadGivenState(StateText(entry));
-    for (const StateStep& step : state.given ? state.given->steps : std::vector<StateStep>{}) {
+    std::vector<StateStep> steps;
+    for (const std::vector<StateStep>& way : state.given ? state.given->ways : std::vector<std::vector<StateStep>>{}) {
+      steps.insert(steps.end(), way.begin(), way.end());
+    }
+    for (const StateStep& step : steps) {
       bool tapped = false;
       if (step.kind == StateStep::Kind::Press && command(step.command, tapped) && !tapped) {
         report.failures.push_back(Where(entry) + "its state taps " + step.command +

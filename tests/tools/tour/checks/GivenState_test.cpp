@@ -50,6 +50,11 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after choosing row 1 shipButtons: no of", nullptr, "\"choosing\" reads"},
       {"after choosing row 1 of the ships: no list", nullptr, "\"choosing\" reads"},
       {"after tapping the stations: no such tap", nullptr, "step \"tapping the stations\""},
+      {"after ChooseTurret, choosing row 1 of TurretList or ChooseGuard: a button on either tab",
+       "tapping ChooseTurret, choosing row 1 of TurretList or tapping ChooseGuard", nullptr},
+      {"on row 2 after Open or Show or 2 s: three ways", "tapping Open or tapping Show or waiting 2 s", nullptr, 1},
+      {"after Open or : an empty way", nullptr, "step \"\""},
+      {"after Open or 9 s: a faulty later way", nullptr, "a wait of \"9 s\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
