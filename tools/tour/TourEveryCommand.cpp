@@ -512,8 +512,10 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
   }
   if (unreachable && !unreachable->starts_with(kCovered)) {
     say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after " + given));
+    // A state the table gives that leaves the button untapped here may be one this run's
+    // player lacks (a veteran's station upgrades nothing): package_bindings fails it when
+    // every run leaves the button untapped.
     if (onTap) onTap(panelName(tag), press.command, press.path, *unreachable);
-    if (state) fail(tag, name + ": not pressed in the state the table gives it: " + *unreachable);
     logs_.take();
     requests_.take();
     return state || !given.empty();
