@@ -6,7 +6,7 @@
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
 //                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war] [--colonize] [--boss] [--store] [--tour]
+//                [--map-war] [--colonize] [--boss] [--store] [--tour] [--veteran]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
@@ -52,6 +52,10 @@
 // a battle against a boss-map target is readied as the outpost station's attack; the home
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
 // satellite.
+// --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
+// a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
+// the colonize factory producing nothing, a new battle report waiting, in the new players'
+// zone.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -87,6 +91,7 @@
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/TourRefineries.h"
+#include "tests/support/TourVeteran.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -148,6 +153,7 @@ struct Options {
   bool bossRaid = false;
   bool store = false;
   bool tour = false;
+  bool veteran = false;  // implies tour
   double pushReplay = 0;  // 0: no pushed replay
   std::vector<ReplayFile> replayFiles;
 };
@@ -157,7 +163,7 @@ void usage(std::FILE* to) {
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
                "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
-               "                    [--colonize] [--boss] [--store] [--tour]\n");
+               "                    [--colonize] [--boss] [--store] [--tour] [--veteran]\n");
 }
 
 // What --help prints after the usage: a short form of the servers' section in
@@ -173,6 +179,7 @@ constexpr const char* kHelpDetail =
     "  --push-replay S    one recorded battle (1601) pushed S seconds after the client entered\n"
     "  --push-replay-file FILE S   the 1601 body of FILE pushed S seconds after (repeatable)\n"
     "  --map-war, --colonize, --boss, --store, --tour   the scripts of those roads\n"
+    "  --veteran          the tour's player past the new-player guide (implies --tour)\n"
     "See docs/main-job.md.\n";
 
 bool parsePort(const char* text, std::uint16_t& port) {
@@ -241,8 +248,9 @@ bool parse(int argc, char** argv, Options& o) {
       o.store = true;
       continue;
     }
-    if (option == "--tour") {
+    if (option == "--tour" || option == "--veteran") {
       o.tour = true;
+      o.veteran = o.veteran || option == "--veteran";
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -400,7 +408,12 @@ int main(int argc, char** argv) {
       snapshot.workers = 3;
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
-    if (options.tour) testing_support::RoleScript::newPlayer(snapshot);
+    // A veteran logs in as a returning player.
+    if (options.veteran) {
+      testing_support::TourVeteran::make(snapshot);
+    } else if (options.tour) {
+      testing_support::RoleScript::newPlayer(snapshot);
+    }
     game = std::make_unique<testing_support::FakeGameServer>(snapshot, options.gamePort);
     // The chat's replay link (3020/3) is the scripted battle's replay on the tour: the
     // battle's answers are installed after the chat's.
@@ -436,16 +449,21 @@ int main(int argc, char** argv) {
       // snapshot: the main screen keeps its button only when the offer is on as it opens.
       // The red blueprints and their reset coins follow as gains, then the permission to
       // change the bound account and the month card's reward (the card owned); the server's
-      // information last.
+      // information last; a veteran's zone before it.
+      std::vector<testing_support::Frame> login = {
+          testing_support::FakeGameServer::loginReply(snapshot),
+          testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
+          testing_support::BlueprintScript::heldPush(),
+          testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
+          testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
+          testing_support::framedPayload(testing_support::ActivityScript::festivalReply(false)),
+          testing_support::framedPayload(testing_support::ActivityScript::noviceStart())};
+      if (options.veteran) {
+        for (testing_support::Frame& frame : testing_support::TourVeteran::afterLogin()) login.push_back(std::move(frame));
+      }
+      login.push_back(tourServerInfo());
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
-                     {testing_support::FakeGameServer::loginReply(snapshot),
-                      testing_support::framedPayload(testing_support::StorefrontScript::firstChargeState({2001}, 2)),
-                      testing_support::BlueprintScript::heldPush(),
-                      testing_support::framedPayload(testing_support::TourPopupScript::bindChangeAllowed()),
-                      testing_support::framedPayload(testing_support::BattlePassScript::monthCardReward()),
-                      testing_support::framedPayload(testing_support::ActivityScript::festivalReply(false)),
-                      testing_support::framedPayload(testing_support::ActivityScript::noviceStart()),
-                      tourServerInfo()});
+                     std::move(login));
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }

@@ -1,5 +1,6 @@
 #include "tests/support/SnapshotWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace testing_support {
@@ -156,12 +157,12 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
     o.i16(m).b(true).u8(1).i32(set == s.missionValues.end() ? 3 : set->second).b(false);
   }
   o.i16(s.chapterSid);
-  auto reports = [&o](const std::vector<std::int64_t>& uids) {
-    o.u8(uids.empty() ? 0 : 1).i8(static_cast<std::int8_t>(uids.size()));
+  auto reports = [&o](const std::vector<std::int64_t>& uids, std::uint8_t fresh) {
+    o.u8(uids.empty() ? fresh : std::max<std::uint8_t>(fresh, 1)).i8(static_cast<std::int8_t>(uids.size()));
     std::int32_t left = static_cast<std::int32_t>(uids.size());
     for (auto uid : uids) writeReport(o, uid, left--);
   };
-  reports(s.reports);
+  reports(s.reports, s.newReports);
   o.i8(static_cast<std::int8_t>(s.mails.size()));
   for (const auto& m : s.mails) writeMail(o, m.uid, m.type, m.isRead, false, m.attachments);
   o.u8(static_cast<std::uint8_t>(s.debris.size()));
@@ -177,7 +178,7 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.i16(static_cast<std::int16_t>(s.guards.size()));
   writeGuards(o, s.guards);
   o.i32(s.contribute).i32(0);
-  reports(s.lastReports);
+  reports(s.lastReports, s.newReports);
   return o.data();
 }
 

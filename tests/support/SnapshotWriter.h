@@ -166,6 +166,9 @@ struct SnapshotValues {
   std::map<std::int16_t, std::int32_t> missionValues;
   std::int16_t chapterSid = 0;
   std::vector<std::int64_t> reports;  // uids
+  // The count of new reports the login announces (NewReport), in both report sections; at
+  // least 1 where reports are listed.
+  std::uint8_t newReports = 0;
   struct MailEntry {
     std::int32_t uid;
     std::uint8_t type = 1;

@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/binding/ClickCommandBinding.h"
 #include "player/corps/CorpsManager.h"
 #include "social/corps/CorpsButton.h"
 #include "social/corps/NoCorps_Model.h"
 #include "social/corps/NoCorps_View.h"
+#include "tools/tour/TourEveryCommand.h"
 #include "tools/tour/TourRoadLines.h"
+#include "tools/tour/TourTap.h"
+#include "ui/shell/Dialog_View.h"
 #include "ui/shell/UIManager.h"
 
 namespace client_road {
@@ -53,6 +57,17 @@ bool corps(Runner& run) {
     }
     apply->OnUiClick();
     run.runFor(1.0);
+    // A corps of another zone than the player's asks first (a player of the new players'
+    // zone joining a corps of the conquered one): confirmed, as the player taps it.
+    if (Dialog_View* asked = CommandWalk::ShownDialog(plat::Engine::current())) {
+      const std::string text = asked->model->MsgProperty.get();
+      if (const auto why = TapCommand(asked->gameObject(), "rightButton")) {
+        say("corps", "the join's confirmation \"" + text + "\" cannot be tapped: " + *why);
+        return false;
+      }
+      say("corps", "applied to \"" + row->CorpsNameProperty.get() + "\": confirmed \"" + text + "\"");
+      run.runFor(1.0);
+    }
     if (!CorpsManager::corpsId.empty()) {
       say("corps", "applied to \"" + row->CorpsNameProperty.get() + "\": joined, panel " + panelName(currentPanel()));
       break;

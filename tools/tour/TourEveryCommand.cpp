@@ -8,6 +8,7 @@
 #include "platform/bind/BindingPath.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
+#include "player/missions/MissionManager.h"
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
 #include "tools/tour/TourBossFight.h"
@@ -267,9 +268,9 @@ void CommandWalk::visitPanel(UiTag tag) {
   const auto visit = [&](const Press& listed) {
     const std::string state = table_.neededState(panelName(tag), listed.command);
     // A state the walk gives (taps, waits, typing, a later row) is given before the
-    // press; another state is left.
+    // press; another state is left, as is a veteran's where the player is in the guide.
     const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
-    if (!state.empty() && !given) {
+    if (!state.empty() && (!given || (given->veteran && MissionManager::IsNewPlayerGuide()))) {
       say(tag, listed.name() + " left: it needs " + state);
       // A button left for its state is one the walk met, unpressed, as the census counts it.
       if (onTap) onTap(panelName(tag), listed.command, listed.path, "left for the state it needs");
@@ -523,8 +524,10 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
   }
   if (unreachable && !unreachable->starts_with(kCovered)) {
     say(tag, name + " not pressed: " + *unreachable + (given.empty() ? "" : " after " + given));
+    // A state the table gives that leaves the button untapped here may be one this run's
+    // player lacks (a veteran's station upgrades nothing): package_bindings fails it when
+    // every run leaves the button untapped.
     if (onTap) onTap(panelName(tag), press.command, press.path, *unreachable);
-    if (state) fail(tag, name + ": not pressed in the state the table gives it: " + *unreachable);
     logs_.take();
     requests_.take();
     return state || !given.empty();

@@ -99,6 +99,9 @@ class CommandWalk {
 
   bool walk();
 
+  // The shared dialog while it shows; null otherwise.
+  static Dialog_View* ShownDialog(plat::Engine& engine);
+
  private:
   // A button of a shown panel: its path from the panel's root (a row of a list as
   // "name[index]"; only the first row's buttons are pressed, the others repeat them; a
@@ -147,9 +150,6 @@ class CommandWalk {
 
   // The values and objects that differ between two snapshots of one panel.
   static std::set<std::string> differences(const Snapshot& a, const Snapshot& b);
-
-  // The shared dialog while it shows; null otherwise.
-  static Dialog_View* ShownDialog(plat::Engine& engine);
 
   // The tag whose panel or pop-up bears the name; None for another view.
   static UiTag tagNamed(const std::string& name);

@@ -9,6 +9,7 @@
 #include "guide/trigger/TriggerManager.h"
 #include "hub/popups/UpgradePopup_View.h"
 #include "platform/core/Engine.h"
+#include "player/Player.h"
 #include "tools/tour/TourBossFight.h"
 #include "tools/tour/TourPanelShown.h"
 #include "tools/tour/TourRoadLines.h"
@@ -76,6 +77,14 @@ bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainSc
   }
   say("guide", std::to_string(engine->triggers->size()) + " triggers read; mission " + std::to_string(kGuideMission) +
                    " live: " + liveTriggers(kGuideMission));
+  // A returning player past the guide (named, holding no guide mission) logs in on the
+  // main screen: no role to create, no guide to follow.
+  const Player* player = Player::player.get();
+  if (currentPanel() != UiTag::Login && player && player->Missions() && !player->Missions()->contains(kGuideMission)) {
+    say("guide", "a returning player at level " + std::to_string(player->Level()) + " holds no guide mission, panel " +
+                     panelName(currentPanel()));
+    return true;
+  }
   if (currentPanel() == UiTag::Login && !CreateRole(run, "guide", movie, kRoleName, onMainScreen)) return false;
   const auto talking = [] {
     Help_Model* overlay = guideOverlay();

@@ -15,7 +15,8 @@ namespace client_road {
 // the main screen started: the talk's lines tapped through, the hand and its tap opening a building's panel, the guide
 // mission's claim (3016/1 -> 1090) and the next guide mission (1089) with its triggers
 // live; back on the main screen, where the level-up the claim brought (1049, 1234) shows
-// and is closed.
+// and is closed. A returning player (named, on the main screen, holding no guide mission)
+// has none of these: the phase says so and ends.
 bool guide(Runner& run, MovieWatch& movie, const std::function<bool()>& onMainScreen);
 
 // The map war: its state, the entry and the board, a fleet sent on a march one cell on

@@ -8,11 +8,13 @@
 # the lookups that found nothing beside it, as CENSUS_FILE's name with .lookups.txt for .txt
 # (tour_client --lookups, read by package_lookups).
 # WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
-# runs the walk once, where another tree compares two runs.
-#   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE]
+# runs the walk once, where another tree compares two runs. Any further SERVER_OPTION is
+# passed to the stand-in servers after --tour (--veteran: a player past the guide).
+#   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE [SERVER_OPTION...]]
 set -uo pipefail
 build_dir=$1
 walk=$2
+server_options=("${@:4}")
 census=()
 # The census's run also writes the lookups that found nothing beside it (read by package_lookups).
 [ -z "${3:-}" ] || { census=(--census "$3" --blank-samples --lookups "${3%.txt}.lookups.txt"); mkdir -p "$(dirname "$3")"; rm -f "$3" "${3%.txt}.lookups.txt"; }
@@ -33,7 +35,7 @@ errors=$(mktemp)
 trap 'stop_fake_servers; rm -f "$errors"' EXIT
 
 run_walk() {
-  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour || exit 1
+  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour "${server_options[@]}" || exit 1
   out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>"$errors")
   rc=$?
   census=()

@@ -23,6 +23,11 @@ Report CheckUnpressed(const Census& census, const Table& table, bool untabledFai
     const auto found = commands.find(key);
     if (found != commands.end() && IsStateEntry(*found->second)) {
       ++tabled;
+      // A state the walk gives that leaves the button untapped in every run is untrue.
+      if (ReadGivenState(StateText(*found->second)).given) {
+        report.failures.push_back(Where(*found->second) + "the state it gives leaves its button untapped in every run (" +
+                                  where + ")");
+      }
       continue;
     }
     const std::string failure =

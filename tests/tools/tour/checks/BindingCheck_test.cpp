@@ -206,7 +206,8 @@ TEST(BindingCheckTest, EveryTemplateIsSeenAndEveryBindingNamesAMember) {
 // Two runs of the walk over a shop: a command left untapped in both and in no entry fails
 // with its buttons' paths and whys; one a state entry names, one tapped in the other run,
 // and one tapped in a state the walk gives pass; a state the walk cannot give, named for a
-// command a run tapped, fails as stale; a bound command's entry that is no state fails.
+// command a run tapped, fails as stale; a bound command's entry that is no state fails; a
+// state the walk gives that left its button untapped in every run fails.
 TEST(UnpressedCheckTest, AnUntappedBoundCommandNeedsItsStateEntry) {
   binding_check::Census census;
   binding_check::ReadCensus("unpressed Shop Buy Shop/Goods[0]/Buy with its collider off\n"
@@ -215,19 +216,21 @@ TEST(UnpressedCheckTest, AnUntappedBoundCommandNeedsItsStateEntry) {
                             "unpressed Shop Refund Shop/Refund seen by no camera that takes touches\n"
                             "unpressed Shop Close Shop/Close hidden\n"
                             "unpressed Shop Gift Shop/Gift hidden\n"
+                            "unpressed Shop Wrap Shop/Wrap with its collider off\n"
                             "pressed Shop Open\n"
                             "pressed Shop Share\n",
                             "a", census);
   binding_check::ReadCensus("pressed Shop Close\npressed Shop Gift\n", "b", census);
   ASSERT_TRUE(census.errors.empty()) << census.errors.front();
-  ASSERT_EQ(census.unpressed.size(), 5u);
+  ASSERT_EQ(census.unpressed.size(), 6u);
   EXPECT_TRUE(census.unpressed.at({"Shop", "Refund"}).count({"Shop/Refund", "seen by no camera that takes touches"}));
   const binding_check::Table table = binding_check::ReadTable(
       "Shop command Sell -- state: a sold-out good, which the stand-in shop never lists\n"
       "Shop command Refund -- the stand-in pays nothing back\n"
       "Shop command Open -- state: an open basket: stale, the walk pressed it\n"
       "Shop command Gift -- state: after Open: pressed in the state given\n"
-      "Shop command Share -- state: after Open: pressed in the state given\n");
+      "Shop command Share -- state: after Open: pressed in the state given\n"
+      "Shop command Wrap -- state: after Open: untapped in every run\n");
   ASSERT_TRUE(table.errors.empty());
   const binding_check::Report report = binding_check::CheckUnpressed(census, table, true);
   struct Case {
@@ -240,17 +243,20 @@ TEST(UnpressedCheckTest, AnUntappedBoundCommandNeedsItsStateEntry) {
        true},
       {"line 2: Shop command Refund: no run presses its button (Shop/Refund: seen by no camera", true},
       {"line 3: Shop command Open: a run pressed it, so it needs no state", true},
+      {"line 6: Shop command Wrap: the state it gives leaves its button untapped in every run (Shop/Wrap: with its "
+       "collider off)",
+       true},
       {"Sell", false},
       {"Close", false},
       {"Gift", false},
       {"Share", false},
   };
   for (const Case& c : cases) EXPECT_EQ(has(report.failures, c.text), c.fails) << c.text;
-  EXPECT_EQ(report.failures.size(), 3u);
-  EXPECT_TRUE(has(report.lines, "bound commands the walk left untapped in every run: 3, 1 with a state entry"));
+  EXPECT_EQ(report.failures.size(), 4u);
+  EXPECT_TRUE(has(report.lines, "bound commands the walk left untapped in every run: 4, 2 with a state entry"));
   // Until every such command is tabled, those without an entry are printed, not failed.
   const binding_check::Report counted = binding_check::CheckUnpressed(census, table, false);
-  EXPECT_EQ(counted.failures.size(), 1u);
+  EXPECT_EQ(counted.failures.size(), 2u);
   EXPECT_TRUE(has(counted.lines, "Shop: command Buy is pressed by no run"));
 }
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Each state the walk gives reads as its steps; each it cannot give reads as none; each
+// Each state the walk gives reads as its steps (and whether only a veteran's run gives it);
+// each it cannot give reads as none; each
 // that starts as a given state and does not read as one is an error naming what is wrong.
 TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
   struct Case {
@@ -16,6 +17,7 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
     const char* steps;  // as the walk says them; null: no given state
     const char* error;  // a text the error holds, or null for none
     int row = 0;
+    bool veteran = false;
   };
   const Case cases[] = {
       {"after Produce: produce mode", "tapping Produce", nullptr},
@@ -36,8 +38,8 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after typing  into InputMsg: nothing typed", nullptr, "\"typing\" reads"},
       {"after typing hello: no property", nullptr, "\"typing\" reads"},
       {"after typing hello into: no property", nullptr, "\"typing\" reads"},
-      {"after Open", nullptr, "reads \"[on row N]"},
-      {"after Open: ", nullptr, "reads \"[on row N]"},
+      {"after Open", nullptr, "reads \"[as a veteran] [on row N]"},
+      {"after Open: ", nullptr, "reads \"[as a veteran] [on row N]"},
       {"on row 1: the walk's own row", nullptr, "\"on row 1\""},
       {"on row two: no number", nullptr, "\"on row two\""},
       {"on row 2 then Open: no after", nullptr, "followed by"},
@@ -55,6 +57,13 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"on row 2 after Open or Show or 2 s: three ways", "tapping Open or tapping Show or waiting 2 s", nullptr, 1},
       {"after Open or : an empty way", nullptr, "step \"\""},
       {"after Open or 9 s: a faulty later way", nullptr, "a wait of \"9 s\""},
+      {"as a veteran: a player past the guide", "", nullptr, 0, true},
+      {"as a veteran on row 2 after Upgrade: the second row once opened", "tapping Upgrade", nullptr, 1, true},
+      {"as a veteran after Upgrade, 1 s: an idle station", "tapping Upgrade, waiting 1 s", nullptr, 0, true},
+      {"as a veteranship: no clause", nullptr, "\"as a veteran\" is followed"},
+      {"as a veteran then Open: no after", nullptr, "\"as a veteran\" is followed"},
+      {"as a veteran: ", nullptr, "\"as a veteran\" is followed"},
+      {"as a player past the guide: a state the walk cannot give", nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -63,6 +72,7 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
     if (read.given) {
       EXPECT_EQ(client_road::Described(*read.given), c.steps);
       EXPECT_EQ(read.given->row, c.row);
+      EXPECT_EQ(read.given->veteran, c.veteran);
     }
     if (c.error) {
       EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
