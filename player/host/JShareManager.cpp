@@ -44,7 +44,7 @@ void JShareManager::OnDestroy() {
 void JShareManager::StartScreenShoot(const std::string& path) {
   StopRoutine("ScreenShoot");
   std::weak_ptr<ShareManager> service = manager_;
-  StartRoutine("ScreenShoot", screen_capture::CaptureRoutine(path, [service](Screenshot image) {
+  capture_ = StartRoutine("ScreenShoot", screen_capture::CaptureRoutine(path, [service](Screenshot image) {
     if (auto live = service.lock()) live->keepScreenshot(image);
     Messenger::Broadcast(EGameEvent::E_ScreenShoot_Suc, std::move(image));
   }));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/MonoSingleton.h"
+#include "platform/core/Routine.h"
 #include "player/host/Sharing.h"
 #include "ui/shell/UIArgs.h"
 
@@ -38,9 +39,12 @@ class JShareManager : public MonoSingleton<JShareManager> {
   // frame later the share service keeps the image and E_ScreenShoot_Suc is raised
   // with it (a Screenshot). A failed write raises nothing.
   void StartScreenShoot(const std::string& path);
+  // Whether a screenshot started so is still being taken.
+  bool capturing() const { return capture_.running(); }
 
  private:
   std::shared_ptr<ShareManager> manager_;
+  plat::RoutineHandle capture_;
   bool ownsReply_ = false;
 };
 

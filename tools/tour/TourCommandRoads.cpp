@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <deque>
+#include <string_view>
 
 #include "core/boot/GameComponent.h"
+#include "player/missions/MissionManager.h"
 #include "tools/tour/TourBossFight.h"
 #include "tools/tour/TourNoView.h"
 #include "tools/tour/TourPanelShown.h"
@@ -192,6 +194,12 @@ void CommandWalk::tapStation() {
   }
 }
 
+namespace {
+
+constexpr std::string_view kVeteranPanel = "as a veteran: ";
+
+}  // namespace
+
 void CommandWalk::printRoads() {
   std::map<UiTag, std::string> roads;  // the presses, "PANEL BUTTON (COMMAND) > ..."
   std::deque<UiTag> queue;
@@ -208,14 +216,22 @@ void CommandWalk::printRoads() {
       queue.push_back(edge.to);
     }
   }
+  // A panel entry "as a veteran: WHY" names what opens the panel for a player in the
+  // new-player guide; a player past it reaches the panel by a press.
+  const bool veteran = !MissionManager::IsNewPlayerGuide();
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
     if (tag == UiTag::None || HasNoView(tag)) continue;
     const std::string name = panelName(tag);
+    const std::string by = table_.openedBy(name);
+    const bool pressedByVeteran = veteran && by.starts_with(kVeteranPanel);
     if (const auto road = roads.find(tag); road != roads.end()) {
-      if (table_.find(name, "panel", "-")) fail(tag, "a press opens it, yet the binding table names what opens it");
+      if (!by.empty() && !pressedByVeteran) fail(tag, "a press opens it, yet the binding table names what opens it");
       const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";
       std::printf("command: road to %s: %s\n", name.c_str(), road->second.empty() ? start.c_str() : road->second.c_str());
-    } else if (const std::string by = table_.openedBy(name); !by.empty()) {
+    } else if (pressedByVeteran) {
+      std::printf("command: road to %s: none\n", name.c_str());
+      fail(tag, "no press opens it, yet the binding table says a player past the guide opens it by one");
+    } else if (!by.empty()) {
       std::printf("command: road to %s: none; opened by %s\n", name.c_str(), by.c_str());
     } else {
       std::printf("command: road to %s: none\n", name.c_str());

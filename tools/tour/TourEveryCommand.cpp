@@ -8,6 +8,7 @@
 #include "platform/bind/BindingPath.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/binding/ItemsSourceBinding.h"
+#include "player/host/JShareManager.h"
 #include "player/missions/MissionManager.h"
 #include "social/chat/Chat_Model.h"
 #include "social/chat/Chat_View.h"
@@ -370,6 +371,8 @@ bool CommandWalk::shortCountdownRunning(float longest) const {
     if (event->endTime - event->startTime > longest + kClockRounding) continue;
     if (std::find(countdownsAtPress_.begin(), countdownsAtPress_.end(), event) == countdownsAtPress_.end()) return true;
   }
+  // A share's screenshot ends a frame or two after the countdown that starts it.
+  if (const JShareManager* share = JShareManager::Instance(); share && share->capturing()) return true;
   for (const Corvane::Effect::CameraFade* fade : plat::Engine::current().FindObjectsOfType<Corvane::Effect::CameraFade>()) {
     if (std::find(fadesAtPress_.begin(), fadesAtPress_.end(), fade) == fadesAtPress_.end()) return true;
   }

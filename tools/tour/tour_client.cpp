@@ -47,6 +47,7 @@
 #include "tools/tour/TourEveryButton.h"
 #include "tools/tour/TourEveryCommand.h"
 #include "tools/tour/TourEveryPanel.h"
+#include "tools/tour/TourHostAnswers.h"
 #include "tools/tour/TourLookupLines.h"
 #include "tools/tour/TourPhases.h"
 #include "tools/tour/TourRoadLines.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
   HubRun hub;
   MovieWatch movie(road->engine());
   run.everyFrame([&movie] { movie.frame(); });
+  HostAnswers hostAnswers;
+  run.everyFrame([&hostAnswers] { hostAnswers.frame(); });
   const auto onMainScreen = [&] { return HubRun::MainScreenFirst() && hub.Settled(float(run.now())); };
   std::unique_ptr<ScriptedStage> stage;
   plat::sim::StepLog live;
