@@ -217,7 +217,8 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
 // What the client sets before it enters the tag: the colonize ship screen follows the
 // home planet's tap, which puts the chosen station's ship in orbit first (the ship the
 // screen shows and its buttons act on); the result screen follows a battle's end, which
-// leaves its report first.
+// leaves its report first: a lost battle's, whose page offers the server's official group
+// (the won page holds no button).
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
   if (tag == Corvane::UI::UiTag::ColonizeShip) {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) planet->orbitColonialShip();
@@ -225,8 +226,7 @@ inline void BeforeEnter(Corvane::UI::UiTag tag) {
   }
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
   auto report = std::make_shared<BattleReport>();
-  report->isWin = true;
-  report->starLevel = 3;
+  report->isWin = false;
   report->attackerName = Player::player ? Player::player->roleName : std::string();
   report->defenderName = "raiders";
   BattleManager::battleReport(std::move(report));
