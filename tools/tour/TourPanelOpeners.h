@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/items/EquipManager.h"
@@ -197,13 +198,15 @@ inline std::function<bool()> fullRoomOrNone() {
 // held); none for most tags. The profile pop-up opens from a head in the friends' lists,
 // which each login empties until their reply comes; the chat shows its room tab while the
 // player is in a 3v3 room; the room screen shows each kick button while its seat is taken;
-// the equipment screen is entered from the colonize factory (EnteringPress); the components
-// pop-up shows the warehouse equipment tab's cells.
+// the equipment screen is entered from the colonize factory and the battle screen from the
+// battle modes' screen (EnteringPress); the components pop-up shows the warehouse equipment
+// tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
+  if (tag == UiTag::Battle) return entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag != UiTag::POP_PersonalInformation) return {};
   return [asked = false]() mutable {
@@ -314,14 +317,19 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // The press on another panel by which a player enters the tag, where the way in shapes the
 // panel, taken once OpeningNeeds has that panel current; none for the other tags. The
 // equipment screen entered by the colonize factory's equip button opens on the factory's
-// chosen station and shows the arrows that step through the factory's stations.
+// chosen station and shows the arrows that step through the factory's stations; the battle
+// screen entered by the battle modes' PVP button opens its ready page for a PVP battle, with
+// another opponent offered.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
-  if (tag != UiTag::Equipment) return std::nullopt;
-  return [] {
-    if (plat::GameObject* factory = Corvane::UI::UIManager::Instance()->GetUIObject(UiTag::ColonizeFactory)) {
-      TapCommand(*factory, "Equip");
-    }
+  static const std::map<UiTag, std::pair<UiTag, const char*>> kPresses = {
+      {UiTag::Equipment, {UiTag::ColonizeFactory, "Equip"}},
+      {UiTag::Battle, {UiTag::Expedition_View, "EnterPVP"}},
+  };
+  const auto found = kPresses.find(tag);
+  if (found == kPresses.end()) return std::nullopt;
+  return [from = found->second.first, command = found->second.second] {
+    if (plat::GameObject* panel = Corvane::UI::UIManager::Instance()->GetUIObject(from)) TapCommand(*panel, command);
   };
 }
 
