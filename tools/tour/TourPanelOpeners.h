@@ -35,6 +35,7 @@
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
+#include "platform/core/Engine.h"
 #include "player/BattleReport.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -43,6 +44,7 @@
 #include "social/matching/MatchingManager.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "tests/support/TourPopupScript.h"
+#include "tools/tour/TourPanelShown.h"
 #include "tools/tour/TourTap.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
@@ -194,27 +196,57 @@ inline std::function<bool()> fullRoomOrNone() {
   };
 }
 
-// What the tag's opening needs held first, asked for as the client asks for it (true once
-// held); none for most tags. The profile pop-up opens from a head in the friends' lists,
-// which each login empties until their reply comes; the chat shows its room tab while the
-// player is in a 3v3 room; the room screen shows each kick button while its seat is taken;
-// the equipment screen is entered from the colonize factory and the battle screen from the
-// battle modes' screen (EnteringPress); the components pop-up shows the warehouse equipment
-// tab's cells.
-inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
-  using Corvane::UI::UiTag;
-  if (tag == UiTag::Chat) return inRoom();
-  if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
-  if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
-  if (tag == UiTag::Battle) return entered(UiTag::Expedition_View);
-  if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
-  if (tag != UiTag::POP_PersonalInformation) return {};
+// The friends' lists held, which each login empties until their reply comes, asked for as
+// the friends screen asks (true once held).
+inline std::function<bool()> friendsListed() {
   return [asked = false]() mutable {
     if (!FriendManager::GetInviteList().empty() || !FriendManager::GetFriendList().empty()) return true;
     if (!asked) FriendManager::SendGetFriendManagerList(false);
     asked = true;
     return false;
   };
+}
+
+// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
+inline std::function<bool()> profileShown() {
+  return [listed = friendsListed(), asked = false]() mutable {
+    if (!listed()) return false;
+    plat::Engine* engine = plat::Engine::currentOrNull();
+    if (engine && ShownPopup(*engine, Corvane::UI::UiTag::POP_PersonalInformation)) return true;
+    if (!asked) openProfile();
+    asked = true;
+    return false;
+  };
+}
+
+// The ways of entering the tag that the walks open it by, from 0 (the first, the way most
+// roads take): the battle screen is entered on its ready page by the battle modes' PVP
+// button, and, its second way, on a colonize station looked over, by the profile pop-up's
+// colonize ship button (kLookOverWay). One way for the other tags.
+inline constexpr int kLookOverWay = 1;
+inline int OpeningWays(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
+
+// How the walks' lines name the way (empty for the first).
+inline std::string OpeningWayName(Corvane::UI::UiTag tag, int way) {
+  return tag == Corvane::UI::UiTag::Battle && way == kLookOverWay ? "a colonize station looked over" : "";
+}
+
+// What the tag's opening (by the given way) needs held first, asked for as the client asks
+// for it (true once held); none for most tags. The profile pop-up opens from a head in the
+// friends' lists; the chat shows its room tab while the player is in a 3v3 room; the room
+// screen shows each kick button while its seat is taken; the equipment screen is entered
+// from the colonize factory and the battle screen from the battle modes' screen or the
+// profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
+// tab's cells.
+inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int way = 0) {
+  using Corvane::UI::UiTag;
+  if (tag == UiTag::Chat) return inRoom();
+  if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
+  if (tag == UiTag::Battle) return way == kLookOverWay ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
+  if (tag == UiTag::POP_PersonalInformation) return friendsListed();
+  return {};
 }
 
 // What the client sets before it enters the tag: the colonize ship screen follows the
@@ -314,22 +346,32 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
   return found->second;
 }
 
-// The press on another panel by which a player enters the tag, where the way in shapes the
-// panel, taken once OpeningNeeds has that panel current; none for the other tags. The
-// equipment screen entered by the colonize factory's equip button opens on the factory's
-// chosen station and shows the arrows that step through the factory's stations; the battle
-// screen entered by the battle modes' PVP button opens its ready page for a PVP battle, with
-// another opponent offered.
-inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag) {
+// The press on another panel or pop-up by which a player enters the tag (by the given way),
+// where the way in shapes the panel, taken once OpeningNeeds has that panel current or
+// that pop-up shown; none for the other tags. The equipment screen entered by the colonize
+// factory's equip button opens on the factory's chosen station and shows the arrows that
+// step through the factory's stations; the battle screen entered by the battle modes' PVP
+// button opens its ready page for a PVP battle, with another opponent offered, and by the
+// profile's colonize ship button, once the server has sent the station, its look-over.
+inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int way = 0) {
   using Corvane::UI::UiTag;
-  static const std::map<UiTag, std::pair<UiTag, const char*>> kPresses = {
-      {UiTag::Equipment, {UiTag::ColonizeFactory, "Equip"}},
-      {UiTag::Battle, {UiTag::Expedition_View, "EnterPVP"}},
+  struct From {
+    UiTag view;
+    const char* command;
   };
-  const auto found = kPresses.find(tag);
+  static const std::map<std::pair<UiTag, int>, From> kPresses = {
+      {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
+      {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
+      {{UiTag::Battle, kLookOverWay}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+  };
+  const auto found = kPresses.find({tag, way});
   if (found == kPresses.end()) return std::nullopt;
-  return [from = found->second.first, command = found->second.second] {
-    if (plat::GameObject* panel = Corvane::UI::UIManager::Instance()->GetUIObject(from)) TapCommand(*panel, command);
+  return [from = found->second] {
+    plat::Engine* engine = plat::Engine::currentOrNull();
+    plat::GameObject* view = !OwnOpenCall(from.view)  ? Corvane::UI::UIManager::Instance()->GetUIObject(from.view)
+                             : engine                 ? ShownPopup(*engine, from.view)
+                                                      : nullptr;
+    if (view) TapCommand(*view, from.command);
   };
 }
 
