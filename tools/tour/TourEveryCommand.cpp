@@ -39,8 +39,8 @@ bool CommandWalk::walk() {
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
     if (tag == UiTag::None || HasNoView(tag)) continue;
     if (onView) onView(tag);
-    for (way_ = 0; way_ < OpeningWays(tag); ++way_) visitPanel(tag);
-    way_ = 0;
+    for (entrance_ = 0; entrance_ < Entrances(tag); ++entrance_) visitPanel(tag);
+    entrance_ = 0;
   }
   holdTips();
   fightBoss();
@@ -180,7 +180,7 @@ UiTag CommandWalk::tagNamed(const std::string& name) {
 }
 
 plat::Ref<plat::GameObject> CommandWalk::reopen(UiTag tag, bool first) {
-  const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds, way_);
+  const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds, entrance_);
   plat::GameObject* root = visit_.shown(tag);
   if (opened == PanelVisit::Opened::Shown && root) {
     if (onShown) onShown(tag, *root);
@@ -192,7 +192,7 @@ plat::Ref<plat::GameObject> CommandWalk::reopen(UiTag tag, bool first) {
     // move the screens while the panel opens again: it is opened once more after them.
     run_.runFor(kLateSeconds);
     visit_.close(tag, visit_.shown(tag));
-    if (visit_.open(tag, kSettleSeconds, way_) == PanelVisit::Opened::Shown) {
+    if (visit_.open(tag, kSettleSeconds, entrance_) == PanelVisit::Opened::Shown) {
       if (plat::GameObject* again = visit_.shown(tag)) {
         logs_.take();
         if (onShown) onShown(tag, *again);
@@ -231,14 +231,15 @@ void CommandWalk::visitPanel(UiTag tag) {
   plat::Ref<plat::GameObject> root = reopen(tag, true);
   if (!root) return;
   std::vector<Press> all = presses(tag, *root);
-  const std::string wayName = OpeningWayName(tag, way_);
-  // Entered another way, the panel's buttons the ways before pressed or left for their
+  const std::string entranceName = EntranceName(tag, entrance_);
+  // By a later entrance, the panel's buttons the entrances before pressed or left for their
   // state are not pressed again.
-  if (way_ > 0) {
+  if (entrance_ > 0) {
     std::erase_if(all, [&](const Press& p) { return met_.count(panelName(tag) + " " + p.command) > 0; });
   }
   if (tag == UiTag::SLG) say(tag, "cell tapped " + visit_.mapTap());
-  say(tag, "open" + (wayName.empty() ? "" : " on " + wayName) + ", " + std::to_string(all.size()) + " buttons");
+  const std::string by = entranceName.empty() ? "" : " on " + entranceName;
+  say(tag, "open" + by + ", " + std::to_string(all.size()) + " buttons");
   checkWords(tag, *root);
   const Snapshot opening = snapshot(root);
   lastPressed_.reset();

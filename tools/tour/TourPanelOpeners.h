@@ -219,31 +219,31 @@ inline std::function<bool()> profileShown() {
   };
 }
 
-// The ways of entering the tag that the walks open it by, from 0 (the first, the way most
-// roads take): the battle screen is entered on its ready page by the battle modes' PVP
-// button, and, its second way, on a colonize station looked over, by the profile pop-up's
-// colonize ship button (kLookOverWay). One way for the other tags.
-inline constexpr int kLookOverWay = 1;
-inline int OpeningWays(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
+// The entrances by which the walks open the tag, from 0 (the first, the way most roads
+// take): the battle screen is entered on its ready page by the battle modes' PVP
+// button, and, by its second, on a colonize station looked over, by the profile pop-up's
+// colonize ship button (kLookOverEntrance). One entrance for the other tags.
+inline constexpr int kLookOverEntrance = 1;
+inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
 
-// How the walks' lines name the way (empty for the first).
-inline std::string OpeningWayName(Corvane::UI::UiTag tag, int way) {
-  return tag == Corvane::UI::UiTag::Battle && way == kLookOverWay ? "a colonize station looked over" : "";
+// How the walks' lines name the entrance (empty for the first).
+inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
+  return tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance ? "a colonize station looked over" : "";
 }
 
-// What the tag's opening (by the given way) needs held first, asked for as the client asks
+// What the tag's opening (by the given entrance) needs held first, asked for as the client asks
 // for it (true once held); none for most tags. The profile pop-up opens from a head in the
 // friends' lists; the chat shows its room tab while the player is in a 3v3 room; the room
 // screen shows each kick button while its seat is taken; the equipment screen is entered
 // from the colonize factory and the battle screen from the battle modes' screen or the
 // profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
 // tab's cells.
-inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int way = 0) {
+inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
-  if (tag == UiTag::Battle) return way == kLookOverWay ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) return friendsListed();
   return {};
@@ -346,14 +346,14 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
   return found->second;
 }
 
-// The press on another panel or pop-up by which a player enters the tag (by the given way),
+// The press on another panel or pop-up by which a player enters the tag (by the given entrance),
 // where the way in shapes the panel, taken once OpeningNeeds has that panel current or
 // that pop-up shown; none for the other tags. The equipment screen entered by the colonize
 // factory's equip button opens on the factory's chosen station and shows the arrows that
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
 // profile's colonize ship button, once the server has sent the station, its look-over.
-inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int way = 0) {
+inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
     UiTag view;
@@ -362,9 +362,9 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
   static const std::map<std::pair<UiTag, int>, From> kPresses = {
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
-      {{UiTag::Battle, kLookOverWay}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+      {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
   };
-  const auto found = kPresses.find({tag, way});
+  const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;
   return [from = found->second] {
     plat::Engine* engine = plat::Engine::currentOrNull();
