@@ -141,6 +141,8 @@ void AmmoFactory_View::hide() {
     produce->HideMySelf();
     produce->Clear();
   }
+  // Hidden with the screen, so that the next opening shows the loadout afresh.
+  if (BattleStartPanel* start = m_startPanel.get()) start->HideMySelf();
   model->HideTechs();
   FreeOrbit();
   UIInterface::hide();

@@ -41,7 +41,8 @@ bool CommandWalk::walk() {
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
     if (tag == UiTag::None || HasNoView(tag)) continue;
     if (onView) onView(tag);
-    visitPanel(tag);
+    for (entrance_ = 0; entrance_ < Entrances(tag); ++entrance_) visitPanel(tag);
+    entrance_ = 0;
   }
   holdTips();
   fightBoss();
@@ -181,7 +182,7 @@ UiTag CommandWalk::tagNamed(const std::string& name) {
 }
 
 plat::Ref<plat::GameObject> CommandWalk::reopen(UiTag tag, bool first) {
-  const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds);
+  const PanelVisit::Opened opened = visit_.open(tag, kSettleSeconds, entrance_);
   plat::GameObject* root = visit_.shown(tag);
   if (opened == PanelVisit::Opened::Shown && root) {
     if (onShown) onShown(tag, *root);
@@ -193,7 +194,7 @@ plat::Ref<plat::GameObject> CommandWalk::reopen(UiTag tag, bool first) {
     // move the screens while the panel opens again: it is opened once more after them.
     run_.runFor(kLateSeconds);
     visit_.close(tag, visit_.shown(tag));
-    if (visit_.open(tag, kSettleSeconds) == PanelVisit::Opened::Shown) {
+    if (visit_.open(tag, kSettleSeconds, entrance_) == PanelVisit::Opened::Shown) {
       if (plat::GameObject* again = visit_.shown(tag)) {
         logs_.take();
         if (onShown) onShown(tag, *again);
@@ -231,9 +232,16 @@ void CommandWalk::checkAsked(UiTag tag) {
 void CommandWalk::visitPanel(UiTag tag) {
   plat::Ref<plat::GameObject> root = reopen(tag, true);
   if (!root) return;
-  const std::vector<Press> all = presses(tag, *root);
+  std::vector<Press> all = presses(tag, *root);
+  const std::string entranceName = EntranceName(tag, entrance_);
+  // By a later entrance, the panel's buttons the entrances before pressed or left for their
+  // state are not pressed again.
+  if (entrance_ > 0) {
+    std::erase_if(all, [&](const Press& p) { return met_.count(panelName(tag) + " " + p.command) > 0; });
+  }
   if (tag == UiTag::SLG) say(tag, "cell tapped " + visit_.mapTap());
-  say(tag, "open, " + std::to_string(all.size()) + " buttons");
+  const std::string by = entranceName.empty() ? "" : " on " + entranceName;
+  say(tag, "open" + by + ", " + std::to_string(all.size()) + " buttons");
   checkWords(tag, *root);
   const Snapshot opening = snapshot(root);
   lastPressed_.reset();
@@ -273,6 +281,7 @@ void CommandWalk::visitPanel(UiTag tag) {
     const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
     if (!state.empty() && (!given || (given->veteran && MissionManager::IsNewPlayerGuide()))) {
       say(tag, listed.name() + " left: it needs " + state);
+      met_.insert(panelName(tag) + " " + listed.command);
       // A button left for its state is one the walk met, unpressed, as the census counts it.
       if (onTap) onTap(panelName(tag), listed.command, listed.path, "left for the state it needs");
       return true;
@@ -330,7 +339,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   // the panel keeps as it opens again, when the table names the press they follow.
   const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
   const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
-    return table_.givenState(panelName(tag), command) &&
+    return table_.givenState(panelName(tag), command) && !met_.count(panelName(tag) + " " + command) &&
            std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
   });
   if (!lacked) {
@@ -341,7 +350,8 @@ void CommandWalk::visitPanel(UiTag tag) {
   std::vector<Press> later;
   for (Press& now : presses(tag, *root)) {
     const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
-    if (!listed && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
+    const bool metBefore = met_.count(panelName(tag) + " " + now.command) > 0;
+    if (!listed && !metBefore && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
   }
   for (const Press& listed : later) {
     say(tag, listed.name() + " made by the presses");
@@ -559,6 +569,7 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
     return false;
   }
   if (onTap) onTap(panelName(tag), press.command, press.path, "");
+  met_.insert(panelName(tag) + " " + press.command);
   std::vector<std::string> requests;
   // A request sent again is named once: the map's view window follows the camera at most
   // twice a second, so how often it goes out depends on the frames, not on the press.

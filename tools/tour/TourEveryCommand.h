@@ -18,9 +18,11 @@
 // steps are taken, on its list's N-th row when one is named, and checked as any press is;
 // a step that cannot be taken fails. Such a button that the opening lacks and the presses
 // made (the rows a tab fills, which the panel keeps as it opens again) is pressed after
-// the others. Then come the roads that take more than one panel's press: a
-// finger held on the icons a tip explains, the corps boss fought to its end page, the
-// settings panel's logout where the channel asks first; and the home station's buildings
+// the others. A panel a player enters more than one way (TourPanelOpeners.h's
+// Entrances) is visited once per entrance, a later one pressing only the commands the ones
+// before neither pressed nor left for their state. Then come the roads that take more
+// than one panel's press: a finger held on the icons a tip explains, the corps boss fought
+// to its end page, the settings panel's logout where the channel asks first; and the home station's buildings
 // tapped. From the presses the walk derives which panels each opens and
 // prints, for every panel with a view, the shortest road of presses from the main screen
 // to it; a panel no road reaches must be in the table with what opens it. A shown text
@@ -275,6 +277,8 @@ class CommandWalk {
   std::vector<Corvane::Effect::CameraFade*> fadesAtPress_;       // running as the last tap came
   std::set<std::string> popUpsPressed_;  // the pop-ups whose buttons were pressed
   std::optional<Snapshot> lastPressed_;  // the panel as the last press left it, while it stood
+  int entrance_ = 0;                           // the entrance the panel visited is opened by (Entrances)
+  std::set<std::string> met_;             // "PANEL COMMAND" pressed, or left for its state
   UntextedKeys untexted_;
   std::vector<std::string> failures_;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/items/EquipManager.h"
@@ -34,6 +35,7 @@
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
 #include "login/settings/GameSettingManager.h"
+#include "platform/core/Engine.h"
 #include "player/BattleReport.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
@@ -42,6 +44,7 @@
 #include "social/matching/MatchingManager.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "tests/support/TourPopupScript.h"
+#include "tools/tour/TourPanelShown.h"
 #include "tools/tour/TourTap.h"
 #include "ui/popups/PopupOpeners.h"
 #include "ui/shell/UIManager.h"
@@ -193,19 +196,9 @@ inline std::function<bool()> fullRoomOrNone() {
   };
 }
 
-// What the tag's opening needs held first, asked for as the client asks for it (true once
-// held); none for most tags. The profile pop-up opens from a head in the friends' lists,
-// which each login empties until their reply comes; the chat shows its room tab while the
-// player is in a 3v3 room; the room screen shows each kick button while its seat is taken;
-// the equipment screen is entered from the colonize factory (EnteringPress); the components
-// pop-up shows the warehouse equipment tab's cells.
-inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
-  using Corvane::UI::UiTag;
-  if (tag == UiTag::Chat) return inRoom();
-  if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
-  if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
-  if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
-  if (tag != UiTag::POP_PersonalInformation) return {};
+// The friends' lists held, which each login empties until their reply comes, asked for as
+// the friends screen asks (true once held).
+inline std::function<bool()> friendsListed() {
   return [asked = false]() mutable {
     if (!FriendManager::GetInviteList().empty() || !FriendManager::GetFriendList().empty()) return true;
     if (!asked) FriendManager::SendGetFriendManagerList(false);
@@ -214,10 +207,53 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
   };
 }
 
+// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
+inline std::function<bool()> profileShown() {
+  return [listed = friendsListed(), asked = false]() mutable {
+    if (!listed()) return false;
+    plat::Engine* engine = plat::Engine::currentOrNull();
+    if (engine && ShownPopup(*engine, Corvane::UI::UiTag::POP_PersonalInformation)) return true;
+    if (!asked) openProfile();
+    asked = true;
+    return false;
+  };
+}
+
+// The entrances by which the walks open the tag, from 0 (the first, the way most roads
+// take): the battle screen is entered on its ready page by the battle modes' PVP
+// button, and, by its second, on a colonize station looked over, by the profile pop-up's
+// colonize ship button (kLookOverEntrance). One entrance for the other tags.
+inline constexpr int kLookOverEntrance = 1;
+inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
+
+// How the walks' lines name the entrance (empty for the first).
+inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
+  return tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance ? "a colonize station looked over" : "";
+}
+
+// What the tag's opening (by the given entrance) needs held first, asked for as the client asks
+// for it (true once held); none for most tags. The profile pop-up opens from a head in the
+// friends' lists; the chat shows its room tab while the player is in a 3v3 room; the room
+// screen shows each kick button while its seat is taken; the equipment screen is entered
+// from the colonize factory and the battle screen from the battle modes' screen or the
+// profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
+// tab's cells.
+inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
+  using Corvane::UI::UiTag;
+  if (tag == UiTag::Chat) return inRoom();
+  if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
+  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
+  if (tag == UiTag::POP_PersonalInformation) return friendsListed();
+  return {};
+}
+
 // What the client sets before it enters the tag: the colonize ship screen follows the
 // home planet's tap, which puts the chosen station's ship in orbit first (the ship the
 // screen shows and its buttons act on); the result screen follows a battle's end, which
-// leaves its report first.
+// leaves its report first: a lost battle's, whose page offers the server's official group
+// (the won page holds no button).
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
   if (tag == Corvane::UI::UiTag::ColonizeShip) {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) planet->orbitColonialShip();
@@ -225,8 +261,7 @@ inline void BeforeEnter(Corvane::UI::UiTag tag) {
   }
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;
   auto report = std::make_shared<BattleReport>();
-  report->isWin = true;
-  report->starLevel = 3;
+  report->isWin = false;
   report->attackerName = Player::player ? Player::player->roleName : std::string();
   report->defenderName = "raiders";
   BattleManager::battleReport(std::move(report));
@@ -311,17 +346,32 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
   return found->second;
 }
 
-// The press on another panel by which a player enters the tag, where the way in shapes the
-// panel, taken once OpeningNeeds has that panel current; none for the other tags. The
-// equipment screen entered by the colonize factory's equip button opens on the factory's
-// chosen station and shows the arrows that step through the factory's stations.
-inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag) {
+// The press on another panel or pop-up by which a player enters the tag (by the given entrance),
+// where the way in shapes the panel, taken once OpeningNeeds has that panel current or
+// that pop-up shown; none for the other tags. The equipment screen entered by the colonize
+// factory's equip button opens on the factory's chosen station and shows the arrows that
+// step through the factory's stations; the battle screen entered by the battle modes' PVP
+// button opens its ready page for a PVP battle, with another opponent offered, and by the
+// profile's colonize ship button, once the server has sent the station, its look-over.
+inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
-  if (tag != UiTag::Equipment) return std::nullopt;
-  return [] {
-    if (plat::GameObject* factory = Corvane::UI::UIManager::Instance()->GetUIObject(UiTag::ColonizeFactory)) {
-      TapCommand(*factory, "Equip");
-    }
+  struct From {
+    UiTag view;
+    const char* command;
+  };
+  static const std::map<std::pair<UiTag, int>, From> kPresses = {
+      {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
+      {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
+      {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+  };
+  const auto found = kPresses.find({tag, entrance});
+  if (found == kPresses.end()) return std::nullopt;
+  return [from = found->second] {
+    plat::Engine* engine = plat::Engine::currentOrNull();
+    plat::GameObject* view = !OwnOpenCall(from.view)  ? Corvane::UI::UIManager::Instance()->GetUIObject(from.view)
+                             : engine                 ? ShownPopup(*engine, from.view)
+                                                      : nullptr;
+    if (view) TapCommand(*view, from.command);
   };
 }
 

@@ -50,17 +50,18 @@ class PanelVisit {
   // The cell the last opening of the map tapped ("[x,y]"), or why it tapped none.
   const std::string& mapTap() const { return mapTap_; }
 
-  // Opens the tag and, once it shows and the server has answered what it asks, runs
-  // settleSeconds more for the client to act on the answers.
-  Opened open(UiTag tag, double settleSeconds) {
+  // Opens the tag by the given entrance (Entrances) and, once it shows and the
+  // server has answered what it asks, runs settleSeconds more for the client to act on the
+  // answers.
+  Opened open(UiTag tag, double settleSeconds, int entrance = 0) {
     Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
-    if (const std::function<bool()> needs = OpeningNeeds(tag)) {
+    if (const std::function<bool()> needs = OpeningNeeds(tag, entrance)) {
       run_.limitPhase(kOpenSeconds);
       if (!run_.until("panel", "what the opening needs", needs)) return Opened::Not;
     }
     if (const auto call = OwnOpenCall(tag)) {
       (*call)();
-    } else if (const auto press = EnteringPress(tag)) {
+    } else if (const auto press = EnteringPress(tag, entrance)) {
       (*press)();
     } else {
       BeforeEnter(tag);

@@ -671,13 +671,15 @@ void BattleStartPanel::ShowMySelf(const UIArgs& args) {
   if (plat::GameObject* ready = prepareTween.get()) {
     if (auto* tween = ready->GetComponent<plat::ui::PlayTween>()) tween->Play(true);
   }
+  // Each opening starts without the weapon choice a slot opened before: a choice left open
+  // would take the next slot tap as no slot at all.
+  if (AmmoSelectPanel* choice = m_ammoSelectedPanel.get()) choice->HideMySelf();
   if (!args.empty()) {
     model.AddListenerAmmos();
     model.RefreshAmmos();
     return;
   }
   model.AddListener();
-  if (AmmoSelectPanel* choice = m_ammoSelectedPanel.get()) choice->HideMySelf();
   model.refreshPVPCost();
   model.InitScene();
   Messenger::Broadcast(EGameEvent::E_BattleReady);

@@ -82,6 +82,24 @@ TEST_F(WeaponFactoryScreenTest, TheAmmunitionChoiceTweensInWhenItOpens) {
   EXPECT_TRUE(testing_support::tweenPlayedForward(*panel));
 }
 
+// A choice left open when the screen was left would take the next slot tap as no slot, and
+// its choose button would then choose nothing.
+TEST_F(WeaponFactoryScreenTest, TheAmmunitionChoiceIsClosedWhenTheScreenOpensAgain) {
+  rig.open();
+  plat::GameObject* panel = rig.view().gameObject().FindChild("Layout/AmmoProducePanel/Start/AmmoSelectPanel");
+  ASSERT_NE(panel, nullptr);
+  AmmoSelectPanel& choice = *panel->GetComponent<AmmoSelectPanel>();
+  choice.ShowMySelf({std::int32_t{0}});
+  ASSERT_TRUE(choice.context->UIState());
+  rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
+  rig.frame();
+  rig.open();
+  EXPECT_FALSE(choice.context->UIState());
+  choice.ShowMySelf({std::int32_t{1}});
+  EXPECT_TRUE(choice.context->UIState());
+  EXPECT_EQ(choice.m_model->editSlot, 2) << "the slot tapped is the one edited";
+}
+
 TEST_F(WeaponFactoryScreenTest, BackFromTheWarehouseOpensItsWeaponTab) {
   rig.manager->Enter(Corvane::UI::UiTag::EquipStorage);
   rig.frame();
