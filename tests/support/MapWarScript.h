@@ -16,9 +16,9 @@
 // war state answers 4023 settled (the corps ranked kSettledRank, the end pop-up
 // asked for) and the award claim 5500/8 is answered by 4021 (the totals
 // kClaimedCoin, kClaimedContribution). The reports 5500/5, /6, /7 are answered by
-// 4015 (a battle and a newer collect report), 4016 (two corps log entries, one with
-// markup in its text) and 4017 (two ranking rows, the first the commander's). The
-// same bytes on every run.
+// 4015 (the player's battle on the rival, each side named by its user, and a newer
+// collect report), 4016 (two corps log entries, one with markup in its text) and 4017
+// (two ranking rows, the first the commander's). The same bytes on every run.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +39,8 @@ class MapWarScript {
   static constexpr std::int32_t kCorpsWar = 1;
   // The entry's own player, unless the script is told whom it plays for.
   static constexpr const char* kSelfUser = "pilot";
+  // The rival corps' player.
+  static constexpr const char* kRivalUser = "rival";
   static constexpr std::int32_t kFirstFleet = 11;
   static constexpr std::int32_t kFreeSlots = 3;
   static constexpr std::int32_t kAddedFleet = 13;
@@ -94,7 +96,7 @@ class MapWarScript {
   static std::vector<std::uint8_t> attackSlots();
   static std::vector<std::uint8_t> addedFleet();
   static std::vector<std::uint8_t> defenderRefused();
-  static std::vector<std::uint8_t> personalReport();
+  static std::vector<std::uint8_t> personalReport(const std::string& selfUser = kSelfUser);
   static std::vector<std::uint8_t> corpsReport();
   static std::vector<std::uint8_t> rankReport();
 
