@@ -254,7 +254,7 @@ std::vector<std::uint8_t> MapWarScript::defenderRefused() {
   return mapReply(4010, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::personalReport(const std::string& selfUser) {
+std::vector<std::uint8_t> MapWarScript::personalReport(const std::string& selfUser, std::int32_t collectTime) {
   Proto::LOGIC_CLIENT_GET_SLG_REPORT m;
   m.mutable_result_info()->set_is_success(true);
   m.set_contribution(40);
@@ -267,11 +267,11 @@ std::vector<std::uint8_t> MapWarScript::personalReport(const std::string& selfUs
   battle->set_enemy_name("Rival");
   battle->set_atk_user_name(selfUser);
   battle->set_def_user_name(kRivalUser);
-  battle->set_battle_time(kBattleTime);
+  battle->set_battle_time(collectTime - kReportGap);
   battle->set_atk_show_id(2);
   battle->set_long_uid(77);
   auto* collect = m.add_collect_report();
-  collect->set_collect_time(kCollectTime);
+  collect->set_collect_time(collectTime);
   collect->set_mineral(120);
   return mapReply(4015, m);
 }
@@ -366,7 +366,8 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 10:
       return {framed(endInfo())};
     case 5:
-      return {framed(personalReport(selfUser_))};
+      return {framed(personalReport(
+          selfUser_, reportsBefore_ > 0 ? static_cast<std::int32_t>(reportsBefore_ - kReportGap) : kCollectTime))};
     case 6:
       return {framed(corpsReport())};
     case 7:
