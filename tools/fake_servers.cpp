@@ -475,10 +475,17 @@ int main(int argc, char** argv) {
       // The war's own player is the one who logs in.
       mapWar.playFor(snapshot.userId);
       // On the tour the player also has a colonize ship on the map, and is a member yet to
-      // sign up, whose ready screen offers the sign-up.
+      // sign up, whose ready screen offers the sign-up. The war's reports are recent, so
+      // that its battle is still within the week a replay is offered: dated before the
+      // start of the current six days, which two tours run one after the other share, so
+      // that both show the same report times.
       if (options.tour) {
         mapWar.giveColonizeShip();
         mapWar.awaitSignUp();
+        constexpr std::int64_t kReportPeriod = 6 * 24 * 3600;
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        mapWar.dateReportsBefore(now - now % kReportPeriod);
       }
       mapWar.install(*game);
       campWar.install(*game);

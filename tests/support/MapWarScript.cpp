@@ -140,7 +140,7 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
   self->set_corps_id(kSelf);
   self->set_role_name("Pilot");
   auto* enemy = m.add_player();
-  enemy->set_user_name("rival");
+  enemy->set_user_name(kRivalUser);
   enemy->set_corps_id(kEnemy);
   enemy->set_role_name("Rival");
   for (const auto& [id, x, y] : {std::tuple{kSelf, 1, 1}, std::tuple{kEnemy, 8, 8}}) {
@@ -254,21 +254,24 @@ std::vector<std::uint8_t> MapWarScript::defenderRefused() {
   return mapReply(4010, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::personalReport() {
+std::vector<std::uint8_t> MapWarScript::personalReport(const std::string& selfUser, std::int32_t collectTime) {
   Proto::LOGIC_CLIENT_GET_SLG_REPORT m;
   m.mutable_result_info()->set_is_success(true);
   m.set_contribution(40);
   m.set_win(2.9);
   m.set_get_mineral(300);
+  // The player's attack on the rival, each side named by its user id.
   auto* battle = m.add_battle_report();
   battle->set_is_atk(true);
   battle->set_is_win(true);
-  battle->set_enemy_name("NPC");
-  battle->set_battle_time(kBattleTime);
+  battle->set_enemy_name("Rival");
+  battle->set_atk_user_name(selfUser);
+  battle->set_def_user_name(kRivalUser);
+  battle->set_battle_time(collectTime - kReportGap);
   battle->set_atk_show_id(2);
   battle->set_long_uid(77);
   auto* collect = m.add_collect_report();
-  collect->set_collect_time(kCollectTime);
+  collect->set_collect_time(collectTime);
   collect->set_mineral(120);
   return mapReply(4015, m);
 }
@@ -363,7 +366,8 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 10:
       return {framed(endInfo())};
     case 5:
-      return {framed(personalReport())};
+      return {framed(personalReport(
+          selfUser_, reportsBefore_ > 0 ? static_cast<std::int32_t>(reportsBefore_ - kReportGap) : kCollectTime))};
     case 6:
       return {framed(corpsReport())};
     case 7:

@@ -16,9 +16,9 @@
 // war state answers 4023 settled (the corps ranked kSettledRank, the end pop-up
 // asked for) and the award claim 5500/8 is answered by 4021 (the totals
 // kClaimedCoin, kClaimedContribution). The reports 5500/5, /6, /7 are answered by
-// 4015 (a battle and a newer collect report), 4016 (two corps log entries, one with
-// markup in its text) and 4017 (two ranking rows, the first the commander's). The
-// same bytes on every run.
+// 4015 (the player's battle on the rival, each side named by its user, and a newer
+// collect report, at fixed times or shortly before dateReportsBefore's), 4016 (two corps log entries, one with markup in its text) and 4017
+// (two ranking rows, the first the commander's). The same bytes on every run.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +39,8 @@ class MapWarScript {
   static constexpr std::int32_t kCorpsWar = 1;
   // The entry's own player, unless the script is told whom it plays for.
   static constexpr const char* kSelfUser = "pilot";
+  // The rival corps' player.
+  static constexpr const char* kRivalUser = "rival";
   static constexpr std::int32_t kFirstFleet = 11;
   static constexpr std::int32_t kFreeSlots = 3;
   static constexpr std::int32_t kAddedFleet = 13;
@@ -62,6 +64,8 @@ class MapWarScript {
   // log's marked-up text and the ranking's commander.
   static constexpr std::int32_t kBattleTime = 1700000000;
   static constexpr std::int32_t kCollectTime = 1700000060;
+  // The gap between the two reports, and between the newer and the time they are dated by.
+  static constexpr std::int32_t kReportGap = kCollectTime - kBattleTime;
   static constexpr const char* kCorpsLogText = "[ff0000]taken[-]";
   static constexpr const char* kCommander = "Chief";
 
@@ -79,6 +83,10 @@ class MapWarScript {
   // The player has not signed up for the war: the war state says so until a sign-up.
   void awaitSignUp() { signedUp_ = false; }
 
+  // The personal report's battle and collect fall shortly before the given time (Unix
+  // seconds), as a war under way reports them, rather than at kBattleTime and kCollectTime.
+  void dateReportsBefore(std::int64_t unixNow) { reportsBefore_ = unixNow; }
+
   // Replies as payloads (reply id first), without the frame's length.
   static std::vector<std::uint8_t> warState(bool signedUp = true);
   static std::vector<std::uint8_t> warNotBegun();
@@ -94,7 +102,8 @@ class MapWarScript {
   static std::vector<std::uint8_t> attackSlots();
   static std::vector<std::uint8_t> addedFleet();
   static std::vector<std::uint8_t> defenderRefused();
-  static std::vector<std::uint8_t> personalReport();
+  static std::vector<std::uint8_t> personalReport(const std::string& selfUser = kSelfUser,
+                                                  std::int32_t collectTime = kCollectTime);
   static std::vector<std::uint8_t> corpsReport();
   static std::vector<std::uint8_t> rankReport();
 
@@ -118,6 +127,7 @@ class MapWarScript {
   bool opened_ = true;
   bool colonizeShip_ = false;
   bool signedUp_ = true;
+  std::int64_t reportsBefore_ = 0;  // 0: the fixed report times
   std::int32_t pushes_ = 0;
   bool settled_ = false;
   // The last leg asked for each fleet, keyed by formation type and uid.
