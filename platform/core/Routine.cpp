@@ -24,7 +24,8 @@ void beginWait(RoutineState& state, WaitKind kind) {
 
 void beginSeconds(RoutineState& state, float seconds) {
   beginWait(state, WaitKind::Seconds);
-  state.untilMicros = state.engine->time().timeMicros() + secondsToMicros(seconds);
+  state.secondsBeganMicros = state.engine->time().timeMicros();
+  state.untilMicros = state.secondsBeganMicros + secondsToMicros(seconds);
 }
 
 }  // namespace detail

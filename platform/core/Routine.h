@@ -50,6 +50,7 @@ struct RoutineState {
   WaitKind kind = WaitKind::None;
   std::int64_t frameQueued = 0;
   std::int64_t untilMicros = 0;
+  std::int64_t secondsBeganMicros = 0;  // when its wait of seconds began
   std::function<bool()> until;
   Wait* custom = nullptr;  // lives in the routine's frame
   std::exception_ptr failure;

@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -116,12 +117,16 @@ void RoutineScheduler::resume(std::vector<StatePtr>& waiting) {
 }
 
 void RoutineScheduler::run(StatePtr state) {
+  // A routine started inside another's run runs within it: the outer one's wait comes back after.
+  const std::optional<std::int64_t> outer = std::exchange(
+      secondsWaitRunningOn_, state->kind == WaitKind::Seconds ? std::optional(state->secondsBeganMicros) : std::nullopt);
   state->kind = WaitKind::None;
   state->until = nullptr;
   state->custom = nullptr;
   state->running = true;
   state->handle.resume();
   state->running = false;
+  secondsWaitRunningOn_ = outer;
   if (state->failure) {
     log::exception(fmt::format("{} failed: {}", describe(*state), errorText(state->failure)));
     finish(*state);

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the suspended routines by the point of the frame where each waits, and resumes
 // them there in the order they began waiting.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ class RoutineScheduler {
   void ResumeEndOfFrame() { resume(endOfFrame_); }
   // Routines waiting at any point.
   std::size_t waitingCount() const;
+  // While a routine runs on after a wait of seconds: when that wait began (the clock's
+  // micros); none while no routine runs or the running one waited on something else.
+  std::optional<std::int64_t> secondsWaitRunningOn() const { return secondsWaitRunningOn_; }
 
  private:
   using StatePtr = std::shared_ptr<detail::RoutineState>;
@@ -39,6 +44,7 @@ class RoutineScheduler {
   std::vector<StatePtr> fixedStep_;
   std::vector<StatePtr> endOfFrame_;
   std::vector<StatePtr> batch_;
+  std::optional<std::int64_t> secondsWaitRunningOn_;
 };
 
 }  // namespace plat

@@ -8,8 +8,10 @@
 // fails, unless nothing is asked of it in the player's state (AsksNothing); every failure
 // is printed at the end and the walk answers false. Main thread.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "hub/scene/SpaceStationBehaviour.h"
 #include "net/Protocol.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/Collider.h"
@@ -38,9 +41,10 @@ namespace client_road {
 // The requests sent while it lives, as "MAIN/SUB", the keep-alive left out, and so are
 // the requests the player's own timers send, known by where they are sent from: the
 // timer service firing a countdown that ran before the last press (the mission refresh,
-// the mine conversion, the colonize ship's build, repair and upgrade). They follow the
-// clock, not a press; a countdown the press started (a slide before a panel) is the
-// press's.
+// the mine conversion, the colonize ship's build, repair and upgrade), or a routine
+// running on after a wait of seconds that began before it (the main screen's refinery
+// refresh). They follow the clock, not a press; a countdown the press started (a slide
+// before a panel) is the press's.
 class SentRequests {
  public:
   SentRequests() {
@@ -60,10 +64,15 @@ class SentRequests {
 
   std::vector<std::string> take() { return std::exchange(ids_, {}); }
   // A press comes: the countdowns running now are the player's own.
-  void pressed() { running_ = TimeEventManager::Instance().listed(); }
+  void pressed() {
+    running_ = TimeEventManager::Instance().listed();
+    pressMicros_ = plat::Engine::current().time().timeMicros();
+  }
 
  private:
   bool playersTimerFiring() const {
+    const std::optional<std::int64_t> waitBegan = plat::Engine::current().routines().secondsWaitRunningOn();
+    if (waitBegan && *waitBegan < pressMicros_) return true;
     const TimeEvent* firing = TimeEventManager::Instance().firing();
     return firing && std::any_of(running_.begin(), running_.end(), [&](const auto& ran) { return ran.get() == firing; });
   }
@@ -71,6 +80,7 @@ class SentRequests {
   plat::log::SubscriptionId subscription_ = 0;
   std::vector<std::string> ids_;
   std::vector<std::shared_ptr<TimeEvent>> running_;
+  std::int64_t pressMicros_ = 0;
 };
 
 // The replies heard while it lives, counted, so that a walk can wait for the answers to a

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineScheduler.h"
 #include "tests/support/Harness.h"
 #include "tests/support/HarnessProbe.h"
 #include "tests/support/LogCapture.h"
@@ -71,6 +77,36 @@ TEST_F(RoutineTest, WaitForSecondsCountsScaledGameTime) {
     h.frames(12);
     EXPECT_EQ(resumedAt - began, c.frames) << c.seconds << " s at scale " << c.timeScale;
   }
+}
+
+// What runs on after a wait of seconds tells when that wait began; what runs on after
+// another wait, or is started inside it, tells nothing, and the outer wait shows again after.
+TEST_F(RoutineTest, ARoutineRunningOnAfterSecondsTellsWhenItsWaitBegan) {
+  plat::RoutineScheduler& routines = h.engine().routines();
+  std::vector<std::optional<std::int64_t>> seen;
+  auto look = [&] { seen.push_back(routines.secondsWaitRunningOn()); };
+  h.frames(1);
+  const std::int64_t began = h.engine().time().timeMicros();
+  owner.StartRoutine([](std::function<void()> look, Probe& owner) -> plat::Routine {
+    look();
+    co_await plat::WaitForSeconds{0.05f};
+    look();
+    owner.StartRoutine([](std::function<void()> look) -> plat::Routine {
+      look();
+      co_return;
+    }(look));
+    look();
+    co_await plat::NextFrame{};
+    look();
+  }(look, owner));
+  h.frames(6);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_FALSE(seen[0]) << "started, not resumed";
+  EXPECT_EQ(seen[1], began);
+  EXPECT_FALSE(seen[2]) << "a routine started inside it";
+  EXPECT_EQ(seen[3], began) << "back in the outer routine";
+  EXPECT_FALSE(seen[4]) << "after a frame's wait";
+  EXPECT_FALSE(routines.secondsWaitRunningOn()) << "outside every routine";
 }
 
 TEST_F(RoutineTest, EndOfFrameFixedStepAndUntilResumeAtTheirPoints) {
