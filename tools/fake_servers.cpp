@@ -51,7 +51,8 @@
 // notice, the feedback by the rating page and the compensation claim by the award display;
 // a battle against a boss-map target is readied as the outpost station's attack; the home
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
-// satellite.
+// satellite, its metal refinery upgrading, and a wreck beside it; a ship is under way in the small yard,
+// and the player holds two transport tracks with their formations, the first upgrading.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -87,6 +88,7 @@
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/TourRefineries.h"
+#include "tests/support/TourTracks.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
 #include "tests/support/CorpsScript.h"
@@ -115,6 +117,8 @@ constexpr std::int32_t kTourEscortStationUid = 3;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
 constexpr std::int32_t kTourGuardUid = 701;
+// A wreck left beside the home station, to be collected.
+constexpr std::int32_t kTourHulkUid = 901;
 // A buff of the war map running for ten hours (the war status bar lists it).
 constexpr std::int16_t kTourMapBuff = 31;
 constexpr std::int32_t kTourMapBuffSeconds = 36000;
@@ -379,11 +383,14 @@ int main(int argc, char** argv) {
       // one station defending home and an escort station, free.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
+      // The first two transport tracks, the first upgrading, with their attack formations.
+      testing_support::TourTracks::add(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
                            {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
+      snapshot.debris = {kTourHulkUid};
       snapshot.buffs = {kTourMapBuff};
       snapshot.buffTimer = {.remain = kTourMapBuffSeconds, .total = kTourMapBuffSeconds};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).

@@ -90,6 +90,7 @@ struct SnapshotValues {
   struct BuildingEntry {
     std::int16_t sid;
     bool upgrading = false;
+    SnapshotTimer upgrade{};  // the upgrade's time, when upgrading
   };
   std::vector<BuildingEntry> buildings;
   // The owned-ship section as written bytes; empty writes no ships.

@@ -5,6 +5,7 @@
 
 #include "net/ByteBuffer.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/ShipyardWire.h"
 #include "tests/support/UnitWire.h"
 
 namespace testing_support {
@@ -27,6 +28,12 @@ void TourWorkshop::add(SnapshotValues& s) {
   Corvane::Net::ByteBuffer ships;
   writeShipList(ships, {{kShip, {.count = kShipCount}}});
   s.ownedShips = ships.byteArry();
+  // One more of that ship under way in the small yard, as long as the other jobs.
+  Bytes queues;
+  writeShipyardQueueSet(queues, {{.index = 0, .buildingType = kSmallYard,
+                                  .entries = {{.type = kShipType, .count = 1, .order = 1, .buildTime = kProduceTotal,
+                                               .passTime = kProduceTotal - kProduceLeft, .allTime = kProduceTotal}}}});
+  s.shipyardQueues = queues.data();
 }
 
 void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {

@@ -8,7 +8,8 @@
 // earlier (they hold two of the tour player's three workers, the home station's upgrade
 // the third, so another turret waits for one); and two tactical weapons of the weapon
 // factory, the first with its tech below the top level, the second at it; and one ship of
-// the small yard's first row, so that yard opens on a ship it can build and equip.
+// the small yard's first row, so that yard opens on a ship it can build and equip, with
+// one more of it under way there.
 // The game server refuses to finish the turret at once, with its production listed again,
 // so the job runs on through every press of the walks; it refuses to make an item too, so
 // the player's holdings stay as they were for the screens after a make.
@@ -43,6 +44,7 @@ class TourWorkshop {
   // The package's first ship row of the small yard, and how many of it the player owns.
   static constexpr std::int16_t kShip = 5102;
   static constexpr std::int16_t kShipCount = 1;
+  static constexpr std::int8_t kShipType = 2, kSmallYard = 2;  // the row's ship type, the yard's building type
   // The turret finish-now request and its reply.
   static constexpr std::int16_t kBuildAllReq = 3009, kTurretBuildFinishRsp = 1040;
   static constexpr std::int32_t kFinishTurretBuild = 14;
