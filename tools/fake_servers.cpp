@@ -127,6 +127,10 @@ constexpr std::int32_t kTourMapBuffSeconds = 36000;
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
 // building's object in the station scene opens its screen.
 constexpr std::int16_t kTourStationBuildings[] = {601, 701, 201, 301, 2101, 7201, 9001};
+// The crystal storage among them upgrading to its second level from before the login on,
+// two hours left of two and a half, far past any walk.
+constexpr std::int16_t kTourUpgradingBuilding = 601;
+constexpr testing_support::SnapshotTimer kTourBuildingUpgrade{.remain = 7200, .total = 9000};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -379,10 +383,12 @@ int main(int argc, char** argv) {
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
       // Beside the personal achievement, a war achievement (the achievements' war tab lists it).
       snapshot.achievements.push_back(MissionScript::kWarAchievement);
-      // What the tour's player holds: the command centre and the station buildings at level 1,
-      // one station defending home and an escort station, free.
+      // What the tour's player holds: the command centre and the station buildings at level 1
+      // (the crystal storage upgrading), one station defending home and an escort station, free.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
-      for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
+      for (const std::int16_t sid : kTourStationBuildings) {
+        snapshot.buildings.push_back({.sid = sid, .upgrading = sid == kTourUpgradingBuilding, .upgrade = kTourBuildingUpgrade});
+      }
       // The first two transport tracks, the first upgrading, with their attack formations.
       testing_support::TourTracks::add(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},

@@ -34,6 +34,11 @@ void TourWorkshop::add(SnapshotValues& s) {
                                   .entries = {{.type = kShipType, .count = 1, .order = 1, .buildTime = kProduceTotal,
                                                .passTime = kProduceTotal - kProduceLeft, .allTime = kProduceTotal}}}});
   s.shipyardQueues = queues.data();
+  // One of the first weapon under way in the weapon factory, as long again.
+  Bytes weapons;
+  writeQueueEntry(weapons.i8(1), {.type = kWeaponType, .count = 1, .order = 1, .buildTime = kProduceTotal,
+                                  .passTime = kProduceTotal - kProduceLeft, .allTime = kProduceTotal});
+  s.weaponQueue = weapons.data();
 }
 
 void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {

@@ -50,6 +50,12 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after choosing row 1 shipButtons: no of", nullptr, "\"choosing\" reads"},
       {"after choosing row 1 of the ships: no list", nullptr, "\"choosing\" reads"},
       {"after tapping the stations: no such tap", nullptr, "step \"tapping the stations\""},
+      {"after EnterDetail on row 3, Close: a later row's button first", "tapping EnterDetail on row 3, tapping Close",
+       nullptr},
+      {"after EnterDetail on row 1: the first row is the plain tap", nullptr, "\"COMMAND on row N\""},
+      {"after EnterDetail on row 51: past the last row", nullptr, "\"COMMAND on row N\""},
+      {"after EnterDetail on row three: no number", nullptr, "\"COMMAND on row N\""},
+      {"after the detail on row 2: no command", nullptr, "\"COMMAND on row N\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
