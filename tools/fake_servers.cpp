@@ -387,10 +387,11 @@ int main(int argc, char** argv) {
       // (the crystal storage upgrading), one station defending home and an escort station, free.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
       for (const std::int16_t sid : kTourStationBuildings) {
-        snapshot.buildings.push_back({.sid = sid, .upgrading = sid == kTourUpgradingBuilding, .upgrade = kTourBuildingUpgrade});
+        const bool upgrading = sid == kTourUpgradingBuilding;
+        snapshot.buildings.push_back({.sid = sid, .upgrading = upgrading, .upgrade = kTourBuildingUpgrade});
       }
       // The first two transport tracks, the first upgrading, with their attack formations.
-      testing_support::TourTracks::add(snapshot);
+      testing_support::AddTourTracks(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
                            {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.

@@ -438,8 +438,11 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const binding_che
     }
     said += (said.empty() ? "" : ", ") + DescribedStep(step);
     markPress();
-    if (step.kind == Kind::Press && step.row == 0 && !tapFirst(tag, *held, step.command, pressName)) return false;
-    if (step.kind == Kind::Press && step.row > 0 && !tapOnRow(tag, *held, step.command, step.row, pressName)) return false;
+    if (step.kind == Kind::Press &&
+        !(step.row > 0 ? tapOnRow(tag, *held, step.command, step.row, pressName)
+                       : tapFirst(tag, *held, step.command, pressName))) {
+      return false;
+    }
     if (step.kind == Kind::Wait) run_.runFor(step.seconds);
     if (step.kind == Kind::Choose) {
       plat::GameObject* row = ShownListRow(*held, step.list, static_cast<std::size_t>(step.row));
@@ -492,7 +495,9 @@ bool CommandWalk::tapOnRow(UiTag tag, plat::GameObject& root, const std::string&
     }
     break;
   }
-  if (why) fail(tag, pressName + ": no button of " + command + " on row " + std::to_string(row + 1) + " to tap first: " + *why);
+  if (why) {
+    fail(tag, pressName + ": no button of " + command + " on row " + std::to_string(row + 1) + " to tap first: " + *why);
+  }
   return !why;
 }
 
