@@ -51,7 +51,9 @@
 // notice, the feedback by the rating page and the compensation claim by the award display;
 // a battle against a boss-map target is readied as the outpost station's attack; the home
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
-// satellite.
+// satellite, its metal refinery upgrading, and a wreck beside it; a ship is under way in
+// the small yard, and the player holds two transport tracks with their formations, the
+// first upgrading.
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
@@ -91,6 +93,7 @@
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/TourRefineries.h"
+#include "tests/support/TourTracks.h"
 #include "tests/support/TourVeteran.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
@@ -120,6 +123,8 @@ constexpr std::int32_t kTourEscortStationUid = 3;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
 constexpr std::int32_t kTourGuardUid = 701;
+// A wreck left beside the home station, to be collected.
+constexpr std::int32_t kTourHulkUid = 901;
 // A buff of the war map running for ten hours (the war status bar lists it).
 constexpr std::int16_t kTourMapBuff = 31;
 constexpr std::int32_t kTourMapBuffSeconds = 36000;
@@ -128,6 +133,10 @@ constexpr std::int32_t kTourMapBuffSeconds = 36000;
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
 // building's object in the station scene opens its screen.
 constexpr std::int16_t kTourStationBuildings[] = {601, 701, 201, 301, 2101, 7201, 9001};
+// The crystal storage among them upgrading to its second level from before the login on,
+// two hours left of two and a half, far past any walk.
+constexpr std::int16_t kTourUpgradingBuilding = 601;
+constexpr testing_support::SnapshotTimer kTourBuildingUpgrade{.remain = 7200, .total = 9000};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -383,15 +392,21 @@ int main(int argc, char** argv) {
       snapshot.missionValues[MissionScript::kGuideMission] = 0;
       // Beside the personal achievement, a war achievement (the achievements' war tab lists it).
       snapshot.achievements.push_back(MissionScript::kWarAchievement);
-      // What the tour's player holds: the command centre and the station buildings at level 1,
-      // one station defending home and an escort station, free.
+      // What the tour's player holds: the command centre and the station buildings at level 1
+      // (the crystal storage upgrading), one station defending home and an escort station, free.
       snapshot.buildings = {{.sid = kTourCommandCentre}};
-      for (const std::int16_t sid : kTourStationBuildings) snapshot.buildings.push_back({.sid = sid});
+      for (const std::int16_t sid : kTourStationBuildings) {
+        const bool upgrading = sid == kTourUpgradingBuilding;
+        snapshot.buildings.push_back({.sid = sid, .upgrading = upgrading, .upgrade = kTourBuildingUpgrade});
+      }
+      // The first two transport tracks, the first upgrading, with their attack formations.
+      testing_support::AddTourTracks(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
                            {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
+      snapshot.debris = {kTourHulkUid};
       snapshot.buffs = {kTourMapBuff};
       snapshot.buffTimer = {.remain = kTourMapBuffSeconds, .total = kTourMapBuffSeconds};
       // A few mails, without the mailbox road's battle reports (their buttons start replays).

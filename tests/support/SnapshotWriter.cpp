@@ -72,10 +72,11 @@ std::vector<std::uint8_t> writeSnapshot(const SnapshotValues& s) {
   o.i8(static_cast<std::int8_t>(s.buildings.size()));
   for (const auto& b : s.buildings) {
     o.i16(b.sid).b(b.upgrading);
-    if (b.upgrading) o.i8(1).b(false).timer(100, 200);
+    // The job names the building's type: the row id's hundreds, as the package numbers its rows.
+    if (b.upgrading) o.i8(static_cast<std::int8_t>(b.sid / 100)).b(false).timer(b.upgrade.remain, b.upgrade.total);
   }
   o.append(s.shipyardQueues.empty() ? std::vector<std::uint8_t>{0} : s.shipyardQueues);  // shipyard queues
-  o.i8(0);  // weapon queue
+  o.append(s.weaponQueue.empty() ? std::vector<std::uint8_t>{0} : s.weaponQueue);  // weapon queue
   if (s.ownedShips.empty()) {
     o.i8(0);  // owned ships
   } else {

@@ -90,12 +90,15 @@ struct SnapshotValues {
   struct BuildingEntry {
     std::int16_t sid;
     bool upgrading = false;
+    SnapshotTimer upgrade{};  // the upgrade's time, when upgrading
   };
   std::vector<BuildingEntry> buildings;
   // The owned-ship section as written bytes; empty writes no ships.
   std::vector<std::uint8_t> ownedShips;
   // The shipyard queue set as written bytes; empty writes no queues.
   std::vector<std::uint8_t> shipyardQueues;
+  // The weapon factory's queue (int8 count, then the entries) as written bytes; empty writes none.
+  std::vector<std::uint8_t> weaponQueue;
   std::vector<std::int16_t> shipTechs;
   struct FlagShipEntry {
     std::int16_t sid;

@@ -13,7 +13,8 @@ void TourRefineries::add(SnapshotValues& s, std::int32_t stationUid) {
       {.sid = kCrystalRefinery, .type = kCrystalType, .x = -2, .y = 0, .z = 2,
        .ships = {{.sid = kDredger, .uid = 1}, {.sid = kDredger, .uid = 2}}},
       {.sid = kMetalRefinery, .type = kMetalType, .x = 2, .y = 0, .z = 2,
-       .ships = {{.sid = kDredger, .uid = 3}, {.sid = kDredger, .uid = 4}}}};
+       .ships = {{.sid = kDredger, .uid = 3}, {.sid = kDredger, .uid = 4}},
+       .upgrade = SnapshotTimer{.remain = kUpgradeLeft, .total = kUpgradeTotal}}};
   Bytes refineries;
   refineries.i8(static_cast<std::int8_t>(entries.size()));
   for (const RefineEntry& entry : entries) writeRefine(refineries, stationUid, entry);

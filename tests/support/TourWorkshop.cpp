@@ -7,6 +7,7 @@
 #include "proto/Client.pb.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScriptPayloads.h"
+#include "tests/support/ShipyardWire.h"
 #include "tests/support/UnitWire.h"
 
 namespace testing_support {
@@ -29,6 +30,17 @@ void TourWorkshop::add(SnapshotValues& s) {
   Corvane::Net::ByteBuffer ships;
   writeShipList(ships, {{kShip, {.count = kShipCount}}});
   s.ownedShips = ships.byteArry();
+  // One more of that ship under way in the small yard, as long as the other jobs.
+  Bytes queues;
+  writeShipyardQueueSet(queues, {{.index = 0, .buildingType = kSmallYard,
+                                  .entries = {{.type = kShipType, .count = 1, .order = 1, .buildTime = kProduceTotal,
+                                               .passTime = kProduceTotal - kProduceLeft, .allTime = kProduceTotal}}}});
+  s.shipyardQueues = queues.data();
+  // One of the first weapon under way in the weapon factory, as long again.
+  Bytes weapons;
+  writeQueueEntry(weapons.i8(1), {.type = kWeaponType, .count = 1, .order = 1, .buildTime = kProduceTotal,
+                                  .passTime = kProduceTotal - kProduceLeft, .allTime = kProduceTotal});
+  s.weaponQueue = weapons.data();
 }
 
 void TourWorkshop::install(FakeGameServer& game, const SnapshotValues& s) {

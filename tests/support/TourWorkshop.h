@@ -7,8 +7,9 @@
 // production there and a turret of the turret factory's row in production, both started
 // earlier (they hold two of the tour player's three workers, the home station's upgrade
 // the third, so another turret waits for one); and two tactical weapons of the weapon
-// factory, the first with its tech below the top level, the second at it; and one ship of
-// the small yard's first row, so that yard opens on a ship it can build and equip, and a
+// factory, the first with its tech below the top level, the second at it, and one more of
+// the first under way there; and one ship of the small yard's first row, so that yard
+// opens on a ship it can build and equip, with one more of it under way there, and a
 // build plan of the player's that makes two of it.
 // The game server refuses to finish the turret at once, with its production listed again,
 // so the job runs on through every press of the walks; it refuses to make an item too, so
@@ -41,11 +42,14 @@ class TourWorkshop {
   static constexpr std::int16_t kWeapons[] = {5411, 5412};
   static constexpr std::int16_t kWeaponTechs[] = {5421, 5423};
   static constexpr std::int32_t kWeaponCount = 2;
+  static constexpr std::int8_t kWeaponType = 1;  // the first weapon row's type
   // The package's first ship row of the small yard, and how many of it the player owns.
   static constexpr std::int16_t kShip = 5102;
   static constexpr std::int16_t kShipCount = 1;
-  // That row's ship type, and how many of it the player's build plan makes.
-  static constexpr std::int32_t kShipType = 2, kPlannedShips = 2;
+  // That row's ship type, the yard's building type, and how many of it the player's build
+  // plan makes.
+  static constexpr std::int8_t kShipType = 2, kSmallYard = 2;
+  static constexpr std::int32_t kPlannedShips = 2;
   // The build plans' request and reply.
   static constexpr std::int16_t kShipBuyReq = 3003, kPlansRsp = 2083;
   static constexpr std::int32_t kGetPlans = 17;

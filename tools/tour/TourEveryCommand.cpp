@@ -463,7 +463,11 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector
     }
     said += (said.empty() ? "" : ", ") + DescribedStep(step);
     markPress();
-    if (step.kind == Kind::Press && !tapFirst(tag, *held, step.command, pressName)) return false;
+    if (step.kind == Kind::Press &&
+        !(step.row > 0 ? tapOnRow(tag, *held, step.command, step.row, pressName)
+                       : tapFirst(tag, *held, step.command, pressName))) {
+      return false;
+    }
     if (step.kind == Kind::Wait) run_.runFor(step.seconds);
     if (step.kind == Kind::Choose) {
       plat::GameObject* row = ShownListRow(*held, step.list, static_cast<std::size_t>(step.row));
@@ -500,6 +504,26 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector
     settled(held, snapshot(held), restless, unused, [&] { return sent += requests_.take().size(); });
   }
   return true;
+}
+
+bool CommandWalk::tapOnRow(UiTag tag, plat::GameObject& root, const std::string& command, int row,
+                           const std::string& pressName) {
+  std::optional<std::string> why = "no button of it";
+  for (Press& now : presses(tag, root)) {
+    if (now.command != command || !now.button) continue;
+    const RowButton found = LaterRowButton(root, *now.button, static_cast<std::size_t>(row));
+    if (found.where == RowButton::Where::Found) {
+      why = TapReaching(found.button->gameObject());
+    } else {
+      why = found.where == RowButton::Where::NoSuchRow ? "its list has no such row with it"
+                                                       : "its first button is in no list's first row";
+    }
+    break;
+  }
+  if (why) {
+    fail(tag, pressName + ": no button of " + command + " on row " + std::to_string(row + 1) + " to tap first: " + *why);
+  }
+  return !why;
 }
 
 bool CommandWalk::tapFirst(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName) {

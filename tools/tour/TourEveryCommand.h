@@ -235,6 +235,9 @@ class CommandWalk {
   // page shows), as a step of the state another press needs; false (a failure) when the
   // panel has no such button to tap.
   bool tapFirst(UiTag tag, plat::GameObject& root, const std::string& command, const std::string& pressName);
+  // Taps the command's button in the given row (from 0) of the list whose first row holds
+  // its first button, as such a step; false (a failure) when that row has none to tap.
+  bool tapOnRow(UiTag tag, plat::GameObject& root, const std::string& command, int row, const std::string& pressName);
 
   // Presses the button; true when the panel may no longer stand as it opened.
   // state: the steps taken before, said, when the table's state was given (empty for a

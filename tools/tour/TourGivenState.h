@@ -125,7 +125,7 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
   using Kind = binding_check::StateStep::Kind;
   switch (step.kind) {
     case Kind::Press:
-      return "tapping " + step.command;
+      return "tapping " + step.command + (step.row > 0 ? " on row " + std::to_string(step.row + 1) : "");
     case Kind::Wait: {
       char seconds[32];
       std::snprintf(seconds, sizeof seconds, "%g", step.seconds);

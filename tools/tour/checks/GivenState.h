@@ -9,6 +9,8 @@
 // other row to choose: the press is left, and said). The steps run in order
 // before the press, each waited for as a press is:
 //   COMMAND      a tap on the panel's first shown button of that command ("Produce")
+//   COMMAND on row N  a tap on that command's button in the N-th row (from 1; N is 2 or
+//                more) of the list whose first row holds its first button
 //   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
 //   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
 //                (its path less any depth prefix), then TEXT typed into it
@@ -42,7 +44,7 @@ struct StateStep {
   std::string text;     // Type
   std::string input;    // Type: the property the input is bound to
   std::string list;     // Choose: the list's path less any depth prefix
-  int row = 0;          // Choose: the row, from 0
+  int row = 0;          // Choose: the row, from 0; Press: the button's row, from 0 (0: the first shown)
 };
 
 struct GivenState {
@@ -95,6 +97,7 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   static constexpr std::string_view kChoosing = "choosing row ";
   static constexpr std::string_view kStation = "tapping the station";
   static constexpr std::string_view kUnit = "tapping a placed unit";
+  static constexpr std::string_view kOnRow = " on row ";
   StateStep read;
   if (step == kStation) {
     read.kind = StateStep::Kind::StationTap;
@@ -123,12 +126,21 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
       error = "a wait of \"" + std::string(step) + "\" is no number of seconds above 0 and up to " +
               std::to_string(static_cast<int>(kLongestStateWait));
     }
+  } else if (const std::size_t on = step.find(kOnRow); on != std::string_view::npos) {
+    read.command = std::string(step.substr(0, on));
+    const std::string_view number = step.substr(on + kOnRow.size());
+    const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), read.row);
+    if (!IsMemberName(read.command) || fault != std::errc() || at != number.data() + number.size() || read.row < 2 ||
+        read.row > kLastStateRow) {
+      error = "a tap on a later row reads \"COMMAND on row N\" with N from 2 to " + std::to_string(kLastStateRow);
+    }
+    --read.row;
   } else if (IsMemberName(step)) {
     read.command = std::string(step);
   } else {
     error = "step \"" + std::string(step) +
-            "\" is no command, wait (\"N s\"), \"typing TEXT into PROPERTY\", \"choosing row N of LIST\", "
-            "\"tapping the station\" or \"tapping a placed unit\"";
+            "\" is no command, \"COMMAND on row N\", wait (\"N s\"), \"typing TEXT into PROPERTY\", "
+            "\"choosing row N of LIST\", \"tapping the station\" or \"tapping a placed unit\"";
   }
   if (!error.empty()) return std::nullopt;
   return read;

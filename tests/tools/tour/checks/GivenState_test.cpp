@@ -64,6 +64,12 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"as a veteran then Open: no after", nullptr, "\"as a veteran\" is followed"},
       {"as a veteran: ", nullptr, "\"as a veteran\" is followed"},
       {"as a player past the guide: a state the walk cannot give", nullptr, nullptr},
+      {"after EnterDetail on row 3, Close: a later row's button first", "tapping EnterDetail on row 3, tapping Close",
+       nullptr},
+      {"after EnterDetail on row 1: the first row is the plain tap", nullptr, "\"COMMAND on row N\""},
+      {"after EnterDetail on row 51: past the last row", nullptr, "\"COMMAND on row N\""},
+      {"after EnterDetail on row three: no number", nullptr, "\"COMMAND on row N\""},
+      {"after the detail on row 2: no command", nullptr, "\"COMMAND on row N\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
