@@ -68,6 +68,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FakeCertifyServer.h"
@@ -444,6 +445,12 @@ int main(int argc, char** argv) {
                       testing_support::framedPayload(testing_support::ActivityScript::festivalReply(false)),
                       testing_support::framedPayload(testing_support::ActivityScript::noviceStart()),
                       tourServerInfo()});
+      // The information again as the main screen is first entered (3016/6), while it listens
+      // for the forum address it keeps for the settings panel.
+      game->on(3016, 6, [told = std::make_shared<bool>(false)](const testing_support::ServerRequest&) {
+        if (std::exchange(*told, true)) return std::vector<testing_support::Frame>{};
+        return std::vector<testing_support::Frame>{tourServerInfo()};
+      });
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
@@ -467,6 +474,7 @@ int main(int argc, char** argv) {
     if (options.bossRaid) bossRaid.install(*game);
     // The tour's store also offers a lucky box on the corps tab.
     if (options.store) testing_support::StoreScript::install(*game, snapshot.workers, options.tour);
+    if (options.tour) testing_support::StorefrontScript::installTourChest(*game, snapshot.coin);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

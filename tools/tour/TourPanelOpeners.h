@@ -180,29 +180,38 @@ inline std::function<bool()> inRoom() {
   };
 }
 
-// A room whose seats beside the player are both taken, or none: a room a kick emptied a
-// seat of is left, so that the room screen's opening asks for a room again.
-inline std::function<bool()> fullRoomOrNone() {
-  static constexpr std::size_t kSeats = 3;
+// The player in no 3v3 room: a room the player is in is left first.
+inline std::function<bool()> outOfRoom() {
   return [left = false]() mutable {
     if (MatchingManager::m_curRoomState() == Matching3v3StateType::NONE) return true;
-    if (MatchingManager::match3v3PlayerList.size() >= kSeats) return true;
     if (!left && Player::player) MatchingManager::SendExitRoom(Player::player->UserId());
     left = true;
     return false;
   };
 }
 
+// A room whose seats beside the player are both taken, or none: a room a kick emptied a
+// seat of is left, so that the room screen's opening asks for a room again.
+inline std::function<bool()> fullRoomOrNone() {
+  static constexpr std::size_t kSeats = 3;
+  return [leave = outOfRoom()]() mutable {
+    if (MatchingManager::match3v3PlayerList.size() >= kSeats) return true;
+    return leave();
+  };
+}
+
 // What the tag's opening needs held first, asked for as the client asks for it (true once
 // held); none for most tags. The profile pop-up opens from a head in the friends' lists,
 // which each login empties until their reply comes; the chat shows its room tab while the
-// player is in a 3v3 room; the room screen shows each kick button while its seat is taken;
+// player is in a 3v3 room; the war hub's match page opens only for a player in no room;
+// the room screen shows each kick button while its seat is taken;
 // the equipment screen is entered from the colonize factory (EnteringPress); the components
 // pop-up shows the warehouse equipment tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag == UiTag::Expedition_View) return outOfRoom();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag != UiTag::POP_PersonalInformation) return {};
