@@ -411,6 +411,7 @@ int main(int argc, char** argv) {
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::ChatScript::install(*game);
+      testing_support::ChatScript::installFleetShare(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
       testing_support::MissionScript::installTour(*game);
