@@ -87,6 +87,7 @@
 #include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/SoloScript.h"
 #include "tests/support/TourRefineries.h"
 #include "tests/support/TourWorkshop.h"
 #include "tests/support/ChatScript.h"
@@ -452,6 +453,9 @@ int main(int argc, char** argv) {
         if (std::exchange(*told, true)) return std::vector<testing_support::Frame>{};
         return std::vector<testing_support::Frame>{tourServerInfo()};
       });
+      // The solo state 5500/13: no solo game under way, so the war hub's solo entry opens
+      // the solo matching screen.
+      game->onFrames(5500, 13, {testing_support::framedPayload(testing_support::SoloScript::state(0))});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }

@@ -40,6 +40,7 @@
 #include "player/host/JShareManager.h"
 #include "social/friends/FriendManager.h"
 #include "social/matching/MatchingManager.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "tests/support/TourPopupScript.h"
 #include "tools/tour/TourTap.h"
@@ -241,6 +242,33 @@ inline void BeforeEnter(Corvane::UI::UiTag tag) {
   BattleManager::battleReport(std::move(report));
 }
 
+// The player's first red blueprint, as the research button of its card hands it on; none
+// without one.
+inline std::shared_ptr<Blueprint> firstResearchable() {
+  const BlueMapManager* manager = BlueMapManager::Find();
+  if (!manager) return nullptr;
+  for (const auto& [type, list] : manager->hasAllBluemap()) {
+    for (const std::shared_ptr<Blueprint>& blueprint : list) {
+      if (blueprint && blueprint->CanResearch()) return blueprint;
+    }
+  }
+  return nullptr;
+}
+
+// The reveal pop-up in its attribute re-roll mode, as the reset screen's attribute page
+// opens it for the player's first red blueprint; a draw's reveal of none without one.
+inline void openAttrReset() {
+  const std::shared_ptr<Blueprint> blueprint = firstResearchable();
+  if (!blueprint) {
+    StoreViewManager::CreatePlayBluePrintAni({});
+    return;
+  }
+  PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
+                                {std::vector<std::shared_ptr<Blueprint>>{blueprint}}, [](Corvane::UI::UIInterface& view) {
+                                  if (auto* pop = dynamic_cast<POP_ExtractBlueprint*>(&view)) pop->attrReset = true;
+                                });
+}
+
 // The open call of a tag that Enter does not open; nothing for the others.
 inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
@@ -271,7 +299,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_PersonalInformation, [] { openProfile(); }},
       {UiTag::ItemCollection_View,
        [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
-      {UiTag::POP_ExtractBlueprint, [] { StoreViewManager::CreatePlayBluePrintAni({}); }},
+      {UiTag::POP_ExtractBlueprint, [] { openAttrReset(); }},
       {UiTag::POP_TouristLogin,
        [] {
          if (LoginManager* login = FindLoginManager()) {
@@ -332,19 +360,6 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       TapCommand(*factory, "Equip");
     }
   };
-}
-
-// The player's first red blueprint, as the research button of its card hands it on; none
-// without one.
-inline std::shared_ptr<Blueprint> firstResearchable() {
-  const BlueMapManager* manager = BlueMapManager::Find();
-  if (!manager) return nullptr;
-  for (const auto& [type, list] : manager->hasAllBluemap()) {
-    for (const std::shared_ptr<Blueprint>& blueprint : list) {
-      if (blueprint && blueprint->CanResearch()) return blueprint;
-    }
-  }
-  return nullptr;
 }
 
 // The arguments the client's own openers give Enter for the tag: the defence editor edits
