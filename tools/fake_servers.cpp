@@ -37,7 +37,8 @@
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
 // corps list and its joining, the chat, a 3v3 room with two members beside the player (its
-// invitation lists, their kick and the room's exit answered), the store and the chapter mission and achievement claims;
+// invitation lists, their kick and the room's exit answered, and whether the player is in
+// it), the store and the chapter mission and achievement claims;
 // the corps boss raid of the player's corps (one boss, engaged, its map, monster list and
 // contribution ranking); the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
@@ -51,7 +52,9 @@
 // notice, the feedback by the rating page and the compensation claim by the award display;
 // a battle against a boss-map target is readied as the outpost station's attack; the home
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
-// satellite.
+// satellite; the main screen's first entry brings the server's information again, the
+// chat a world line sharing a fleet, the match store its goods and exchange, the solo
+// state no game under way, and the corps tab's lucky box bought with merit its chest.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
