@@ -37,7 +37,8 @@
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
 // battle ending 6 s after its start (unless --battle says otherwise), the map war, the
 // corps list and its joining, the chat, a 3v3 room with two members beside the player (its
-// invitation lists, their kick and the room's exit answered), the store and the chapter mission and achievement claims;
+// invitation lists, their kick and the room's exit answered, and whether the player is in
+// it), the store and the chapter mission and achievement claims;
 // the corps boss raid of the player's corps (one boss, engaged, its map, monster list and
 // contribution ranking); the player logs in holding the mailbox road's mails (two unread personal ones, the first with
 // an attachment, and an unread system one; no battle reports) and the game server answers their
@@ -53,7 +54,9 @@
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
 // satellite, its metal refinery upgrading, and a wreck beside it; a ship is under way in
 // the small yard, and the player holds two transport tracks with their formations, the
-// first upgrading.
+// first upgrading; the main screen's first entry brings the server's information again,
+// the chat a world line sharing a fleet, the match store its goods and exchange, the solo
+// state no game under way, and the corps tab's lucky box bought with merit its chest.
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
@@ -74,6 +77,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FakeCertifyServer.h"
@@ -92,6 +96,7 @@
 #include "tests/support/RankScript.h"
 #include "tests/support/RoleScript.h"
 #include "tests/support/ScriptedBattle.h"
+#include "tests/support/SoloScript.h"
 #include "tests/support/TourRefineries.h"
 #include "tests/support/TourTracks.h"
 #include "tests/support/TourVeteran.h"
@@ -438,6 +443,7 @@ int main(int argc, char** argv) {
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::ChatScript::install(*game);
+      testing_support::ChatScript::installFleetShare(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.
       testing_support::Match3v3Script::installSeatedRoom(*game, snapshot.userId);
       testing_support::MissionScript::installTour(*game);
@@ -479,6 +485,15 @@ int main(int argc, char** argv) {
       login.push_back(tourServerInfo());
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,
                      std::move(login));
+      // The information again as the main screen is first entered (3016/6), while it listens
+      // for the forum address it keeps for the settings panel.
+      game->on(3016, 6, [told = std::make_shared<bool>(false)](const testing_support::ServerRequest&) {
+        if (std::exchange(*told, true)) return std::vector<testing_support::Frame>{};
+        return std::vector<testing_support::Frame>{tourServerInfo()};
+      });
+      // The solo state 5500/13: no solo game under way, so the war hub's solo entry opens
+      // the solo matching screen.
+      game->onFrames(5500, 13, {testing_support::framedPayload(testing_support::SoloScript::state(0))});
       blueprints.install(*game);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
@@ -509,6 +524,7 @@ int main(int argc, char** argv) {
     if (options.bossRaid) bossRaid.install(*game);
     // The tour's store also offers a lucky box on the corps tab.
     if (options.store) testing_support::StoreScript::install(*game, snapshot.workers, options.tour);
+    if (options.tour) testing_support::StorefrontScript::installTourChest(*game, snapshot.coin);
     testing_support::CertifyScript script;
     script.latestVersion = options.version;
     script.gameServers = {game->address()};

@@ -300,6 +300,16 @@ void Store_Model::OpenGearChest() {
 
 void Store_Model::CloseChest() {
   if (chestBusy(*this)) return;
+  putAwayChest();
+}
+
+void Store_Model::LeaveChest() {
+  if (!ShowChestProperty.get()) return;
+  IsDropingProperty.set(false);
+  putAwayChest();
+}
+
+void Store_Model::putAwayChest() {
   m_isPreviewing = false;
   ShowChestProperty.set(false);
   if (ChestStageBehavior* stage = chestStage()) stage->HideStage();

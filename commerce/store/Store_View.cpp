@@ -441,6 +441,9 @@ void Store_View::show(const Corvane::UI::UIArgs& args) {
 
 void Store_View::hide() {
   model->RemoveListener();
+  Stop_ShowLoot();
+  Stop_ShowPreview();
+  model->LeaveChest();
   if (plat::ui::ScrollView* scroll = myScroll.get()) scroll->ResetPosition();
   if (DUIManager* dui = DUIManager::Instance()) dui->switchTo(DUIManager::UiTag::None);
   if (UIEffectManager* effects = UIEffectManager::Instance()) effects->HideAllEffect();

@@ -134,6 +134,9 @@ class Store_Model : public Corvane::UI::UIModel {
   void BuyAgain();
   void OpenGearChest();
   void CloseChest();
+  // The chest shown put away whatever it is doing (falling, opening, revealing): the
+  // store is left, and the stage it shares must not stay busy for the next opening.
+  void LeaveChest();
   void ClearChest();
   void InitProbability();
   void SetProbability(std::int32_t _qulity, float num);
@@ -150,6 +153,8 @@ class Store_Model : public Corvane::UI::UIModel {
   void showPurchasesLeft();
   void showEffectAt(const plat::Ref<plat::GameObject> Store_View::*button, const char* effect);
   static bool chestBusy(const Store_Model& model);
+  // The chest area hidden and the stage cleared.
+  void putAwayChest();
   void resetScroll();
   StoreItemData* firstCellOf(std::int16_t sid) const;
 

@@ -111,6 +111,15 @@ bool EndsAsSharedFleet(std::string_view text) {
   return false;
 }
 
+std::string_view LastLinkPayload(std::string_view text) {
+  static constexpr std::string_view kOpen = "[url=";
+  const std::size_t open = text.rfind(kOpen);
+  if (open == std::string_view::npos) return {};
+  const std::string_view rest = text.substr(open + kOpen.size());
+  const std::size_t close = rest.find(']');
+  return close == std::string_view::npos ? std::string_view() : rest.substr(0, close);
+}
+
 std::string SharePayload(std::string_view payload) {
   std::string json(payload);
   for (char& c : json) {

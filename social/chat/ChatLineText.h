@@ -28,6 +28,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> MapPosition(std::string_vie
 bool EndsAsSharedFleet(std::string_view text);
 // Ten or more UTF-16 units.
 bool HasLinkSuffix(std::string_view text);
+// The payload of the text's last "[url=PAYLOAD]" link; empty when it has none.
+std::string_view LastLinkPayload(std::string_view text);
 // A share link's payload as JSON: every "<" back to "[" and every ">" to "]".
 std::string SharePayload(std::string_view payload);
 // The text with every "[" written as "[[]" except those opening "[url=...]" and "[/url]".

@@ -30,7 +30,13 @@ constexpr float kFadeInSeconds = 3.0f;
 // Ship types are small numbers everywhere the client keeps ships.
 bool knownShipType(std::int32_t type) { return type > 0 && type <= 127; }
 
-std::string payloadUnderTouch(const ChatMsg& line) { return chat_line::SharePayload(line.LinkUnderLastTouch()); }
+// The link a line is examined by: the one under the last touch on its text, else the
+// line's last link, the one its examine button shows for (the button's own tap is
+// no touch on the text).
+std::string examinedPayload(const ChatMsg& line) {
+  const std::string touched = line.LinkUnderLastTouch();
+  return chat_line::SharePayload(touched.empty() ? chat_line::LastLinkPayload(line.rawMsg) : std::string_view(touched));
+}
 
 SharedLayout::Unit placed(float x, float y, float z, std::int16_t sid, std::int32_t uid) {
   SharedLayout::Unit unit;
@@ -81,7 +87,7 @@ void Chat_Model::PlayerLevelText(std::int32_t level) { PlayerLevel.set("LV-" + s
 void Chat_Model::ShowShareShip(const std::shared_ptr<ChatMsg>& line) {
   if (!line) return;
   std::string reason;
-  std::optional<ShareMsg> record = ShareMsg::Read(payloadUnderTouch(*line), knownShipType, &reason);
+  std::optional<ShareMsg> record = ShareMsg::Read(examinedPayload(*line), knownShipType, &reason);
   if (!record) {
     plat::log::warning("chat: the shared fleet link does not read (" + reason + ")");
     return;
@@ -158,7 +164,7 @@ void Chat_Model::ShowShareColo(const std::shared_ptr<ChatMsg>& line) {
   const auto any = [](std::int16_t) { return true; };
   std::string reason;
   std::optional<ShareColoMsg> record =
-      ShareColoMsg::Read(payloadUnderTouch(*line), ShareColoMsg::RowCheck{any, any, any, any, any}, &reason);
+      ShareColoMsg::Read(examinedPayload(*line), ShareColoMsg::RowCheck{any, any, any, any, any}, &reason);
   if (!record) {
     plat::log::warning("chat: the shared colony link does not read (" + reason + ")");
     return;

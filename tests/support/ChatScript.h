@@ -9,13 +9,15 @@
 // "me" as host (3901), which opens the room channel. Links in lines: a replay asked
 // (3020/3) is answered by the mail script's recorded battle (1601), a room link's join
 // (3055/3) by 3902 (the link's host and "me" in his room), and a shared record (3044/2)
-// comes back as a world line from "me" carrying it as a link. The same bytes on every
-// run.
+// comes back as a world line from "me" carrying it as a link. On the tour the
+// sub-channel's answer is followed by another player's world line sharing a fleet. The
+// same bytes on every run.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fleet/formation/FormatManager.h"
 #include "proto/MatchClientProto.pb.h"
 #include "tests/support/ChatWire.h"
 #include "tests/support/FakeGameServer.h"
@@ -65,6 +67,25 @@ struct ChatScript {
     *m.mutable_resultinfo() = matchOk();
     addPlayers(m.mutable_player_list(), matchPlayer(kRoomHost, true), matchPlayer(kUserId));
     return framedPayload(matchReply(3902, m).data());
+  }
+
+  // The tour's world line of another player sharing a fleet (a shared fleet link of two
+  // ships of the package's types), its caption long enough that a tap on the row's middle
+  // lands on the link.
+  static constexpr const char* kSharer = "u7";
+  static std::string sharedFleetLine() {
+    ShareMsg share;
+    share.corpsName = "Red";
+    share.deployType = 1;
+    share.playerLevel = 12;
+    share.buildingShipType = {ShareShipItem{.trackType = 52, .shipType = 1}, ShareShipItem{.trackType = 53, .shipType = 2}};
+    return shareLink(share.ToJson(), "Ann shares her whole battle fleet formation");
+  }
+  // The sub-channel's answer, then the shared fleet line pushed on the world channel.
+  static void installFleetShare(ScriptedServer& server) {
+    const std::string welcome = kWelcome;
+    server.onFrames(3040, 2, {framed(1253, channelViews(kChannel, kPlayers, &welcome)),
+                              framed(1252, chatPush({kSharer, "Ann", 2, 1, 30, sharedFleetLine(), 3}))});
   }
 
   static void install(ScriptedServer& server) {

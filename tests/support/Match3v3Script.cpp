@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,11 +192,24 @@ void Match3v3Script::install(ScriptedServer& server) {
 }
 
 void Match3v3Script::installSeatedRoom(ScriptedServer& server, const std::string& userId) {
-  server.onFrames(3055, 1, {framedPayload(roomMadeFor(userId)), framedPayload(memberJoined(kFriend)),
-                            framedPayload(memberJoined(kInviter))});
+  // Whether the player is in the room, for the question 5500/17 (answered by 3948: true
+  // while the player is in no room).
+  auto inRoom = std::make_shared<bool>(false);
+  const std::vector<Frame> made = {framedPayload(roomMadeFor(userId)), framedPayload(memberJoined(kFriend)),
+                                   framedPayload(memberJoined(kInviter))};
+  server.on(3055, 1, [inRoom, made](const ServerRequest&) {
+    *inRoom = true;
+    return made;
+  });
   server.on(3055, 4, [userId](const ServerRequest& request) { return friendsAnswered(request, userId); });
   server.on(3055, 7, [userId](const ServerRequest& request) { return kickAnswered(request, userId); });
-  server.onFrames(3055, 8, {framedPayload(roomLeft())});
+  server.on(3055, 8, [inRoom](const ServerRequest&) {
+    *inRoom = false;
+    return std::vector<Frame>{framedPayload(roomLeft())};
+  });
+  server.on(5500, 17, [inRoom](const ServerRequest&) {
+    return std::vector<Frame>{framedPayload(bytesPayload(3948, Bytes().b(!*inRoom)))};
+  });
 }
 
 }  // namespace testing_support

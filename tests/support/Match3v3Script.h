@@ -58,7 +58,8 @@ class Match3v3Script {
   // (the player hosting) and the pushes 3907 of "f1" and "f2"; the list 3055/4 of either
   // kind by 3903 of that kind (the player's own row, then "f1" among the friends or "f2"
   // among the corps members); a kick 3055/7 by 3908 and the push 3909 of the named member
-  // leaving; the exit 3055/8 by 3911.
+  // leaving; the exit 3055/8 by 3911; whether the player is in a room, 5500/17, by 3948
+// (true once the room is left, or before it is made).
   static void installSeatedRoom(ScriptedServer& server, const std::string& userId);
 };
 

@@ -1,6 +1,7 @@
 #include "tests/support/StorefrontScript.h"
 
 #include <memory>
+#include <string>
 
 #include "proto/Common.pb.h"
 #include "tests/support/ScriptPayloads.h"
@@ -43,26 +44,21 @@ std::vector<std::uint8_t> StorefrontScript::storeState() {
 }
 
 std::vector<std::uint8_t> StorefrontScript::chestOpened(std::int16_t sid, std::int32_t coinLeft) {
-  struct Item {
-    std::int16_t sid;
-    std::int32_t got;
-  };
-  std::vector<Item> items;
-  std::int8_t kind = 0;
-  if (sid == kLuckyBox) {
-    kind = 4;
-    items = {{3001, 4}, {3002, 1}, {3003, 2}, {3001, 1}, {3002, 3}};
-  } else if (sid == kGearChest) {
-    kind = 3;
-    items = {{kShield, 2}, {kShield, 1}};
-  }
+  if (sid == kLuckyBox) return chestLoot(4, coinLeft, {{3001, 4}, {3002, 1}, {3003, 2}, {3001, 1}, {3002, 3}});
+  if (sid == kGearChest) return chestLoot(3, coinLeft, {{kShield, 2}, {kShield, 1}});
+  return chestRefused("no such chest", coinLeft);
+}
+
+std::vector<std::uint8_t> StorefrontScript::chestLoot(std::int8_t kind, std::int32_t coinLeft, const std::vector<Loot>& items) {
   Bytes b;
-  if (items.empty()) {
-    b.b(false).text("no such chest").i32(coinLeft).i32(0);
-    return bytesPayload(1166, b);
-  }
   b.b(true).i8(kind).i32(coinLeft).i32(0).i8(static_cast<std::int8_t>(items.size()));
-  for (const Item& item : items) b.i16(item.sid).i32(item.got).i32(item.got);
+  for (const Loot& item : items) b.i16(item.sid).i32(item.got).i32(item.got);
+  return bytesPayload(1166, b);
+}
+
+std::vector<std::uint8_t> StorefrontScript::chestRefused(const std::string& reason, std::int32_t coin) {
+  Bytes b;
+  b.b(false).text(reason).i32(coin).i32(0);
   return bytesPayload(1166, b);
 }
 
@@ -110,6 +106,17 @@ std::vector<std::uint8_t> StorefrontScript::materialBought(std::int16_t goods, s
 void StorefrontScript::installFirstChargeClaim(ScriptedServer& server) {
   server.on(3042, 4, [](const ServerRequest&) {
     return std::vector<Frame>{framedPayload(firstChargeClaimed()), framedPayload(firstChargeState({2001, 2002}, 3))};
+  });
+}
+
+void StorefrontScript::installTourChest(ScriptedServer& server, std::int32_t coin) {
+  server.on(3018, 15, [coin](const ServerRequest& request) {
+    // After the goods row: the payment, 2 for merit.
+    const bool byMerit = request.payload.size() > 5 && request.payload[5] == 2;
+    if (requestedRow(request) != kLuckyBox || (!byMerit && coin < kLuckyBoxCost)) {
+      return std::vector<Frame>{framedPayload(chestRefused("not_enough_ucoin", coin))};
+    }
+    return std::vector<Frame>{framedPayload(chestLoot(4, byMerit ? coin : coin - kLuckyBoxCost, {{3002, 1}, {3003, 2}}))};
   });
 }
 

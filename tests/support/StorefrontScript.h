@@ -11,6 +11,7 @@
 // materials after it). The gift grant 1292, the first-charge state and the gift
 // reminder 1319 are pushed by whoever drives the road. The same bytes on every run.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/support/FakeGameServer.h"
@@ -36,6 +37,14 @@ class StorefrontScript {
   static std::vector<std::uint8_t> storeState();
   // 1166 for the chest of the goods row; a refusal for any other row.
   static std::vector<std::uint8_t> chestOpened(std::int16_t sid, std::int32_t coinLeft);
+  // 1166: a chest of the kind (4 the lucky box, 3 the gear chest) opened with the loot, each
+  // held as got; a refusal with the reason, the coin unchanged.
+  struct Loot {
+    std::int16_t sid;
+    std::int32_t got;
+  };
+  static std::vector<std::uint8_t> chestLoot(std::int8_t kind, std::int32_t coinLeft, const std::vector<Loot>& items);
+  static std::vector<std::uint8_t> chestRefused(const std::string& reason, std::int32_t coin);
   // 6031: paid first, the days claimed, the day due, the offer still on.
   static std::vector<std::uint8_t> firstChargeState(const std::vector<std::int32_t>& claimed, std::int32_t due);
   static std::vector<std::uint8_t> firstChargeClaimed();
@@ -50,6 +59,10 @@ class StorefrontScript {
   // The first-charge claim alone: 6030, then the state with days 2001 and 2002 claimed.
   static void installFirstChargeClaim(ScriptedServer& server);
   static void install(ScriptedServer& server);
+  // The tour's chests 3018/15 for a player holding that coin: the lucky box by 1166 with
+  // two materials the tour's player holds none of (the coin less the box's price, or as it
+  // was when merit pays); a buy of another row, or by coin the player lacks, refused.
+  static void installTourChest(ScriptedServer& server, std::int32_t coin);
 };
 
 }  // namespace testing_support

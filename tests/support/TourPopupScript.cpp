@@ -1,6 +1,12 @@
 #include "tests/support/TourPopupScript.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "proto/corpsStore.pb.h"
 #include "proto/sendResource.pb.h"
+#include "tests/support/FriendWire.h"
+#include "tests/support/MatchWire.h"
 #include "tests/support/ScriptPayloads.h"
 
 namespace testing_support {
@@ -53,6 +59,36 @@ std::vector<std::uint8_t> TourPopupScript::bindChangeAllowed() {
   return bytesPayload(5001, b);
 }
 
+std::vector<std::uint8_t> TourPopupScript::matchStore(std::int32_t inStock) {
+  Proto::LOGIC_CLIENT_REFRESH_CORPS_STORE m;
+  m.set_next_refresh_time(kMatchStoreRefresh);
+  m.set_store_type(1);
+  Proto::CorpsStoreGoods* open = m.add_corps_store_goods();
+  open->set_sid(kMatchGoods);
+  open->set_name("goods_shield");
+  open->set_icon_path("goods_1");
+  open->set_cost_value(kMatchGoodsCost);
+  open->set_count(inStock);
+  open->set_unlocked(true);
+  Proto::CorpsStoreGoods* locked = m.add_corps_store_goods();
+  locked->set_sid(kMatchGoods + 1);
+  locked->set_name("goods_engine");
+  locked->set_icon_path("goods_2");
+  locked->set_cost_value(kMatchGoodsCost * 2);
+  locked->set_unlock_msg("corps_level_3");
+  // The plain tail: the gift icon, the player's match crystal, the title.
+  return matchReply(1371, m, Bytes().text("IC_gift").i32(kMatchCrystal).text("Match store")).data();
+}
+
+std::vector<std::uint8_t> TourPopupScript::matchExchanged(std::int32_t sid, std::int32_t left) {
+  Proto::LOGIC_CLIENT_CORPS_STORE_EXCHANGE m;
+  *m.mutable_result_info() = matchOk();
+  m.set_sid(sid);
+  m.set_count(left);
+  m.set_store_type(1);
+  return matchReply(1372, m).data();
+}
+
 void TourPopupScript::install(ScriptedServer& server) {
   server.onFrames(3047, 1, {framedPayload(notice())});
   Bytes accepted;
@@ -69,6 +105,21 @@ void TourPopupScript::install(ScriptedServer& server) {
   Bytes taken;
   taken.b(true).text(kComplaintTaken);
   server.onFrames(3015, 15, {framedPayload(bytesPayload(1349, taken))});
+  // The match store's goods as the exchanges so far leave them; an exchange of more than
+  // is left, or of other goods, is refused.
+  auto stock = std::make_shared<std::int32_t>(kMatchGoodsStock);
+  server.on(5505, 1, [stock](const ServerRequest&) { return std::vector<Frame>{framedPayload(matchStore(*stock))}; });
+  server.on(5505, 3, [stock](const ServerRequest& request) {
+    const auto asked = decodeRelation<Proto::CLIENT_LOGIC_CORPS_STORE_EXCHANGE>(
+        std::vector<std::uint8_t>(request.payload.begin() + std::min(kRequestIds, request.payload.size()), request.payload.end()));
+    if (asked.sid() != kMatchGoods || asked.count() <= 0 || asked.count() > *stock) {
+      Proto::LOGIC_CLIENT_CORPS_STORE_EXCHANGE refused;
+      *refused.mutable_result_info() = matchRefused("Count_Not_Enough");
+      return std::vector<Frame>{framedPayload(matchReply(1372, refused).data())};
+    }
+    *stock -= asked.count();
+    return std::vector<Frame>{framedPayload(matchExchanged(asked.sid(), *stock))};
+  });
 }
 
 }  // namespace testing_support

@@ -5,7 +5,9 @@
 // by 1153 (accepted) and the rating page 1347 (survey row 7, a question and a page); the
 // compensation claim 3010/17 by 1294 (the resources after it) and the award display 1530
 // (two icons); the rating's choice 3016/10 by 1348 (the choice sent, so a complaint opens
-// the rating's mail form) and the complaint 3015/15 by 1349 (taken). The login's answers
+// the rating's mail form) and the complaint 3015/15 by 1349 (taken); the match store
+// 5505/1 by 1371 (an unlocked goods in stock, then a locked one; kMatchCrystal crystal) and
+// its exchange 5505/3 by 1372 (the goods left; refused past them). The login's answers
 // end with 5001: the bound account may be changed (the logout confirmation then offers the
 // change). The same bytes on every run.
 #include <cstdint>
@@ -33,6 +35,13 @@ class TourPopupScript {
   static std::vector<std::uint8_t> ratingChoice(std::uint8_t choice);
   // 5001: changing the bound account allowed, with the game's download page.
   static std::vector<std::uint8_t> bindChangeAllowed();
+  // The match store's goods (its next refresh far past any walk) and their price, the
+  // stock of the first, the player's match crystal.
+  static constexpr std::int32_t kMatchStoreRefresh = 36000, kMatchGoods = 1, kMatchGoodsCost = 20,
+                                kMatchGoodsStock = 5, kMatchCrystal = 450;
+  // 1371 with the first goods' stock; 1372: an exchange of the goods, with what is left.
+  static std::vector<std::uint8_t> matchStore(std::int32_t inStock);
+  static std::vector<std::uint8_t> matchExchanged(std::int32_t sid, std::int32_t left);
 
   static void install(ScriptedServer& server);
 };

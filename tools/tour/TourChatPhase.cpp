@@ -28,12 +28,13 @@ bool chat(Runner& run) {
   model.InputMsg.set(kLine);
   model.ChatSend();
   say("chat", "sent \"" + kLine + "\", input now \"" + model.InputMsg.get() + "\"");
+  // The newest line comes first: each push goes in at the top.
   const auto shown = [&model] {
     const plat::bind::ObservableList<ChatMsg>& lines = model.GlobalChatList;
-    return !lines.empty() && lines.at(lines.size() - 1)->rawMsg == kLine;
+    return !lines.empty() && lines.at(0)->rawMsg == kLine;
   };
   if (!run.until("chat", "the echoed line", shown)) return false;
-  const ChatMsg& line = *model.GlobalChatList.at(model.GlobalChatList.size() - 1);
+  const ChatMsg& line = *model.GlobalChatList.at(0);
   say("chat", "world line from \"" + line.PlayerName.get() + "\": \"" + line.rawMsg + "\"");
   model.CloseChat();
   run.runFor(0.2);

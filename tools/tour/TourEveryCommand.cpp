@@ -486,10 +486,12 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector
       said += " " + how;
     }
     if (step.kind == Kind::Type) {
-      plat::ui::TextInput* input = InputBoundTo(*held, step.input);
-      const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
+      plat::ui::TextInput* input = TypedInput(*held, step);
+      const std::optional<std::string> why =
+          input ? TapInput(*input) : std::optional<std::string>(step.field.empty() ? "none bound" : "none shown there");
       if (why) {
-        fail(tag, pressName + ": no text input of " + step.input + " to type into: " + *why);
+        fail(tag, pressName + ": no text input of " + (step.field.empty() ? step.input : step.field) +
+                      " to type into: " + *why);
         return false;
       }
       run_.runFor(kTypeSeconds);

@@ -98,6 +98,18 @@ inline plat::ui::TextInput* InputBoundTo(plat::GameObject& root, std::string_vie
   return nullptr;
 }
 
+// The shown text input at the object path below the root, or null.
+inline plat::ui::TextInput* InputAt(plat::GameObject& root, std::string_view path) {
+  plat::GameObject* object = root.FindChild(std::string(path));
+  if (!object || !object->activeInHierarchy()) return nullptr;
+  return object->GetComponentIfAny<plat::ui::TextInput>();
+}
+
+// The shown text input a typing step types into: bound to its property, or at its field.
+inline plat::ui::TextInput* TypedInput(plat::GameObject& root, const binding_check::StateStep& step) {
+  return step.field.empty() ? InputBoundTo(root, step.input) : InputAt(root, step.field);
+}
+
 // Taps the input as a player does before typing; a covered one is given the tap's events
 // and the selection the UI camera gives a tapped input. Why not, when it cannot be tapped.
 inline std::optional<std::string> TapInput(plat::ui::TextInput& input) {
@@ -132,7 +144,7 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
       return "waiting " + std::string(seconds) + " s";
     }
     case Kind::Type:
-      return "typing \"" + step.text + "\" into " + step.input;
+      return "typing \"" + step.text + "\" into " + (step.field.empty() ? step.input : "the field " + step.field);
     case Kind::Choose:
       return "choosing row " + std::to_string(step.row + 1) + " of " + step.list;
     case Kind::StationTap:

@@ -42,6 +42,7 @@
 #include "player/host/JShareManager.h"
 #include "social/friends/FriendManager.h"
 #include "social/matching/MatchingManager.h"
+#include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/colonize/ColonizeManager.h"
 #include "tests/support/TourPopupScript.h"
 #include "tools/tour/TourPanelShown.h"
@@ -183,16 +184,23 @@ inline std::function<bool()> inRoom() {
   };
 }
 
+// The player in no 3v3 room: a room the player is in is left first.
+inline std::function<bool()> outOfRoom() {
+  return [left = false]() mutable {
+    if (MatchingManager::m_curRoomState() == Matching3v3StateType::NONE) return true;
+    if (!left && Player::player) MatchingManager::SendExitRoom(Player::player->UserId());
+    left = true;
+    return false;
+  };
+}
+
 // A room whose seats beside the player are both taken, or none: a room a kick emptied a
 // seat of is left, so that the room screen's opening asks for a room again.
 inline std::function<bool()> fullRoomOrNone() {
   static constexpr std::size_t kSeats = 3;
-  return [left = false]() mutable {
-    if (MatchingManager::m_curRoomState() == Matching3v3StateType::NONE) return true;
+  return [leave = outOfRoom()]() mutable {
     if (MatchingManager::match3v3PlayerList.size() >= kSeats) return true;
-    if (!left && Player::player) MatchingManager::SendExitRoom(Player::player->UserId());
-    left = true;
-    return false;
+    return leave();
   };
 }
 
@@ -233,8 +241,9 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 
 // What the tag's opening (by the given entrance) needs held first, asked for as the client asks
 // for it (true once held); none for most tags. The profile pop-up opens from a head in the
-// friends' lists; the chat shows its room tab while the player is in a 3v3 room; the room
-// screen shows each kick button while its seat is taken; the equipment screen is entered
+// friends' lists; the chat shows its room tab while the player is in a 3v3 room; the war
+// hub's match page opens only for a player in no room; the room screen shows each kick
+// button while its seat is taken; the equipment screen is entered
 // from the colonize factory and the battle screen from the battle modes' screen or the
 // profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
 // tab's cells.
@@ -242,6 +251,7 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
+  if (tag == UiTag::Expedition_View) return outOfRoom();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
   if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
@@ -265,6 +275,33 @@ inline void BeforeEnter(Corvane::UI::UiTag tag) {
   report->attackerName = Player::player ? Player::player->roleName : std::string();
   report->defenderName = "raiders";
   BattleManager::battleReport(std::move(report));
+}
+
+// The player's first red blueprint, as the research button of its card hands it on; none
+// without one.
+inline std::shared_ptr<Blueprint> firstResearchable() {
+  const BlueMapManager* manager = BlueMapManager::Find();
+  if (!manager) return nullptr;
+  for (const auto& [type, list] : manager->hasAllBluemap()) {
+    for (const std::shared_ptr<Blueprint>& blueprint : list) {
+      if (blueprint && blueprint->CanResearch()) return blueprint;
+    }
+  }
+  return nullptr;
+}
+
+// The reveal pop-up in its attribute re-roll mode, as the reset screen's attribute page
+// opens it for the player's first red blueprint; a draw's reveal of none without one.
+inline void openAttrReset() {
+  const std::shared_ptr<Blueprint> blueprint = firstResearchable();
+  if (!blueprint) {
+    StoreViewManager::CreatePlayBluePrintAni({});
+    return;
+  }
+  PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
+                                {std::vector<std::shared_ptr<Blueprint>>{blueprint}}, [](Corvane::UI::UIInterface& view) {
+                                  if (auto* pop = dynamic_cast<POP_ExtractBlueprint*>(&view)) pop->attrReset = true;
+                                });
 }
 
 // The open call of a tag that Enter does not open; nothing for the others.
@@ -297,7 +334,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_PersonalInformation, [] { openProfile(); }},
       {UiTag::ItemCollection_View,
        [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
-      {UiTag::POP_ExtractBlueprint, [] { StoreViewManager::CreatePlayBluePrintAni({}); }},
+      {UiTag::POP_ExtractBlueprint, [] { openAttrReset(); }},
       {UiTag::POP_TouristLogin,
        [] {
          if (LoginManager* login = FindLoginManager()) {
@@ -373,19 +410,6 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
                                                       : nullptr;
     if (view) TapCommand(*view, from.command);
   };
-}
-
-// The player's first red blueprint, as the research button of its card hands it on; none
-// without one.
-inline std::shared_ptr<Blueprint> firstResearchable() {
-  const BlueMapManager* manager = BlueMapManager::Find();
-  if (!manager) return nullptr;
-  for (const auto& [type, list] : manager->hasAllBluemap()) {
-    for (const std::shared_ptr<Blueprint>& blueprint : list) {
-      if (blueprint && blueprint->CanResearch()) return blueprint;
-    }
-  }
-  return nullptr;
 }
 
 // The arguments the client's own openers give Enter for the tag: the defence editor edits

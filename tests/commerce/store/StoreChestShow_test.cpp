@@ -205,6 +205,41 @@ TEST(StoreChestShowTest, SkippedOpeningsRevealOneAFrameAndTheChoiceIsReadEachTim
   EXPECT_EQ(rig.shownCells().size(), 1u) << "not one a frame any more";
 }
 
+// A store left while its chest falls or opens puts the chest away: the next opening of
+// the store buys again, where a chest left busy would refuse every buy and the close.
+TEST(StoreChestShowTest, LeavingTheStoreMidChestLeavesTheNextOpeningFree) {
+  ChestShowRig rig;
+  setCentreLevel(1);
+  for (const bool opening : {false, true}) {
+    SCOPED_TRACE(opening ? "left while it opens" : "left while it falls");
+    rig.open({StoreType::CORPS});
+    rig.m().InitBox(rig.m().ItemList.at(0)->item());
+    if (opening) {
+      rig.land();
+      rig.m().UcoinBuy();
+      rig.answer(StoreType::CORPS, {{3001, 1}, {3002, 1}});
+      ASSERT_TRUE(rig.stage->isOpening);
+    }
+    rig.manager->Enter(Corvane::UI::UiTag::MainScreen);
+    rig.frame();
+    EXPECT_FALSE(rig.m().ShowChestProperty.get());
+    EXPECT_FALSE(rig.stage->isOpening);
+
+    rig.open({StoreType::CORPS});
+    rig.m().InitBox(rig.m().ItemList.at(0)->item());
+    rig.land();
+    const std::size_t sent = rig.requests.count(3018, 15);
+    rig.m().UcoinBuy();
+    EXPECT_EQ(rig.requests.count(3018, 15), sent + 1) << "the buy is sent";
+    rig.answer(StoreType::CORPS, {{3001, 1}});
+    rig.chest()->gameObject().SendMessage("OnOpened");
+    rig.advance(1.0f);
+    EXPECT_TRUE(rig.m().ShowBuyAgainProperty.get());
+    rig.m().CloseChest();
+    EXPECT_FALSE(rig.m().ShowChestProperty.get()) << "and the chest closes";
+  }
+}
+
 // The chest area's buttons, pressed as a player does: each shows only in its state.
 TEST(StoreChestShowTest, TheChestAreaIsPlayedThroughItsButtons) {
   using testing_support::pressCommand;

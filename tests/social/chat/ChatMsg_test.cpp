@@ -143,6 +143,17 @@ TEST(ChatLineText, CellsCodesAndRoomFlagsFollowTheTextsRules) {
     const auto found = chat_line::FindReplayCode(text);
     EXPECT_EQ(found ? found->code : 0, code);
   }
+  const std::pair<std::string, std::string> links[] = {
+      {"[url={<1>}]a[/url]", "{<1>}"},
+      {"[url=first]a[/url] and [url=second]b[/url]", "second"},
+      {"no link", ""},
+      {"[url=cut short", ""},
+      {"[url=]empty[/url]", ""},
+  };
+  for (const auto& [text, payload] : links) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(chat_line::LastLinkPayload(text), payload);
+  }
   ChatRig rig;
   const std::pair<std::string, bool> rooms[] = {
       {"invitename roomid", true}, {"roomidinvitename", true},  {"dinvitename vroomid", true},

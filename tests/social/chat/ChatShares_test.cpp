@@ -95,6 +95,21 @@ TEST_F(Shares, TheCardShowsTheSharedFleetAndASecondCardShowsOnlyItsShips) {
   EXPECT_TRUE(chat->shareMsg) << "closing keeps the fleet for a later save";
 }
 
+// Mended: the examine button's own tap is no touch on the line's text, and the card
+// read the link under it, finding none; a line examined untouched shows its last link.
+TEST_F(Shares, ALineExaminedWithoutATouchOnItsTextShowsItsLastLink) {
+  const std::string twoFleets = testing_support::shareLink(fleetJson(3, 1, 1), "an old one") + " " + fleetLine(fleetJson(12, 2, 3));
+  rig.worldPush(ChatLine{"u1", "Ann", 1, 1, 0, twoFleets, 0});
+  rig.frame();
+  const auto row = chat->GlobalChatList.at(0);
+  ASSERT_TRUE(row);
+  row->examine();
+  EXPECT_TRUE(chat->ShowShare.get());
+  ASSERT_TRUE(chat->shareMsg);
+  EXPECT_EQ(chat->shareMsg->playerLevel, 12) << "the last link's fleet";
+  EXPECT_EQ(chat->ShipList.size(), 3u);
+}
+
 // Mended: the card showed the head, the rank and the ship icons as their sprite names.
 TEST_F(Shares, TheCardShowsTheSharersHeadAndRankAndTheShipIconsAsSprites) {
   examine(fleetLine(fleetJson(12, 2, 1)));

@@ -50,4 +50,38 @@ TEST(InSpareWrapRow, OnlyAWrapListsHiddenRowsAreSpare) {
   }
 }
 
+// A typing step into a field finds the shown text input at its path alone: not an
+// object there without an input, not a hidden one, not one elsewhere.
+TEST(TypedInput, AFieldIsTheShownInputAtItsPath) {
+  testing_support::Harness h;
+  testing_support::UiDriver ui{h};
+  const auto field = [](const char* name) { return TemplateBuilder(name).component("Widget").component("TextInput"); };
+  plat::GameObject& panel = ui.show(*TemplateBuilder("Panel")
+                                         .child(TemplateBuilder("Gift").child(field("Field")).child(TemplateBuilder("Label").component("Widget")))
+                                         .child(TemplateBuilder("Hidden").child(field("Field")))
+                                         .build());
+  panel.FindChild("Hidden")->SetActive(false);
+  struct Case {
+    const char* path;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Gift/Field", true},     // the shown input
+      {"Gift/Label", false},    // no input there
+      {"Hidden/Field", false},  // hidden with its box
+      {"Field", false},         // a name, not the path from the panel
+      {"Gift/None", false},     // no such object
+  };
+  for (const Case& c : cases) {
+    binding_check::StateStep step;
+    step.kind = binding_check::StateStep::Kind::Type;
+    step.field = c.path;
+    plat::ui::TextInput* input = client_road::TypedInput(panel, step);
+    EXPECT_EQ(input != nullptr, c.found) << c.path;
+    if (input) {
+      EXPECT_EQ(&input->gameObject(), panel.FindChild(c.path)) << c.path;
+    }
+  }
+}
+
 }  // namespace

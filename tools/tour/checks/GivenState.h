@@ -14,6 +14,8 @@
 //   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
 //   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
 //                (its path less any depth prefix), then TEXT typed into it
+//   typing TEXT into the field PATH  the same for a shown text input bound to no
+//                property, found by its object's path below the panel ("Gift/Input/Field")
 //   choosing row N of LIST  a tap on the N-th row (from 1) of the panel's shown list
 //                bound to LIST, which a list that selects on a click selects
 //   tapping the station  a tap on the defence editor's station, off its centre and the
@@ -43,6 +45,7 @@ struct StateStep {
   double seconds = 0;   // Wait
   std::string text;     // Type
   std::string input;    // Type: the property the input is bound to
+  std::string field;    // Type: instead, the input's object path below the panel
   std::string list;     // Choose: the list's path less any depth prefix
   int row = 0;          // Choose: the row, from 0; Press: the button's row, from 0 (0: the first shown)
 };
@@ -74,6 +77,16 @@ inline bool IsMemberName(std::string_view word) {
     if (!ok) return false;
   }
   return true;
+}
+
+// An object path below a panel: names joined by "/", none empty.
+inline bool IsObjectPath(std::string_view path) {
+  while (true) {
+    const std::size_t slash = path.find('/');
+    if (!IsMemberName(path.substr(0, slash))) return false;
+    if (slash == std::string_view::npos) return true;
+    path.remove_prefix(slash + 1);
+  }
 }
 
 // "N of LIST" read into the step's row (from 0) and list; false when it does not read so.
@@ -112,11 +125,17 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
     read.kind = StateStep::Kind::Type;
     step.remove_prefix(kTyping.size());
     const std::size_t into = step.rfind(kInto);
+    static constexpr std::string_view kField = "the field ";
     if (into != std::string_view::npos) {
       read.text = std::string(step.substr(0, into));
       read.input = std::string(step.substr(into + kInto.size()));
     }
-    if (read.text.empty() || !IsMemberName(read.input)) error = "\"typing\" reads \"typing TEXT into PROPERTY\"";
+    if (read.input.starts_with(kField)) read.field = read.input.substr(kField.size());
+    const bool named = read.field.empty() ? IsMemberName(read.input) : IsObjectPath(read.field);
+    if (!read.field.empty()) read.input.clear();
+    if (read.text.empty() || !named) {
+      error = "\"typing\" reads \"typing TEXT into PROPERTY\" or \"typing TEXT into the field PATH\"";
+    }
   } else if (step.ends_with(kSeconds) && !step.empty() && step.front() >= '0' && step.front() <= '9') {
     read.kind = StateStep::Kind::Wait;
     const std::string_view number = step.substr(0, step.size() - kSeconds.size());
