@@ -53,6 +53,12 @@ std::vector<std::uint8_t> TourPopupScript::bindChangeAllowed() {
   return bytesPayload(5001, b);
 }
 
+std::vector<std::uint8_t> TourPopupScript::guestLogin() {
+  Bytes b;
+  b.b(true);
+  return bytesPayload(1309, b);
+}
+
 void TourPopupScript::install(ScriptedServer& server) {
   server.onFrames(3047, 1, {framedPayload(notice())});
   Bytes accepted;

@@ -33,6 +33,8 @@ class TourPopupScript {
   static std::vector<std::uint8_t> ratingChoice(std::uint8_t choice);
   // 5001: changing the bound account allowed, with the game's download page.
   static std::vector<std::uint8_t> bindChangeAllowed();
+  // 1309: the player logged in on a guest account, which it may bind to an account.
+  static std::vector<std::uint8_t> guestLogin();
 
   static void install(ScriptedServer& server);
 };
