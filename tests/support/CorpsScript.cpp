@@ -250,6 +250,7 @@ std::vector<std::uint8_t> CorpsScript::handedLeadInfo(const std::string& userId)
 void CorpsScript::installHandedLead(ScriptedServer& server, const std::string& userId) {
   server.onFrames(3021, 3, {framedPayload(joined(userId)), framedPayload(leadHanded(userId))});
   server.onFrames(3021, 27, {framedPayload(handedLeadInfo(userId))});
+  server.onFrames(3021, 7, {framedPayload(published())});
 }
 
 std::vector<std::uint8_t> CorpsScript::appointed() {

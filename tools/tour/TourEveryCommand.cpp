@@ -460,8 +460,9 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const binding_che
       said += " " + how;
     }
     if (step.kind == Kind::Type) {
-      plat::ui::TextInput* input = InputBoundTo(*held, step.input);
-      const std::optional<std::string> why = input ? TapInput(*input) : std::optional<std::string>("none bound");
+      plat::ui::TextInput* input = step.inputNamed ? InputNamed(*held, step.input) : InputBoundTo(*held, step.input);
+      const std::optional<std::string> why =
+          input ? TapInput(*input) : std::optional<std::string>(step.inputNamed ? "none shown" : "none bound");
       if (why) {
         fail(tag, pressName + ": no text input of " + step.input + " to type into: " + *why);
         return false;

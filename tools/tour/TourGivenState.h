@@ -98,6 +98,14 @@ inline plat::ui::TextInput* InputBoundTo(plat::GameObject& root, std::string_vie
   return nullptr;
 }
 
+// The shown text input below the root on an object of that name, or null.
+inline plat::ui::TextInput* InputNamed(plat::GameObject& root, std::string_view name) {
+  for (plat::ui::TextInput* input : root.GetComponentsInChildren<plat::ui::TextInput>()) {
+    if (input->gameObject().name() == name) return input;
+  }
+  return nullptr;
+}
+
 // Taps the input as a player does before typing; a covered one is given the tap's events
 // and the selection the UI camera gives a tapped input. Why not, when it cannot be tapped.
 inline std::optional<std::string> TapInput(plat::ui::TextInput& input) {
@@ -132,7 +140,7 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
       return "waiting " + std::string(seconds) + " s";
     }
     case Kind::Type:
-      return "typing \"" + step.text + "\" into " + step.input;
+      return "typing \"" + step.text + "\" into " + (step.inputNamed ? "input " : "") + step.input;
     case Kind::Choose:
       return "choosing row " + std::to_string(step.row + 1) + " of " + step.list;
     case Kind::StationTap:

@@ -12,6 +12,8 @@
 //   SECONDS s    the client's clock run on that long ("1.5 s"), for what ends by itself
 //   typing TEXT into PROPERTY  a tap on the panel's shown text input bound to PROPERTY
 //                (its path less any depth prefix), then TEXT typed into it
+//   typing TEXT into input NAME  the same into the panel's shown text input of an object
+//                named NAME, for an input that binds no property (its view reads its text)
 //   choosing row N of LIST  a tap on the N-th row (from 1) of the panel's shown list
 //                bound to LIST, which a list that selects on a click selects
 //   tapping the station  a tap on the defence editor's station, off its centre and the
@@ -36,7 +38,8 @@ struct StateStep {
   std::string command;  // Press
   double seconds = 0;   // Wait
   std::string text;     // Type
-  std::string input;    // Type: the property the input is bound to
+  std::string input;    // Type: the property the input is bound to, or its object's name
+  bool inputNamed = false;  // Type: input names the input's object
   std::string list;     // Choose: the list's path less any depth prefix
   int row = 0;          // Choose: the row, from 0
 };
@@ -109,7 +112,12 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
       read.text = std::string(step.substr(0, into));
       read.input = std::string(step.substr(into + kInto.size()));
     }
-    if (read.text.empty() || !IsMemberName(read.input)) error = "\"typing\" reads \"typing TEXT into PROPERTY\"";
+    static constexpr std::string_view kNamed = "input ";
+    read.inputNamed = read.input.starts_with(kNamed);
+    if (read.inputNamed) read.input.erase(0, kNamed.size());
+    if (read.text.empty() || !IsMemberName(read.input)) {
+      error = "\"typing\" reads \"typing TEXT into PROPERTY\" or \"typing TEXT into input NAME\"";
+    }
   } else if (step.ends_with(kSeconds) && !step.empty() && step.front() >= '0' && step.front() <= '9') {
     read.kind = StateStep::Kind::Wait;
     const std::string_view number = step.substr(0, step.size() - kSeconds.size());
