@@ -60,7 +60,7 @@
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
-// zone.
+// zone, on a guest account; the corps' master hands it the lead as it joins.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -440,6 +440,8 @@ int main(int argc, char** argv) {
     if (options.tour) {
       // The player joins the corps as its assistant.
       testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
+      // The veteran is handed the lead as it joins: the corps' master.
+      if (options.veteran) testing_support::CorpsScript::installHandedLead(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::ChatScript::install(*game);
@@ -481,6 +483,8 @@ int main(int argc, char** argv) {
           testing_support::framedPayload(testing_support::ActivityScript::noviceStart())};
       if (options.veteran) {
         for (testing_support::Frame& frame : testing_support::TourVeteran::afterLogin()) login.push_back(std::move(frame));
+        // The veteran plays on a guest account, which the settings offer to bind.
+        login.push_back(testing_support::framedPayload(testing_support::TourPopupScript::guestLogin()));
       }
       login.push_back(tourServerInfo());
       game->onFrames(testing_support::FakeGameServer::kPlayerLoginReq, testing_support::ServerRequest::kNoSub,

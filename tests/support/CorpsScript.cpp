@@ -16,6 +16,9 @@ namespace {
 constexpr std::int32_t kMineral = 300, kCoin = 400;
 constexpr std::int32_t kDonation = 50;
 constexpr std::int32_t kProduceMineral = 100, kProduceCoin = 200;
+// The positions of a corps' master and of a member without a post.
+constexpr std::int16_t kMasterPosition = 1, kMemberPosition = 0;
+constexpr std::int32_t kHandedLeadCrystal = 1000;
 
 Bytes replyOf(std::int16_t id) {
   Bytes b;
@@ -34,7 +37,11 @@ CorpsBodyWire roadCorpsBody(std::int32_t mineral, const std::string& userId = Co
   body.techs = {901, 1701, 1901};
   body.members = {{.userId = "u2", .roleName = "Two", .level = 8, .rankScore = 30, .activity = 20},
                   {.userId = userId, .roleName = "Me", .position = 2, .level = 12, .rankScore = 50},
-                  {.userId = "lead", .roleName = "Leader", .position = 1, .level = 20, .rankScore = 90}};
+                  {.userId = CorpsScript::kLeaderId,
+                   .roleName = "Leader",
+                   .position = kMasterPosition,
+                   .level = 20,
+                   .rankScore = 90}};
   body.ships = {{.sid = 801, .count = 2}, {.sid = 802, .count = 0}};
   body.queue = {{.shipType = CorpsScript::kQueuedType, .enterTime = 100, .remain = CorpsScript::kQueuedRemain,
                  .total = CorpsScript::kQueuedTotal}};
@@ -217,6 +224,33 @@ std::vector<std::uint8_t> CorpsScript::edited() {
   Bytes b = replyOf(1103);
   b.b(true).u8(2).text("about").i16(5).i16(3).u8(2);
   return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::leadHanded(const std::string& userId) {
+  Bytes b = replyOf(1116);
+  b.text(kLeaderId).text(userId);
+  return b.data();
+}
+
+std::vector<std::uint8_t> CorpsScript::handedLeadInfo(const std::string& userId) {
+  CorpsBodyWire body = roadCorpsBody(kJoinRoadMineral, userId);
+  body.leaderUser = userId;
+  body.leaderRole = "Me";
+  // Crystal enough for the master's order of a ship of the first type.
+  body.crystal = kHandedLeadCrystal;
+  for (CorpsMemberWire& member : body.members) {
+    if (member.userId == userId) member.position = kMasterPosition;
+    if (member.userId == kLeaderId) member.position = kMemberPosition;
+  }
+  Bytes b = replyOf(1168);
+  b.b(true);
+  return corpsBody(b, body).data();
+}
+
+void CorpsScript::installHandedLead(ScriptedServer& server, const std::string& userId) {
+  server.onFrames(3021, 3, {framedPayload(joined(userId)), framedPayload(leadHanded(userId))});
+  server.onFrames(3021, 27, {framedPayload(handedLeadInfo(userId))});
+  server.onFrames(3021, 7, {framedPayload(published())});
 }
 
 std::vector<std::uint8_t> CorpsScript::appointed() {

@@ -78,6 +78,16 @@ class CorpsScript {
   static std::vector<std::uint8_t> founded(const std::string& userId = kUserId);
   static std::vector<std::uint8_t> edited();
 
+  // The veteran's road: "lead", the master of "c1", hands the lead to the player who
+  // joins: the join 3021/3 answered by 1029 and the push 1116 that says so, and the corps
+  // information 3021/27 by 1168 with that player its master, "lead" a member and crystal
+  // enough to order a ship; the master's notice 3021/7 by 1102 (kPublished).
+  static constexpr const char* kLeaderId = "lead";
+  static std::vector<std::uint8_t> leadHanded(const std::string& userId);
+  static std::vector<std::uint8_t> handedLeadInfo(const std::string& userId);
+  // Scripts those requests, for the joining player of that id, over the joining road's.
+  static void installHandedLead(ScriptedServer& server, const std::string& userId);
+
   // The officer's road: the member appointed and kicked.
   static constexpr const char* kOfficerTarget = "u2";
   static constexpr std::int16_t kAppointedPosition = 3;

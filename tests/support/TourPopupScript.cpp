@@ -89,6 +89,12 @@ std::vector<std::uint8_t> TourPopupScript::matchExchanged(std::int32_t sid, std:
   return matchReply(1372, m).data();
 }
 
+std::vector<std::uint8_t> TourPopupScript::guestLogin() {
+  Bytes b;
+  b.b(true);
+  return bytesPayload(1309, b);
+}
+
 void TourPopupScript::install(ScriptedServer& server) {
   server.onFrames(3047, 1, {framedPayload(notice())});
   Bytes accepted;

@@ -42,6 +42,8 @@ class TourPopupScript {
   // 1371 with the first goods' stock; 1372: an exchange of the goods, with what is left.
   static std::vector<std::uint8_t> matchStore(std::int32_t inStock);
   static std::vector<std::uint8_t> matchExchanged(std::int32_t sid, std::int32_t left);
+  // 1309: the player logged in on a guest account, which it may bind to an account.
+  static std::vector<std::uint8_t> guestLogin();
 
   static void install(ScriptedServer& server);
 };

@@ -277,9 +277,11 @@ void CommandWalk::visitPanel(UiTag tag) {
   const auto visit = [&](const Press& listed) {
     const std::string state = table_.neededState(panelName(tag), listed.command);
     // A state the walk gives (taps, waits, typing, a later row) is given before the
-    // press; another state is left, as is a veteran's where the player is in the guide.
+    // press; another state is left, as is a veteran's where the player is in the guide and
+    // a new player's where the player is past it.
     const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
-    if (!state.empty() && (!given || (given->veteran && MissionManager::IsNewPlayerGuide()))) {
+    const bool inGuide = MissionManager::IsNewPlayerGuide();
+    if (!state.empty() && (!given || (given->veteran && inGuide) || (given->newPlayer && !inGuide))) {
       say(tag, listed.name() + " left: it needs " + state);
       met_.insert(panelName(tag) + " " + listed.command);
       // A button left for its state is one the walk met, unpressed, as the census counts it.

@@ -39,8 +39,10 @@
 #include "player/BattleReport.h"
 #include "player/Player.h"
 #include "player/corps/CorpsManager.h"
+#include "player/missions/MissionManager.h"
 #include "player/host/JShareManager.h"
 #include "social/friends/FriendManager.h"
+#include "social/corps/NoCorps_Model.h"
 #include "social/matching/MatchingManager.h"
 #include "strategy/blueprints/POP_ExtractBlueprint.h"
 #include "strategy/colonize/ColonizeManager.h"
@@ -412,9 +414,20 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
   };
 }
 
+// The no-corps panel's mode as a player reaches it: a player past the new-player guide
+// whose post may set its corps (the master or the assistant) reaches it by the corps
+// panel's Setting, which edits the own corps; the new player's walk keeps the corps list,
+// where its guide's join road runs.
+inline std::int32_t NoCorpsMode() {
+  const std::int16_t post = CorpsManager::GetMyPosition();
+  const bool sets =
+      !CorpsManager::corpsId.empty() && (post == CorpsPosition::MASTER || post == CorpsPosition::ASSISTANT);
+  return sets && !MissionManager::IsNewPlayerGuide() ? NoCorps_Model::STATE_EDIT : NoCorps_Model::STATE_SEARCH;
+}
+
 // The arguments the client's own openers give Enter for the tag: the defence editor edits
 // the player's first colonize station; the research panel researches the first red
-// blueprint.
+// blueprint; the no-corps panel opens in the mode above.
 inline Corvane::UI::UIArgs EnterArgs(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::ResearchRedMap) {
@@ -423,7 +436,7 @@ inline Corvane::UI::UIArgs EnterArgs(Corvane::UI::UiTag tag) {
   if (tag == UiTag::DefendEdit && Player::player && !Player::player->ColonizeStationList().empty()) {
     if (const auto& station = Player::player->ColonizeStationList().front()) return {station->uid};
   }
-  if (tag == UiTag::NoCorps) return {std::int32_t{1}};
+  if (tag == UiTag::NoCorps) return {NoCorpsMode()};
   return {};
 }
 

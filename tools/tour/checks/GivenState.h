@@ -1,13 +1,13 @@
 #pragma once
 // The state a command entry of the binding table asks for, in the form the command walk
 // gives by itself. After "state:" the reason reads
-//   [as a veteran] [on row N] [after STEP, STEP, ...]: WHY
+//   [as a veteran | as a new player] [on row N] [after STEP, STEP, ...]: WHY
 // with at least one of the three clauses. "as a veteran" gives the state only in a run
-// whose player is past the new-player guide (the veteran walk); another run leaves the
-// button for its state. "on row N" presses the button in the N-th row
-// (from 1; N is 2 or more) of its list instead of the first (a list of fewer rows has no
-// other row to choose: the press is left, and said). The steps run in order
-// before the press, each waited for as a press is:
+// whose player is past the new-player guide (the veteran walk), "as a new player" only in
+// a run whose player is in it; another run leaves the button for its state. "on row N"
+// presses the button in the N-th row (from 1; N is 2 or more) of its list instead of the
+// first (a list of fewer rows has no other row to choose: the press is left, and said).
+// The steps run in order before the press, each waited for as a press is:
 //   COMMAND      a tap on the panel's first shown button of that command ("Produce")
 //   COMMAND on row N  a tap on that command's button in the N-th row (from 1; N is 2 or
 //                more) of the list whose first row holds its first button
@@ -51,7 +51,8 @@ struct StateStep {
 };
 
 struct GivenState {
-  bool veteran = false;  // given only to a player past the new-player guide
+  bool veteran = false;    // given only to a player past the new-player guide
+  bool newPlayer = false;  // given only to a player in the new-player guide
   int row = 0;  // the row of the button's list pressed, from 0
   // The ways to the state, each its steps in order; none for a later row alone.
   std::vector<std::vector<StateStep>> ways;
@@ -170,20 +171,23 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
 // Reads the state (the reason after "state:", trimmed).
 inline GivenStateRead ReadGivenState(std::string_view state) {
   static constexpr std::string_view kVeteran = "as a veteran";
+  static constexpr std::string_view kNewPlayer = "as a new player";
   static constexpr std::string_view kRow = "on row ";
   static constexpr std::string_view kAfter = "after ";
   static constexpr std::string_view kEnd = ": ";
   GivenStateRead read;
   GivenState given;
-  if (state.starts_with(kVeteran)) {
-    given.veteran = true;
-    state.remove_prefix(kVeteran.size());
+  given.veteran = state.starts_with(kVeteran);
+  given.newPlayer = state.starts_with(kNewPlayer);
+  if (given.veteran || given.newPlayer) {
+    const std::string_view run = given.veteran ? kVeteran : kNewPlayer;
+    state.remove_prefix(run.size());
     if (state.starts_with(kEnd) && state.size() > kEnd.size()) {
       read.given = std::move(given);
       return read;
     }
     if (!state.starts_with(" ") || !(state.substr(1).starts_with(kRow) || state.substr(1).starts_with(kAfter))) {
-      read.error = "\"as a veteran\" is followed by \": WHY\", \" on row N\" or \" after STEP, ...\"";
+      read.error = "\"" + std::string(run) + "\" is followed by \": WHY\", \" on row N\" or \" after STEP, ...\"";
       return read;
     }
     state.remove_prefix(1);
@@ -192,7 +196,7 @@ inline GivenStateRead ReadGivenState(std::string_view state) {
   if (!onRow && !state.starts_with(kAfter)) return read;
   const std::size_t end = state.find(kEnd);
   if (end == std::string_view::npos || end + kEnd.size() >= state.size()) {
-    read.error = "a given state reads \"[as a veteran] [on row N] [after STEP, ...]: WHY\"";
+    read.error = "a given state reads \"[as a veteran | as a new player] [on row N] [after STEP, ...]: WHY\"";
     return read;
   }
   std::string_view clauses = state.substr(0, end);

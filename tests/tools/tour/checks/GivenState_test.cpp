@@ -8,7 +8,8 @@
 
 namespace {
 
-// Each state the walk gives reads as its steps (and whether only a veteran's run gives it);
+// Each state the walk gives reads as its steps (and whether only a veteran's run, or only a
+// new player's, gives it);
 // each it cannot give reads as none; each
 // that starts as a given state and does not read as one is an error naming what is wrong.
 TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
@@ -18,6 +19,7 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
     const char* error;  // a text the error holds, or null for none
     int row = 0;
     bool veteran = false;
+    bool newPlayer = false;
   };
   const Case cases[] = {
       {"after Produce: produce mode", "tapping Produce", nullptr},
@@ -44,8 +46,8 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after typing CODE1 into the field /Field: a path from no name", nullptr, "into the field PATH"},
       {"after typing CODE1 into the field Gift Field: a blank in the path", nullptr, "into the field PATH"},
       {"after typing CODE1 into the field : no path", nullptr, "\"typing\" reads"},
-      {"after Open", nullptr, "reads \"[as a veteran] [on row N]"},
-      {"after Open: ", nullptr, "reads \"[as a veteran] [on row N]"},
+      {"after Open", nullptr, "reads \"[as a veteran | as a new player] [on row N]"},
+      {"after Open: ", nullptr, "reads \"[as a veteran | as a new player] [on row N]"},
       {"on row 1: the walk's own row", nullptr, "\"on row 1\""},
       {"on row two: no number", nullptr, "\"on row two\""},
       {"on row 2 then Open: no after", nullptr, "followed by"},
@@ -69,6 +71,10 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"as a veteranship: no clause", nullptr, "\"as a veteran\" is followed"},
       {"as a veteran then Open: no after", nullptr, "\"as a veteran\" is followed"},
       {"as a veteran: ", nullptr, "\"as a veteran\" is followed"},
+      {"as a new player after CreateCorps: the founding pages", "tapping CreateCorps", nullptr, 0, false, true},
+      {"as a new player: a player in the guide", "", nullptr, 0, false, true},
+      {"as a new player then Open: no after", nullptr, "\"as a new player\" is followed"},
+      {"as a new playerish: no clause", nullptr, "\"as a new player\" is followed"},
       {"as a player past the guide: a state the walk cannot give", nullptr, nullptr},
       {"after EnterDetail on row 3, Close: a later row's button first", "tapping EnterDetail on row 3, tapping Close",
        nullptr},
@@ -85,6 +91,7 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       EXPECT_EQ(client_road::Described(*read.given), c.steps);
       EXPECT_EQ(read.given->row, c.row);
       EXPECT_EQ(read.given->veteran, c.veteran);
+      EXPECT_EQ(read.given->newPlayer, c.newPlayer);
     }
     if (c.error) {
       EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
