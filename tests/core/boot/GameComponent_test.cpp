@@ -44,7 +44,7 @@ TEST(GameComponentTest, BootAttachesInOrderLoadsTablesBeforeThePumpAndSetsUpTheP
   BootComponents::SetAttach("Client", [&](plat::GameObject& object) {
     order.emplace_back("Client");
     auto tables = SampleFactoryComponent::Tables();
-    tablesBeforePump = tables && tables->playerLevelSample.Count() == 2 && !tables->GetProtocal("9001_11").empty();
+    tablesBeforePump = tables && tables->playerLevelSample.Count() == 15 && !tables->GetProtocal("9001_11").empty();
     object.AddComponent<BootStubComponent>("Client");
   });
   testing_support::Harness h;
