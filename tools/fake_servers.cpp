@@ -453,7 +453,7 @@ int main(int argc, char** argv) {
       // Friends with invitations waiting; the battle pass's state with no pass held, and the
       // login gift's day, due now (its button shows on the main screen); its claim leaves the
       // role's holdings as they were, so later screens see what they saw before it.
-      testing_support::FriendScript::installTour(*game, snapshot.userId);
+      testing_support::FriendScript::installTour(*game, snapshot.userId, snapshot.roleName);
       testing_support::BattlePassScript::installPass(*game);
       // The pass's levels carry their rewards, the first two levels' free ones due to claim.
       testing_support::ActivityScript::installPassLevels(*game);

@@ -12,8 +12,9 @@
 // fixed, so each of these answers is followed by the full list again (1400), and the
 // invitations are there whenever the friends panel opens; a profile look-up (3042/1) of
 // one of the script's people is answered by 1296 with that person's small profile (no
-// corps, online or two days away as the person is). The tour's player, whatever its id,
-// holds "p1"'s lists. The same bytes on every run.
+// corps, online or two days away as the person is), and one of the tour's player's own id
+// by 1296 with its own profile (marked its own, level 1 and the first honour, online, no
+// corps). The tour's player, whatever its id, holds "p1"'s lists. The same bytes on every run.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,7 +113,19 @@ struct FriendScript {
     server.on(kRelationMain, 8, &blocked);
   }
 
-  static void installTour(ScriptedServer& server, const std::string& userId) {
+  // 1296 with the player's own small profile, as the status bar's head asks for it.
+  static Frame ownProfile(const std::string& userId, const std::string& roleName) {
+    PlayerInfo p;
+    p.isMyself = true;
+    p.userId = userId;
+    p.m_name = roleName;
+    p.m_level = 1;
+    p.honorSid = 1;
+    p.highestHonorSid = p.honorSid;
+    return ScriptedServer::reply(1296, profileReply(p).data());
+  }
+
+  static void installTour(ScriptedServer& server, const std::string& userId, const std::string& roleName) {
     install(server, userId);
     const Frame lists = framed(peopleListPush(friends(), invites(), blocks()));
     server.onFrames(kRelationMain, 12, {lists});
@@ -132,9 +145,11 @@ struct FriendScript {
     server.on(kRelationMain, 6, [lists](const ServerRequest&) {
       return std::vector<Frame>{framed(batchRejectReply()), lists};
     });
-    // Another id (the player's own among them) gets no answer.
-    server.on(kLookOverMain, 1, [](const ServerRequest& r) {
-      const std::optional<Proto::People> person = scriptPerson(RequestText(r));
+    // Another id gets no answer.
+    server.on(kLookOverMain, 1, [userId, roleName](const ServerRequest& r) {
+      const std::string asked = RequestText(r);
+      if (asked == userId) return std::vector<Frame>{ownProfile(userId, roleName)};
+      const std::optional<Proto::People> person = scriptPerson(asked);
       return person ? std::vector<Frame>{profileOf(*person)} : std::vector<Frame>{};
     });
   }
