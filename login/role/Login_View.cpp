@@ -418,6 +418,9 @@ void Login_View::hide() {
   const StationScene& scene = stationScene();
   callIfSet(scene.lockOrbitCamera, false);
   callIfSet(scene.orbitGestures, true);
+  // Renaming is entered from the running game, whose status bar show put away: it comes
+  // back with the screen the player returns to. A new role's bar waits for its intro.
+  if (m_model && m_model->IsChangeName()) callIfSet(scene.statusBar, StatusBarMode::Main);
   UIInterface::hide();
 }
 

@@ -31,7 +31,6 @@
 #include "core/boot/Platform.h"
 #include "core/tables/SampleFactoryComponent.h"
 #include "hub/popups/UpgradePopup_View.h"
-#include "hub/statusbar/StatusBar_View.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
@@ -218,60 +217,28 @@ inline std::function<bool()> friendsListed() {
   };
 }
 
-// The own profile as the status bar's head opens it: the player's own look-up, whose reply
-// opens the pop-up with the rename button the friend's profile does not show.
-inline void openOwnProfile() {
-  if (StatusBar_View* bar = StatusBar_View::statusBar.get()) TapCommand(bar->gameObject(), "CreatePlayerInfo");
-}
-
-// The tag's pop-up shown, opened by the given call once.
-inline std::function<bool()> popupShown(Corvane::UI::UiTag tag, std::function<void()> open) {
-  return [tag, open = std::move(open), asked = false]() mutable {
+// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
+inline std::function<bool()> profileShown() {
+  return [listed = friendsListed(), asked = false]() mutable {
+    if (!listed()) return false;
     plat::Engine* engine = plat::Engine::currentOrNull();
-    if (engine && ShownPopup(*engine, tag)) return true;
-    if (!asked) open();
+    if (engine && ShownPopup(*engine, Corvane::UI::UiTag::POP_PersonalInformation)) return true;
+    if (!asked) openProfile();
     asked = true;
     return false;
   };
 }
 
-// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
-inline std::function<bool()> profileShown() {
-  return [listed = friendsListed(),
-          shown = popupShown(Corvane::UI::UiTag::POP_PersonalInformation, openProfile)]() mutable {
-    return listed() && shown();
-  };
-}
-
-// The status bar shown, whose head opens the own profile.
-inline bool statusBarShown() {
-  const StatusBar_View* bar = StatusBar_View::statusBar.get();
-  return bar && bar->gameObject().activeInHierarchy();
-}
-
 // The entrances by which the walks open the tag, from 0 (the first, the way most roads
 // take): the battle screen is entered on its ready page by the battle modes' PVP
 // button, and, by its second, on a colonize station looked over, by the profile pop-up's
-// colonize ship button (kLookOverEntrance); the profile pop-up opens on a friend's
-// profile, and, by its second, on the own one (kOwnProfileEntrance), whose rename button
-// enters the role-naming panel by its second, renaming the role (kRenameEntrance). One
-// entrance for the other tags.
+// colonize ship button (kLookOverEntrance). One entrance for the other tags.
 inline constexpr int kLookOverEntrance = 1;
-inline constexpr int kOwnProfileEntrance = 1;
-inline constexpr int kRenameEntrance = 1;
-inline int Entrances(Corvane::UI::UiTag tag) {
-  using Corvane::UI::UiTag;
-  return tag == UiTag::Battle || tag == UiTag::POP_PersonalInformation || tag == UiTag::Login ? 2 : 1;
-}
+inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  using Corvane::UI::UiTag;
-  if (entrance == 0) return "";
-  if (tag == UiTag::Battle) return "a colonize station looked over";
-  if (tag == UiTag::POP_PersonalInformation) return "the own profile";
-  if (tag == UiTag::Login) return "renaming the role";
-  return "";
+  return tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance ? "a colonize station looked over" : "";
 }
 
 // What the tag's opening (by the given entrance) needs held first, asked for as the client asks
@@ -281,8 +248,7 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // button while its seat is taken; the equipment screen is entered
 // from the colonize factory and the battle screen from the battle modes' screen or the
 // profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
-// tab's cells; the own profile opens from the status bar, shown over the main screen, and
-// the role-naming panel renames the role from the own profile.
+// tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
@@ -291,13 +257,7 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
   if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
-  if (tag == UiTag::POP_PersonalInformation) {
-    if (entrance == kOwnProfileEntrance) return statusBarShown;
-    return friendsListed();
-  }
-  if (tag == UiTag::Login && entrance == kRenameEntrance) {
-    return popupShown(UiTag::POP_PersonalInformation, openOwnProfile);
-  }
+  if (tag == UiTag::POP_PersonalInformation) return friendsListed();
   return {};
 }
 
@@ -431,21 +391,17 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // factory's equip button opens on the factory's chosen station and shows the arrows that
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
-// profile's colonize ship button, once the server has sent the station, its look-over; the
-// status bar's head opens the own profile; the own profile's rename button enters the
-// role-naming panel renaming the role.
+// profile's colonize ship button, once the server has sent the station, its look-over.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
     UiTag view;
     const char* command;
   };
-  if (tag == UiTag::POP_PersonalInformation && entrance == kOwnProfileEntrance) return openOwnProfile;
   static const std::map<std::pair<UiTag, int>, From> kPresses = {
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
-      {{UiTag::Login, kRenameEntrance}, {UiTag::POP_PersonalInformation, "ChangeName"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;

@@ -59,10 +59,10 @@ class PanelVisit {
       run_.limitPhase(kOpenSeconds);
       if (!run_.until("panel", "what the opening needs", needs)) return Opened::Not;
     }
-    if (const auto press = EnteringPress(tag, entrance)) {
-      (*press)();
-    } else if (const auto call = OwnOpenCall(tag)) {
+    if (const auto call = OwnOpenCall(tag)) {
       (*call)();
+    } else if (const auto press = EnteringPress(tag, entrance)) {
+      (*press)();
     } else {
       BeforeEnter(tag);
       ui.Enter(tag, EnterArgs(tag));

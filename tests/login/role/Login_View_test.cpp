@@ -245,6 +245,28 @@ TEST_F(LoginViewTest, ChangeNameModeSelectsTheOwnPortraitAndSendsTheRename) {
   EXPECT_EQ(rig.sent, (std::vector<SentRequest>{{request(3015, 13, body.byteArry()), 3015, 13}}));
 }
 
+// The status bar is put away while the panel shows; leaving the rename brings it back to
+// the game's screen, leaving a new role's creation leaves it away for the intro.
+TEST_F(LoginViewTest, LeavingTheRenameBringsTheStatusBarBack) {
+  struct Case {
+    Corvane::UI::UIArgs args;
+    StatusBarMode last;
+  };
+  const std::vector<Case> cases = {{{true}, StatusBarMode::Main}, {{}, StatusBarMode::None}};
+  StationScene& scene = stationScene();
+  const auto kept = scene.statusBar;
+  for (const Case& c : cases) {
+    std::vector<StatusBarMode> modes;
+    scene.statusBar = [&modes](StatusBarMode mode) { modes.push_back(mode); };
+    open(c.args);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.back(), StatusBarMode::None);
+    view->hide();
+    EXPECT_EQ(modes.back(), c.last);
+    scene.statusBar = kept;
+  }
+}
+
 TEST_F(LoginViewTest, PausedDuringLoadingReturnsToLogin) {
   bool needReload = true;
   int reloads = 0;
