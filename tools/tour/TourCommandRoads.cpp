@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/boot/GameComponent.h"
-#include "player/missions/MissionManager.h"
 #include "tools/tour/TourBossFight.h"
 #include "tools/tour/TourNoView.h"
 #include "tools/tour/TourPanelShown.h"
@@ -194,12 +193,6 @@ void CommandWalk::tapStation() {
   }
 }
 
-namespace {
-
-constexpr std::string_view kVeteranPanel = "as a veteran: ";
-
-}  // namespace
-
 void CommandWalk::printRoads() {
   std::map<UiTag, std::string> roads;  // the presses, "PANEL BUTTON (COMMAND) > ..."
   std::deque<UiTag> queue;
@@ -218,12 +211,11 @@ void CommandWalk::printRoads() {
   }
   // A panel entry "as a veteran: WHY" names what opens the panel for a player in the
   // new-player guide; a player past it reaches the panel by a press.
-  const bool veteran = !MissionManager::IsNewPlayerGuide();
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
     if (tag == UiTag::None || HasNoView(tag)) continue;
     const std::string name = panelName(tag);
     const std::string by = table_.openedBy(name);
-    const bool pressedByVeteran = veteran && by.starts_with(kVeteranPanel);
+    const bool pressedByVeteran = pastGuide_ && binding_check::OpenedByVeteranPress(by);
     if (const auto road = roads.find(tag); road != roads.end()) {
       if (!by.empty() && !pressedByVeteran) fail(tag, "a press opens it, yet the binding table names what opens it");
       const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";

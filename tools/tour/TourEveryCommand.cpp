@@ -32,6 +32,8 @@ bool CommandWalk::walk() {
   for (const std::string& fault : untexted_.faults()) fail("before the walk: " + fault);
   logs_.take();
   requests_.take();
+  // The run's player stays in the new-player guide, or past it, for the whole walk.
+  pastGuide_ = !MissionManager::IsNewPlayerGuide();
   Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
   // The panels that show with the main screen are where every road starts.
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
@@ -52,6 +54,14 @@ bool CommandWalk::walk() {
   printRoads();
   for (const std::string& failure : failures_) std::printf("command: FAILED %s\n", failure.c_str());
   return failures_.empty();
+}
+
+bool CommandWalk::met(UiTag tag, const std::string& command) const {
+  return met_.count(panelName(tag) + " " + command) > 0;
+}
+
+void CommandWalk::meet(UiTag tag, const std::string& command) {
+  met_.insert(panelName(tag) + " " + command);
 }
 
 void CommandWalk::say(UiTag tag, const std::string& text) {
@@ -237,7 +247,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   // By a later entrance, the panel's buttons the entrances before pressed or left for their
   // state are not pressed again.
   if (entrance_ > 0) {
-    std::erase_if(all, [&](const Press& p) { return met_.count(panelName(tag) + " " + p.command) > 0; });
+    std::erase_if(all, [&](const Press& p) { return met(tag, p.command); });
   }
   if (tag == UiTag::SLG) say(tag, "cell tapped " + visit_.mapTap());
   const std::string by = entranceName.empty() ? "" : " on " + entranceName;
@@ -280,10 +290,9 @@ void CommandWalk::visitPanel(UiTag tag) {
     // press; another state is left, as is a veteran's where the player is in the guide and
     // a new player's where the player is past it.
     const std::optional<binding_check::GivenState> given = table_.givenState(panelName(tag), listed.command);
-    const bool inGuide = MissionManager::IsNewPlayerGuide();
-    if (!state.empty() && (!given || (given->veteran && inGuide) || (given->newPlayer && !inGuide))) {
+    if (!state.empty() && (!given || (given->veteran && !pastGuide_) || (given->newPlayer && pastGuide_))) {
       say(tag, listed.name() + " left: it needs " + state);
-      met_.insert(panelName(tag) + " " + listed.command);
+      meet(tag, listed.command);
       // A button left for its state is one the walk met, unpressed, as the census counts it.
       if (onTap) onTap(panelName(tag), listed.command, listed.path, "left for the state it needs");
       return true;
@@ -341,7 +350,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   // the panel keeps as it opens again, when the table names the press they follow.
   const std::vector<std::string> stated = table_.stateCommands(panelName(tag));
   const bool lacked = std::any_of(stated.begin(), stated.end(), [&](const std::string& command) {
-    return table_.givenState(panelName(tag), command) && !met_.count(panelName(tag) + " " + command) &&
+    return table_.givenState(panelName(tag), command) && !met(tag, command) &&
            std::none_of(all.begin(), all.end(), [&](const Press& p) { return p.command == command; });
   });
   if (!lacked) {
@@ -352,8 +361,7 @@ void CommandWalk::visitPanel(UiTag tag) {
   std::vector<Press> later;
   for (Press& now : presses(tag, *root)) {
     const bool listed = std::any_of(all.begin(), all.end(), [&](const Press& p) { return p.name() == now.name(); });
-    const bool metBefore = met_.count(panelName(tag) + " " + now.command) > 0;
-    if (!listed && !metBefore && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
+    if (!listed && !met(tag, now.command) && table_.givenState(panelName(tag), now.command)) later.push_back(std::move(now));
   }
   for (const Press& listed : later) {
     say(tag, listed.name() + " made by the presses");
@@ -597,7 +605,7 @@ bool CommandWalk::pressOne(UiTag tag, const plat::Ref<plat::GameObject>& root, c
     return false;
   }
   if (onTap) onTap(panelName(tag), press.command, press.path, "");
-  met_.insert(panelName(tag) + " " + press.command);
+  meet(tag, press.command);
   std::vector<std::string> requests;
   // A request sent again is named once: the map's view window follows the camera at most
   // twice a second, so how often it goes out depends on the frames, not on the press.

@@ -131,6 +131,9 @@ class CommandWalk {
   static void say(UiTag tag, const std::string& text);
   void fail(const std::string& failure);
   void fail(UiTag tag, const std::string& why) { fail(panelName(tag) + ": " + why); }
+  // Whether the panel's command was pressed, or left for its state, before; and marking it so.
+  bool met(UiTag tag, const std::string& command) const;
+  void meet(UiTag tag, const std::string& command);
 
   // The buttons of the panel and, on the strategic map, of the tapped cell's HUD (its
   // paths from the HUD's layer, starting with the HUD's name).
@@ -282,6 +285,7 @@ class CommandWalk {
   std::optional<Snapshot> lastPressed_;  // the panel as the last press left it, while it stood
   int entrance_ = 0;                           // the entrance the panel visited is opened by (Entrances)
   std::set<std::string> met_;             // "PANEL COMMAND" pressed, or left for its state
+  bool pastGuide_ = false;                // the veteran's run: a player past the new-player guide
   UntextedKeys untexted_;
   std::vector<std::string> failures_;
 };

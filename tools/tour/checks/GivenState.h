@@ -68,7 +68,23 @@ inline constexpr double kLongestStateWait = 5.0;
 // Rows beyond this are not pressed: a state naming one is a typo.
 inline constexpr int kLastStateRow = 50;
 
+// The clauses that give a state, or a panel's opening, to one run's player alone.
+inline constexpr std::string_view kAsVeteran = "as a veteran";
+inline constexpr std::string_view kAsNewPlayer = "as a new player";
+
+// A panel entry "as a veteran: WHY": WHY opens the panel for a player in the new-player
+// guide, and a player past it reaches the panel by a press.
+inline bool OpenedByVeteranPress(std::string_view openedBy) {
+  return openedBy.starts_with(kAsVeteran) && openedBy.substr(kAsVeteran.size()).starts_with(": ");
+}
+
 namespace given_state_detail {
+
+// A row number (from 1) that is all digits, from first to kLastStateRow.
+inline bool ReadRowNumber(std::string_view number, int first, int& row) {
+  const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
+  return fault == std::errc() && at == number.data() + number.size() && row >= first && row <= kLastStateRow;
+}
 
 inline bool IsMemberName(std::string_view word) {
   if (word.empty()) return false;
@@ -95,10 +111,8 @@ inline bool ReadChosenRow(std::string_view rest, StateStep& read) {
   static constexpr std::string_view kOf = " of ";
   const std::size_t of = rest.find(kOf);
   if (of == std::string_view::npos) return false;
-  const std::string_view number = rest.substr(0, of);
   int row = 0;
-  const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
-  if (fault != std::errc() || at != number.data() + number.size() || row < 1 || row > kLastStateRow) return false;
+  if (!ReadRowNumber(rest.substr(0, of), 1, row)) return false;
   read.row = row - 1;
   read.list = std::string(rest.substr(of + kOf.size()));
   return IsMemberName(read.list);
@@ -148,10 +162,7 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
     }
   } else if (const std::size_t on = step.find(kOnRow); on != std::string_view::npos) {
     read.command = std::string(step.substr(0, on));
-    const std::string_view number = step.substr(on + kOnRow.size());
-    const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), read.row);
-    if (!IsMemberName(read.command) || fault != std::errc() || at != number.data() + number.size() || read.row < 2 ||
-        read.row > kLastStateRow) {
+    if (!IsMemberName(read.command) || !ReadRowNumber(step.substr(on + kOnRow.size()), 2, read.row)) {
       error = "a tap on a later row reads \"COMMAND on row N\" with N from 2 to " + std::to_string(kLastStateRow);
     }
     --read.row;
@@ -170,17 +181,15 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
 
 // Reads the state (the reason after "state:", trimmed).
 inline GivenStateRead ReadGivenState(std::string_view state) {
-  static constexpr std::string_view kVeteran = "as a veteran";
-  static constexpr std::string_view kNewPlayer = "as a new player";
   static constexpr std::string_view kRow = "on row ";
   static constexpr std::string_view kAfter = "after ";
   static constexpr std::string_view kEnd = ": ";
   GivenStateRead read;
   GivenState given;
-  given.veteran = state.starts_with(kVeteran);
-  given.newPlayer = state.starts_with(kNewPlayer);
+  given.veteran = state.starts_with(kAsVeteran);
+  given.newPlayer = state.starts_with(kAsNewPlayer);
   if (given.veteran || given.newPlayer) {
-    const std::string_view run = given.veteran ? kVeteran : kNewPlayer;
+    const std::string_view run = given.veteran ? kAsVeteran : kAsNewPlayer;
     state.remove_prefix(run.size());
     if (state.starts_with(kEnd) && state.size() > kEnd.size()) {
       read.given = std::move(given);
@@ -205,8 +214,7 @@ inline GivenStateRead ReadGivenState(std::string_view state) {
     const std::size_t digits = clauses.find(' ');
     const std::string_view number = clauses.substr(0, digits);
     int row = 0;
-    const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
-    if (fault != std::errc() || at != number.data() + number.size() || row < 2 || row > kLastStateRow) {
+    if (!given_state_detail::ReadRowNumber(number, 2, row)) {
       read.error = "\"on row " + std::string(number) + "\" names no row from 2 to " + std::to_string(kLastStateRow);
       return read;
     }
