@@ -56,7 +56,8 @@
 // the small yard, and the player holds two transport tracks with their formations, the
 // first upgrading; the main screen's first entry brings the server's information again,
 // the chat a world line sharing a fleet, the match store its goods and exchange, the solo
-// state no game under way, and the corps tab's lucky box bought with merit its chest.
+// state no game under way, and the corps tab's lucky box bought with merit its chest; the
+// player holds a boost, and the colonize ships' skins (4010/1-5) are answered.
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
@@ -133,6 +134,10 @@ constexpr std::int32_t kTourHulkUid = 901;
 // A buff of the war map running for ten hours (the war status bar lists it).
 constexpr std::int16_t kTourMapBuff = 31;
 constexpr std::int32_t kTourMapBuffSeconds = 36000;
+// A boost the player holds, the sample package's boost row: the storage's boosts tab lists it.
+constexpr std::int16_t kTourBoost = 909;
+// The coin skin's price, above what the tour's player holds: its buy offers more coin.
+constexpr std::int32_t kTourSkinPrice = 5000;
 // The tour player's station buildings beside the centre, the sample package's rows of
 // level 1, each kind unlocking the next: the crystal storage, the metal storage, the two
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
@@ -426,6 +431,7 @@ int main(int argc, char** argv) {
       // factory's finish-now short of coin later in the walk.
       snapshot.colonizeUpgrades = {kTourHomeStationUid};
       snapshot.workers = 3;
+      snapshot.gears = {{kTourBoost, 1}};
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     // A veteran logs in as a returning player.
@@ -499,6 +505,8 @@ int main(int argc, char** argv) {
       // the solo matching screen.
       game->onFrames(5500, 13, {testing_support::framedPayload(testing_support::SoloScript::state(0))});
       blueprints.install(*game);
+      // The colonize ships' skins, the package's rows, which the stations may wear.
+      colonize.installSkins(*game, {kTourHomeStationUid, kTourEscortStationUid}, snapshot.coin, kTourSkinPrice);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
