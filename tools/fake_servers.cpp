@@ -44,8 +44,8 @@
 // an attachment, and an unread system one; no battle reports) and the game server answers their
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
-// answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
-// first day claimed, follows the login; so do three red blueprints with the coins of red
+// answered; the battle pass's state holds no pass (a veteran's the plain pass), and a
+// first-charge offer, paid with its first day claimed, follows the login; so do three red blueprints with the coins of red
 // resets, and the game server answers the red-blueprint settings, reset and research; an
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
@@ -461,8 +461,9 @@ int main(int argc, char** argv) {
       // role's holdings as they were, so later screens see what they saw before it.
       testing_support::FriendScript::installTour(*game, snapshot.userId, snapshot.roleName);
       testing_support::BattlePassScript::installPass(*game);
-      // The pass's levels carry their rewards, the first two levels' free ones due to claim.
-      testing_support::ActivityScript::installPassLevels(*game);
+      // The pass's levels carry their rewards, the first two levels' free ones due to claim; a
+      // veteran holds the pass, whose paid rewards of those levels are due too.
+      testing_support::ActivityScript::installPassLevels(*game, options.veteran);
       testing_support::BattlePassScript::installLoginGift(
           *game, true,
           {.crystal = snapshot.crystal, .metal = snapshot.metal, .coin = snapshot.coin,
