@@ -110,13 +110,16 @@ inline void openTurretSpeedUp() {
                                             {std::int32_t{TurretFactory_Model::turret}, uid, true});
 }
 
-// The strengthen pop-up as the equipment screen's Upgrade opens it: the player's first
-// item not worn, from the list (kind 1, no slot), on the first station; none without one.
+// The strengthen pop-up as the equipment screen's Upgrade opens it, from the list (kind 1,
+// no slot), on the first station: in a new player's run on the player's first item, in a
+// veteran's on the last (the stand-in's item short of its next level's needs), so that
+// one run strengthens and the other shows what is lacking; none without an item.
 inline void openEquipUp() {
   std::shared_ptr<Equipment> item;
+  const bool last = !MissionManager::IsNewPlayerGuide();
   if (Player::player && Player::player->EquipDic()) {
     for (const auto& [uid, held] : *Player::player->EquipDic()) {
-      if (held && !item) item = held;
+      if (held && (!item || last)) item = held;
     }
   }
   std::int32_t station = 0;
