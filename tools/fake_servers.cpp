@@ -44,8 +44,8 @@
 // an attachment, and an unread system one; no battle reports) and the game server answers their
 // claim, read all, receive all and delete all; the friends' lists arrive with two invitations,
 // which agreeing and rejecting leave in place, and the profile of a person of those lists is
-// answered; the battle pass's state holds no pass, and a first-charge offer, paid with its
-// first day claimed, follows the login; so do three red blueprints with the coins of red
+// answered; the battle pass's state holds no pass (a veteran's the plain pass), and a
+// first-charge offer, paid with its first day claimed, follows the login; so do three red blueprints with the coins of red
 // resets, and the game server answers the red-blueprint settings, reset and research; an
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
@@ -56,7 +56,8 @@
 // the small yard, and the player holds two transport tracks with their formations, the
 // first upgrading; the main screen's first entry brings the server's information again,
 // the chat a world line sharing a fleet, the match store its goods and exchange, the solo
-// state no game under way, and the corps tab's lucky box bought with merit its chest.
+// state no game under way, and the corps tab's lucky box bought with merit its chest; the
+// player holds a boost, and the colonize ships' skins (4010/1-5) are answered.
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
@@ -133,6 +134,10 @@ constexpr std::int32_t kTourHulkUid = 901;
 // A buff of the war map running for ten hours (the war status bar lists it).
 constexpr std::int16_t kTourMapBuff = 31;
 constexpr std::int32_t kTourMapBuffSeconds = 36000;
+// A boost the player holds, the sample package's boost row: the storage's boosts tab lists it.
+constexpr std::int16_t kTourBoost = 909;
+// The coin skin's price, above what the tour's player holds: its buy offers more coin.
+constexpr std::int32_t kTourSkinPrice = 5000;
 // The tour player's station buildings beside the centre, the sample package's rows of
 // level 1, each kind unlocking the next: the crystal storage, the metal storage, the two
 // shipyards, the technology centre, the turret factory and the weapon factory. A tap on a
@@ -426,6 +431,7 @@ int main(int argc, char** argv) {
       // factory's finish-now short of coin later in the walk.
       snapshot.colonizeUpgrades = {kTourHomeStationUid};
       snapshot.workers = 3;
+      snapshot.gears = {{kTourBoost, 1}};
     }
     // The tour's player is new: the client creates the role first, with the intro movie.
     // A veteran logs in as a returning player.
@@ -455,8 +461,9 @@ int main(int argc, char** argv) {
       // role's holdings as they were, so later screens see what they saw before it.
       testing_support::FriendScript::installTour(*game, snapshot.userId, snapshot.roleName);
       testing_support::BattlePassScript::installPass(*game);
-      // The pass's levels carry their rewards, the first two levels' free ones due to claim.
-      testing_support::ActivityScript::installPassLevels(*game);
+      // The pass's levels carry their rewards, the first two levels' free ones due to claim; a
+      // veteran holds the pass, whose paid rewards of those levels are due too.
+      testing_support::ActivityScript::installPassLevels(*game, options.veteran);
       testing_support::BattlePassScript::installLoginGift(
           *game, true,
           {.crystal = snapshot.crystal, .metal = snapshot.metal, .coin = snapshot.coin,
@@ -499,6 +506,8 @@ int main(int argc, char** argv) {
       // the solo matching screen.
       game->onFrames(5500, 13, {testing_support::framedPayload(testing_support::SoloScript::state(0))});
       blueprints.install(*game);
+      // The colonize ships' skins, the package's rows, which the stations may wear.
+      colonize.installSkins(*game, {kTourHomeStationUid, kTourEscortStationUid}, snapshot.coin, kTourSkinPrice);
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);

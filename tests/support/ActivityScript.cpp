@@ -155,12 +155,20 @@ Proto::BattlePassLevelExchangeLockTaskMessage levelReward(std::int32_t sid, bool
 
 }  // namespace
 
-Proto::ClienGetBattlePass ActivityScript::passState() {
+Proto::ClienGetBattlePass ActivityScript::passState(bool passHeld) {
   Proto::ClienGetBattlePass s = BattlePassScript::state();
+  if (passHeld) {
+    Proto::BattlePass* pass = s.mutable_battlepassmsg()->add_battlepass();
+    pass->set_sid(BattlePassScript::kPlainPass);
+    pass->set_name("pass_plain");
+    pass->set_tip("pass_plain_tip");
+  }
   for (auto& level : *s.mutable_battlepassmsg()->mutable_taskindex()) {
     const std::int32_t n = level.level();
-    *level.add_tasksmessage() = levelReward(kLevelRewardBase + n, false, true, n < 3 ? 0 : 1, "IC_mineral");
-    *level.add_tasksmessage() = levelReward(kLevelRewardBase + 10 + n, true, false, 0, "IC_BattlePassCoin");
+    const std::int32_t due = n < 3 ? 0 : 1;
+    *level.add_tasksmessage() = levelReward(kLevelRewardBase + n, false, true, due, "IC_mineral");
+    *level.add_tasksmessage() =
+        levelReward(kLevelRewardBase + 10 + n, true, passHeld, passHeld ? due : 0, "IC_BattlePassCoin");
   }
   return s;
 }
@@ -231,8 +239,8 @@ void ActivityScript::installActivities(ScriptedServer& server, bool milestoneAwa
   });
 }
 
-void ActivityScript::installPassLevels(ScriptedServer& server) {
-  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState()))});
+void ActivityScript::installPassLevels(ScriptedServer& server, bool passHeld) {
+  server.onFrames(3060, 20, {framedPayload(sizedPayload(3213, passState(passHeld)))});
 }
 
 void ActivityScript::install(ScriptedServer& server) {

@@ -12,7 +12,7 @@
 // its goods 3060/27 by 3219, a step's claim 3060/26 by 3218 with the step
 // received; the compensation claim 3010/17 by 1294; the pass state 3060/20 by
 // 3213 (the pass road's, each level with a free reward, finished below level 3,
-// and a locked paid one). The fund bought (3218) and the award display (1530)
+// and a paid one, locked unless the pass is held). The fund bought (3218) and the award display (1530)
 // are pushed by whoever drives the road. The same bytes on every run.
 #include <cstdint>
 #include <vector>
@@ -34,9 +34,11 @@ class ActivityScript {
   // The row ids of the levels' free rewards start past this; the paid ones 10 further.
   static constexpr std::int32_t kLevelRewardBase = 400;
 
-  static Proto::ClienGetBattlePass passState();
+  // With passHeld the player holds the plain pass, which unlocks the paid rewards (due below
+  // level 3, as the free ones).
+  static Proto::ClienGetBattlePass passState(bool passHeld = false);
   // The pass's state (3060/20) answered by passState: its levels with their rewards.
-  static void installPassLevels(ScriptedServer& server);
+  static void installPassLevels(ScriptedServer& server, bool passHeld = false);
   // 3218 with the fund bought or not (steps at levels 5, 10 and 20; `received`
   // names the level whose step is claimed, 0 for none).
   static std::vector<std::uint8_t> fundState(bool bought, std::int32_t received = 0);

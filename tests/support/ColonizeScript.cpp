@@ -43,14 +43,14 @@ std::optional<M> message(const ServerRequest& request) {
   return m;
 }
 
-Proto::Skin skinEntry(std::int16_t sid, std::int32_t max, std::int32_t left) {
+Proto::Skin skinEntry(std::int16_t sid, std::int32_t max, std::int32_t left, std::int32_t price) {
   Proto::Skin s;
   s.set_sid(sid);
   s.set_use_type(1);
   s.set_skin_name("skin " + std::to_string(sid));
   s.set_showicon("skin_" + std::to_string(sid));
   s.set_cost_type(sid == ColonizeUniverseIds::kCoinSkin ? 1 : sid == ColonizeUniverseIds::kRankSkin ? 3 : 0);
-  s.set_ub_cost(ColonizeScript::kSkinCoin);
+  s.set_ub_cost(price);
   s.set_max_count(max);
   s.set_left_count(left);
   return s;
@@ -105,7 +105,8 @@ std::vector<Frame> ColonizeScript::produced() {
 
 std::vector<Frame> ColonizeScript::skins(const ServerRequest& request) {
   const auto list = [this](auto& reply) {
-    for (const auto& [sid, counts] : owned_) *reply.add_player_skin_list() = skinEntry(sid, counts.max, counts.left);
+    for (const auto& [sid, counts] : owned_)
+      *reply.add_player_skin_list() = skinEntry(sid, counts.max, counts.left, skinCoin_);
   };
   switch (request.subId) {
     case 1: {
@@ -115,8 +116,8 @@ std::vector<Frame> ColonizeScript::skins(const ServerRequest& request) {
       m.mutable_result()->set_is_success(true);
       m.set_sid(asked->sid());
       m.set_cost_type(asked->cost_type());
-      coin_ -= kSkinCoin;
-      m.set_cost_num(kSkinCoin);
+      coin_ -= skinCoin_;
+      m.set_cost_num(skinCoin_);
       m.set_cost_resource_last(coin_);
       Owned& counts = owned_[static_cast<std::int16_t>(asked->sid())];
       ++counts.max;
@@ -126,7 +127,7 @@ std::vector<Frame> ColonizeScript::skins(const ServerRequest& request) {
     case 2: {
       const auto asked = message<Proto::CLIENT_LOGIC_PLAYER_PUT_ON_SKIN>(request);
       const auto sid = asked ? static_cast<std::int16_t>(asked->sid()) : std::int16_t{0};
-      if (!asked || !levels_.contains(asked->colo_uid()) || !owned_.contains(sid) || owned_[sid].left < 1) return {};
+      if (!asked || !wearsSkins(asked->colo_uid()) || !owned_.contains(sid) || owned_[sid].left < 1) return {};
       if (const auto worn = worn_.find(asked->colo_uid()); worn != worn_.end()) ++owned_[worn->second].left;
       worn_[asked->colo_uid()] = sid;
       --owned_[sid].left;
@@ -139,7 +140,7 @@ std::vector<Frame> ColonizeScript::skins(const ServerRequest& request) {
     }
     case 3: {
       const auto asked = message<Proto::CLIENT_LOGIC_PLAYER_PUT_DOWN_SKIN>(request);
-      if (!asked || !levels_.contains(asked->colo_uid())) return {};
+      if (!asked || !wearsSkins(asked->colo_uid())) return {};
       if (const auto worn = worn_.find(asked->colo_uid()); worn != worn_.end()) {
         ++owned_[worn->second].left;
         worn_.erase(worn);
@@ -160,7 +161,7 @@ std::vector<Frame> ColonizeScript::skins(const ServerRequest& request) {
       Proto::LOGIC_CLIENT_GET_ALL_SKIN m;
       m.mutable_result()->set_is_success(true);
       list(m);
-      for (const auto& [sid, counts] : owned_) *m.add_skin_list() = skinEntry(sid, 0, 0);
+      for (const auto& [sid, counts] : owned_) *m.add_skin_list() = skinEntry(sid, 0, 0, skinCoin_);
       return {ScriptedServer::reply(3105, sizedMessage(m).data())};
     }
     default:
@@ -251,6 +252,14 @@ void ColonizeScript::install(ScriptedServer& server) {
   for (const std::int32_t sub : {1, 2, 3, 4, 5}) server.on(kSkin, sub, reply);
   server.on(kBattle, 18, reply);
   for (const std::int32_t sub : {1, 8}) server.on(kArena, sub, reply);
+}
+
+void ColonizeScript::installSkins(ScriptedServer& server, const std::vector<std::int32_t>& stations,
+                                  std::int32_t coin, std::int32_t price) {
+  wearers_.insert(stations.begin(), stations.end());
+  coin_ = coin;
+  skinCoin_ = price;
+  for (const std::int32_t sub : {1, 2, 3, 4, 5}) server.on(kSkin, sub, [this](const ServerRequest& r) { return skins(r); });
 }
 
 }  // namespace testing_support

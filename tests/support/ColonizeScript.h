@@ -12,6 +12,7 @@
 // lacks, or one cut short, goes unanswered. The same bytes on every run.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "tests/support/ColonizeUniverseIds.h"
@@ -35,6 +36,10 @@ class ColonizeScript : public ColonizeUniverseIds {
   std::vector<Frame> answer(const ServerRequest& request);
   // Scripts every request above on the server.
   void install(ScriptedServer& server);
+  // Scripts the skins alone (4010/1-5) for a player of other stations than the universe's:
+  // the stations that wear them, the coin the player holds and a coin skin's price.
+  void installSkins(ScriptedServer& server, const std::vector<std::int32_t>& stations, std::int32_t coin,
+                    std::int32_t price);
 
   std::int32_t defender() const { return defender_; }
 
@@ -47,12 +52,15 @@ class ColonizeScript : public ColonizeUniverseIds {
   std::vector<Frame> upgraded(std::int32_t uid, bool finishedNow);
   std::vector<Frame> produced();
   std::vector<Frame> skins(const ServerRequest& request);
+  bool wearsSkins(std::int32_t uid) const { return levels_.contains(uid) || wearers_.contains(uid); }
   // The station's record after its row id, with the defender's refineries.
   std::vector<std::uint8_t> station(std::int32_t uid) const;
 
   std::map<std::int32_t, std::int16_t> levels_;  // station uid -> row id
   std::map<std::int32_t, std::int16_t> worn_;    // station uid -> skin
   std::map<std::int16_t, Owned> owned_;          // skin -> counts
+  std::set<std::int32_t> wearers_;               // stations beyond the universe's
+  std::int32_t skinCoin_ = kSkinCoin;
   std::int32_t defender_ = kDefender;
   std::int32_t metal_ = kMetal, crystal_ = kCrystal, coin_ = kCoin;
   std::int32_t nextUid_ = kFirstProduced;

@@ -12,6 +12,8 @@ std::vector<std::uint8_t> StoreScript::storeState(bool luckyBox) {
   gems.isNew = true;
   gems.getCoin = 60;
   gems.free = kGemsPrice;
+  // The coin row carries a tip, which its row's tip button opens.
+  gems.tip = "Coin buys speed-ups and goods";
   GoodsWire card = goodsOf(kMonthCard, "goods_month_card", 1, 14, 2);
   card.directSid = "1";
   card.free = 3000;

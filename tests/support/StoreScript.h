@@ -1,7 +1,7 @@
 #pragma once
 // The store road scripted for a stand-in game server, for the player "me": the
 // store state 3018/19 (and the store's latest state 3018/18) answered by 1293 with
-// five goods (gems and a month card on the coin tab, metal on the resource tab, a
+// five goods (gems, with a tip, and a month card on the coin tab, metal on the resource tab, a
 // worker and a gift on the other tab); a metal purchase 3018/1 by 1073; a WeChat
 // order 3007/6 by 2053 (order "ord-wx-1"); a platform-store order 3007/16 by 2071
 // with the product of the goods asked for; the platform-store receipt 3007/5 by the

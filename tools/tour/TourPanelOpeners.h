@@ -38,6 +38,7 @@
 #include "platform/core/Engine.h"
 #include "player/BattleReport.h"
 #include "player/Player.h"
+#include "player/PlayerServices.h"
 #include "player/corps/CorpsManager.h"
 #include "player/missions/MissionManager.h"
 #include "player/host/JShareManager.h"
@@ -110,13 +111,16 @@ inline void openTurretSpeedUp() {
                                             {std::int32_t{TurretFactory_Model::turret}, uid, true});
 }
 
-// The strengthen pop-up as the equipment screen's Upgrade opens it: the player's first
-// item not worn, from the list (kind 1, no slot), on the first station; none without one.
+// The strengthen pop-up as the equipment screen's Upgrade opens it, from the list (kind 1,
+// no slot), on the first station: in a new player's run on the player's first item, in a
+// veteran's on the last (the stand-in's item short of its next level's needs), so that
+// one run strengthens and the other shows what is lacking; none without an item.
 inline void openEquipUp() {
   std::shared_ptr<Equipment> item;
+  const bool last = !MissionManager::IsNewPlayerGuide();
   if (Player::player && Player::player->EquipDic()) {
     for (const auto& [uid, held] : *Player::player->EquipDic()) {
-      if (held && !item) item = held;
+      if (held && (!item || last)) item = held;
     }
   }
   std::int32_t station = 0;
@@ -292,12 +296,17 @@ inline std::shared_ptr<Blueprint> firstResearchable() {
   return nullptr;
 }
 
-// The reveal pop-up in its attribute re-roll mode, as the reset screen's attribute page
-// opens it for the player's first red blueprint; a draw's reveal of none without one.
-inline void openAttrReset() {
+// The reveal pop-up on the player's first red blueprint: in a new player's run in its
+// attribute re-roll mode, as the reset screen's attribute page opens it, in a veteran's as
+// the reveal of a gained blueprint, as a grant of it opens it; a reveal of none without one.
+inline void openBlueprintReveal() {
   const std::shared_ptr<Blueprint> blueprint = firstResearchable();
   if (!blueprint) {
     StoreViewManager::CreatePlayBluePrintAni({});
+    return;
+  }
+  if (!MissionManager::IsNewPlayerGuide()) {
+    StoreViewManager::CreatePlayBluePrintAni(blueprintRevealArgs({blueprint}, nullptr));
     return;
   }
   PopupOpeners::OpenUnderPanels(Corvane::UI::UiTagName(Corvane::UI::UiTag::POP_ExtractBlueprint),
@@ -336,7 +345,7 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
       {UiTag::POP_PersonalInformation, [] { openProfile(); }},
       {UiTag::ItemCollection_View,
        [] { PopupOpeners::ItemCollection_Page({std::int32_t{1}, std::int32_t{0}, std::int32_t{0}}); }},
-      {UiTag::POP_ExtractBlueprint, [] { openAttrReset(); }},
+      {UiTag::POP_ExtractBlueprint, [] { openBlueprintReveal(); }},
       {UiTag::POP_TouristLogin,
        [] {
          if (LoginManager* login = FindLoginManager()) {
