@@ -117,13 +117,19 @@ class PanelVisit {
   }
 
  private:
-  // The status bar's back button tapped until the war is left: a tap first shuts the
-  // fleet list or the dispatch panel a press left open. False when the war stays.
+  // The war left as a player leaves it: back to the map from a panel a press entered from
+  // it, then the status bar's back button tapped until the war is left (a tap first shuts
+  // the fleet list or the dispatch panel a press left open). False when the war stays.
   bool leaveWar() {
-    static constexpr int kBackTaps = 3;
-    for (int tap = 0; tap < kBackTaps && Slg::instance().InSlg(); ++tap) {
-      const std::vector<SLGStatusBar_View*> bars = engine_.FindObjectsOfType<SLGStatusBar_View>();
-      if (bars.empty() || TapStatusBarBack(*bars.front())) return false;
+    static constexpr int kBackSteps = 4;
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    for (int step = 0; step < kBackSteps && Slg::instance().InSlg(); ++step) {
+      if (currentPanel() != UiTag::SLG) {
+        ui.Back();
+      } else {
+        const std::vector<SLGStatusBar_View*> bars = engine_.FindObjectsOfType<SLGStatusBar_View>();
+        if (bars.empty() || TapStatusBarBack(*bars.front())) return false;
+      }
       run_.runFor(kMapTapSeconds);
     }
     return !Slg::instance().InSlg();
