@@ -61,7 +61,8 @@
 // --veteran (with --tour, which it implies) makes the tour's player a veteran instead of
 // a new one (TourVeteran.h): past the guide at level 15, named, the home station idle and
 // the colonize factory producing nothing, a new battle report waiting, in the new players'
-// zone, on a guest account; the corps' master hands it the lead as it joins.
+// zone, on a guest account; the corps' master hands it the lead as it joins; its map war
+// is a corps war, where the others' is the 3v3 drill war.
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
@@ -383,7 +384,10 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   // Before the server: its handlers call the script until the server has stopped.
-  testing_support::MapWarScript mapWar;
+  // The veteran's map war is a corps war (the map's corps and build buttons show only in
+  // one), the others' the 3v3 drill war: one war a run.
+  using testing_support::MapWarScript;
+  MapWarScript mapWar(options.veteran ? MapWarScript::kCorpsWar : MapWarScript::kDrillWar);
   const testing_support::CampWarScript campWar;
   testing_support::ColonizeScript colonize;
   testing_support::BlueprintScript blueprints;
@@ -515,8 +519,9 @@ int main(int argc, char** argv) {
     // The tour's battle against a boss-map target readies the scripted battle's fleets.
     if (options.tour) game->onFrames(3006, 42, {tourBossBattle()});
     if (options.mapWar) {
-      // The war's own player is the one who logs in.
+      // The war's own player is the one who logs in; a corps war's own side is its corps.
       mapWar.playFor(snapshot.userId);
+      if (options.veteran) mapWar.fightFor(testing_support::CorpsScript::kCorpsId);
       // On the tour the player also has a colonize ship on the map, and is a member yet to
       // sign up, whose ready screen offers the sign-up. The war's reports are recent, so
       // that its battle is still within the week a replay is offered: dated before the

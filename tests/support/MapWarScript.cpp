@@ -123,7 +123,8 @@ std::vector<std::uint8_t> MapWarScript::awardClaimed() {
   return mapReply(4021, m);
 }
 
-std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::string& selfUser, bool colonizeShip) {
+std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::string& selfUser, bool colonizeShip,
+                                               const std::string& selfCorps) {
   Proto::LOGIC_CLIENT_PLAYER_ENTER_SLG m;
   m.mutable_result_info()->set_is_success(true);
   m.set_slg_warid(kWarId);
@@ -137,13 +138,13 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
   m.set_colonize_max_count(3);
   auto* self = m.add_player();
   self->set_user_name(selfUser);
-  self->set_corps_id(kSelf);
+  self->set_corps_id(selfCorps);
   self->set_role_name("Pilot");
   auto* enemy = m.add_player();
   enemy->set_user_name(kRivalUser);
   enemy->set_corps_id(kEnemy);
   enemy->set_role_name("Rival");
-  for (const auto& [id, x, y] : {std::tuple{kSelf, 1, 1}, std::tuple{kEnemy, 8, 8}}) {
+  for (const auto& [id, x, y] : {std::tuple{selfCorps.c_str(), 1, 1}, std::tuple{kEnemy, 8, 8}}) {
     auto* corps = m.add_corps();
     corps->set_corps_id(id);
     corps->set_corps_name(std::string("corps ") + id);
@@ -154,9 +155,9 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
   // The base holds the second attack fleet; the cell beside it holds the first and a
   // rival's fleet that contests it.
   for (const auto& [x, type, rivals] : {std::tuple{1, 1, 0}, std::tuple{2, 0, 1}}) {
-    auto held = mapCell(x, 1, kSelf, type);
+    auto held = mapCell(x, 1, selfCorps, type);
     auto* own = held.add_slggarrison();
-    own->set_corps_id(kSelf);
+    own->set_corps_id(selfCorps);
     own->set_march_count(1);
     if (rivals > 0) {
       auto* rival = held.add_slggarrison();
@@ -165,19 +166,19 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
     }
     *m.add_grid() = held;
   }
-  *m.add_grid() = mapCell(2, 2, kSelf, 2);   // corps fortress
-  auto gate = mapCell(1, 2, kSelf, 4);       // star gate
+  *m.add_grid() = mapCell(2, 2, selfCorps, 2);  // corps fortress
+  auto gate = mapCell(1, 2, selfCorps, 4);      // star gate
   gate.set_remain_time(30);
   *m.add_grid() = gate;
-  *m.add_grid() = mapCell(3, 1, kSelf, 9);   // wormhole entry
-  *m.add_grid() = mapCell(6, 6, kSelf, 9);   // wormhole exit
+  *m.add_grid() = mapCell(3, 1, selfCorps, 9);  // wormhole entry
+  *m.add_grid() = mapCell(6, 6, selfCorps, 9);  // wormhole exit
   *m.add_grid() = mapCell(8, 8, kEnemy, 1);  // enemy base
   *m.add_grid() = mapCell(7, 8, kEnemy, 0);
   *m.add_grid() = mapCell(5, 5, "NPC", 10);  // neutral fortress
   for (const std::int32_t uid : {kFirstFleet, kFirstFleet + 1}) {
     auto* fleet = m.add_slg_formation();
     fleet->set_uid(uid);
-    fleet->set_corps_id(kSelf);
+    fleet->set_corps_id(selfCorps);
     fleet->set_show_id(uid - 10);
     fleet->set_x(uid == kFirstFleet ? 2 : 1);
     fleet->set_y(1);
@@ -197,12 +198,12 @@ std::vector<std::uint8_t> MapWarScript::entry(std::int32_t warType, const std::s
   return mapReply(4001, m, tail);
 }
 
-std::vector<std::uint8_t> MapWarScript::areaPush(std::int32_t n, std::int32_t warType) {
+std::vector<std::uint8_t> MapWarScript::areaPush(std::int32_t n, std::int32_t warType, const std::string& selfCorps) {
   Proto::LOGIC_CLIENT_AOI_INFO m;
   m.set_info_num(n);
   m.set_war_type(warType);
   m.set_march_speed(2.0);
-  *m.add_grid_info() = mapCell(3, 2, n % 2 ? kSelf : kEnemy, 0);  // changes hands each push
+  *m.add_grid_info() = mapCell(3, 2, n % 2 ? selfCorps : std::string(kEnemy), 0);  // changes hands each push
   *m.add_march_info() = foreignMarch("rival_1", n == 1 ? -5 : -12);  // re-timed on the second push
   auto* radar = m.add_radar();
   radar->set_x(7);
@@ -360,9 +361,9 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 8:
       return {framed(awardClaimed())};
     case 1:
-      return {framed(entry(warType_, selfUser_, colonizeShip_))};
+      return {framed(entry(warType_, selfUser_, colonizeShip_, selfCorps_))};
     case 3:
-      return {framed(areaPush(++pushes_, warType_))};
+      return {framed(areaPush(++pushes_, warType_, selfCorps_))};
     case 10:
       return {framed(endInfo())};
     case 5:

@@ -74,6 +74,10 @@ class MapWarScript {
   // The entry lists the user as the own player (the logged-in player's user id).
   void playFor(std::string user) { selfUser_ = std::move(user); }
 
+  // The own side is the corps of that id (the player's corps, as a corps war names it),
+  // rather than kSelf.
+  void fightFor(std::string corpsId) { selfCorps_ = std::move(corpsId); }
+
   // The war state answers that the war has not begun.
   void waitForOpening() { opened_ = false; }
 
@@ -95,9 +99,10 @@ class MapWarScript {
   static std::vector<std::uint8_t> settledWarState();
   static std::vector<std::uint8_t> awardClaimed();
   static std::vector<std::uint8_t> entry(std::int32_t warType = kDrillWar, const std::string& selfUser = kSelfUser,
-                                         bool colonizeShip = false);
+                                         bool colonizeShip = false, const std::string& selfCorps = kSelf);
   // The n-th area push (n from 1).
-  static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar);
+  static std::vector<std::uint8_t> areaPush(std::int32_t n, std::int32_t warType = kDrillWar,
+                                            const std::string& selfCorps = kSelf);
   static std::vector<std::uint8_t> endInfo();
   static std::vector<std::uint8_t> attackSlots();
   static std::vector<std::uint8_t> addedFleet();
@@ -124,6 +129,7 @@ class MapWarScript {
   };
   std::int32_t warType_;
   std::string selfUser_ = kSelfUser;
+  std::string selfCorps_ = kSelf;
   bool opened_ = true;
   bool colonizeShip_ = false;
   bool signedUp_ = true;

@@ -210,19 +210,21 @@ void CommandWalk::printRoads() {
     }
   }
   // A panel entry "as a veteran: WHY" names what opens the panel for a player in the
-  // new-player guide; a player past it reaches the panel by a press.
+  // new-player guide, whereas a player past it reaches the panel by a press; "as a new
+  // player: WHY" what opens it in the veteran's run, whereas the new player's reaches it.
   for (const UiTag tag : Corvane::UI::AllUiTags()) {
     if (tag == UiTag::None || HasNoView(tag)) continue;
     const std::string name = panelName(tag);
     const std::string by = table_.openedBy(name);
-    const bool pressedByVeteran = pastGuide_ && binding_check::OpenedByVeteranPress(by);
+    const bool pressedHere = binding_check::OpenedByPressInRun(by, pastGuide_);
     if (const auto road = roads.find(tag); road != roads.end()) {
-      if (!by.empty() && !pressedByVeteran) fail(tag, "a press opens it, yet the binding table names what opens it");
+      if (!by.empty() && !pressedHere) fail(tag, "a press opens it, yet the binding table names what opens it");
       const std::string start = tag == UiTag::MainScreen ? "the main screen" : "shown with the main screen";
       std::printf("command: road to %s: %s\n", name.c_str(), road->second.empty() ? start.c_str() : road->second.c_str());
-    } else if (pressedByVeteran) {
+    } else if (pressedHere) {
       std::printf("command: road to %s: none\n", name.c_str());
-      fail(tag, "no press opens it, yet the binding table says a player past the guide opens it by one");
+      fail(tag, std::string("no press opens it, yet the binding table says a ") +
+                    (pastGuide_ ? "player past the guide" : "new player") + " opens it by one");
     } else if (!by.empty()) {
       std::printf("command: road to %s: none; opened by %s\n", name.c_str(), by.c_str());
     } else {

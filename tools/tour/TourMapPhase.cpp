@@ -10,30 +10,11 @@
 #include "player/map/Slg.h"
 #include "player/map/SlgManager.h"
 #include "strategy/map/SLGStatusBar_View.h"
+#include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourRoadLines.h"
-#include "tools/tour/TourTap.h"
 #include "ui/shell/UIManager.h"
 
 namespace client_road {
-namespace {
-
-// The status bar's back button tapped through the touch path, as a player leaves the war
-// (the UI's delivery gives a covered button the tap's events); false, said, without one.
-bool tapBack(SLGStatusBar_View& bar) {
-  plat::GameObject* button = bar.gameObject().FindChild(SLGStatusBar_View::kBackBtnPath);
-  plat::Vector2 point;
-  const std::optional<std::string> unreachable =
-      button ? Unreachable(*button, point) : std::optional<std::string>("absent");
-  if (unreachable && unreachable->starts_with(kCovered)) {
-    TapCovered(*button);
-  } else if (unreachable || !Tap(point)) {
-    say("map", "the status bar's back button cannot be tapped: " + unreachable.value_or("no touches taken"));
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool map(Runner& run, plat::Engine& engine) {
   SlgManager* manager = SlgManager::Find();
@@ -73,7 +54,10 @@ bool map(Runner& run, plat::Engine& engine) {
     say("map", "no status bar to leave by");
     return false;
   }
-  if (!tapBack(*bars.front())) return false;
+  if (const std::optional<std::string> why = TapStatusBarBack(*bars.front())) {
+    say("map", "the status bar's back button cannot be tapped: " + *why);
+    return false;
+  }
   if (!run.until("map", "the way out", [&slg] { return !slg.InSlg(); })) return false;
   // Home again, as the main screen's button takes the player.
   if (currentPanel() != UiTag::MainScreen) Corvane::UI::UIManager::Instance()->Enter(UiTag::MainScreen);

@@ -3,7 +3,8 @@
 // press and a release at the cell centre's point on the screen under the map camera, so
 // the map camera's tap selects the cell (the selection marker and its HUD). The cell is
 // the one the player's first attack fleet stands on, else the first cell of the board
-// (by row) whose point lies on the screen and under no widget. Main thread.
+// (by row) whose point lies on the screen and under no widget. The war is left by the
+// status bar's back button, as a player leaves it. Main thread.
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "player/map/Slg.h"
 #include "strategy/map/Dravicam.h"
 #include "strategy/map/MapPanels.h"
+#include "strategy/map/SLGStatusBar_View.h"
 #include "strategy/map/SelectMapUnit.h"
 #include "strategy/map/SlgGrid.h"
 #include "strategy/map/Slg_Model.h"
@@ -93,6 +95,21 @@ inline plat::GameObject* MapCellHud() {
   UISelectUnit* hud = marker ? marker->hud.get() : nullptr;
   plat::GameObject* shown = hud ? &hud->gameObject() : nullptr;
   return shown && shown->activeInHierarchy() ? shown : nullptr;
+}
+
+// Taps the status bar's back button through the touch path, as a player leaves the war (the
+// UI's delivery gives a covered button the tap's events); why not, when it cannot be tapped.
+inline std::optional<std::string> TapStatusBarBack(SLGStatusBar_View& bar) {
+  plat::GameObject* button = bar.gameObject().FindChild(SLGStatusBar_View::kBackBtnPath);
+  plat::Vector2 point;
+  const std::optional<std::string> unreachable =
+      button ? Unreachable(*button, point) : std::optional<std::string>("absent");
+  if (unreachable && unreachable->starts_with(kCovered)) {
+    TapCovered(*button);
+  } else if (unreachable || !Tap(point)) {
+    return unreachable.value_or("no touches taken");
+  }
+  return std::nullopt;
 }
 
 }  // namespace client_road

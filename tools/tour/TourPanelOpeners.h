@@ -236,13 +236,20 @@ inline std::function<bool()> profileShown() {
 // The entrances by which the walks open the tag, from 0 (the first, the way most roads
 // take): the battle screen is entered on its ready page by the battle modes' PVP
 // button, and, by its second, on a colonize station looked over, by the profile pop-up's
-// colonize ship button (kLookOverEntrance). One entrance for the other tags.
+// colonize ship button (kLookOverEntrance); the war map is entered as it stands, and, by
+// its second, in the war the battle modes' map war button enters (kWarEntrance), whose
+// kind the server's entry gives. One entrance for the other tags.
 inline constexpr int kLookOverEntrance = 1;
-inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
+inline constexpr int kWarEntrance = 1;
+inline int Entrances(Corvane::UI::UiTag tag) {
+  return tag == Corvane::UI::UiTag::Battle || tag == Corvane::UI::UiTag::SLG ? 2 : 1;
+}
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  return tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance ? "a colonize station looked over" : "";
+  if (tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance) return "a colonize station looked over";
+  if (tag == Corvane::UI::UiTag::SLG && entrance == kWarEntrance) return "the war the battle modes' map war button enters";
+  return "";
 }
 
 // What the tag's opening (by the given entrance) needs held first, asked for as the client asks
@@ -250,8 +257,9 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // friends' lists; the chat shows its room tab while the player is in a 3v3 room; the war
 // hub's match page opens only for a player in no room; the room screen shows each kick
 // button while its seat is taken; the equipment screen is entered
-// from the colonize factory and the battle screen from the battle modes' screen or the
-// profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
+// from the colonize factory, the battle screen from the battle modes' screen or the
+// profile pop-up and the war map, by its second entrance, from the battle modes' screen
+// (EnteringPress); the components pop-up shows the warehouse equipment
 // tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
@@ -260,6 +268,7 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
   if (tag == UiTag::Expedition_View) return outOfRoom();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
   if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::SLG && entrance == kWarEntrance) return entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) return friendsListed();
   return {};
@@ -400,7 +409,8 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // factory's equip button opens on the factory's chosen station and shows the arrows that
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
-// profile's colonize ship button, once the server has sent the station, its look-over.
+// profile's colonize ship button, once the server has sent the station, its look-over;
+// the war map entered by the battle modes' map war button shows the war the server enters.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
@@ -411,6 +421,7 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+      {{UiTag::SLG, kWarEntrance}, {UiTag::Expedition_View, "EnterSLG"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;

@@ -6,12 +6,15 @@
 // waited for until it is current (a pop-up: shown) and the server has answered what it
 // asks (Runner::settle); then closed as its close button closes it, and the main
 // screen current again, its own requests answered too. The strategic map is opened with
-// one of its cells tapped (TourMapTap.h). Main thread.
+// one of its cells tapped (TourMapTap.h), and closed, when its opening entered a war, by
+// the status bar's back button. Main thread.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "player/map/Slg.h"
 #include "tools/ClientBattleRoad.h"
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourPanelOpeners.h"
@@ -103,6 +106,9 @@ class PanelVisit {
         root->SetActive(false);
       }
     }
+    // A war the opening entered is left as a player leaves it, so that no later panel
+    // opens inside it.
+    if (tag == UiTag::SLG && Slg::instance().InSlg() && !leaveWar()) return false;
     if (currentPanel() != UiTag::MainScreen) ui.Enter(UiTag::MainScreen);
     run_.limitPhase(kOpenSeconds);
     const bool back = run_.until("panel", "the main screen", [] { return currentPanel() == UiTag::MainScreen; });
@@ -111,6 +117,24 @@ class PanelVisit {
   }
 
  private:
+  // The war left as a player leaves it: back to the map from a panel a press entered from
+  // it, then the status bar's back button tapped until the war is left (a tap first shuts
+  // the fleet list or the dispatch panel a press left open). False when the war stays.
+  bool leaveWar() {
+    static constexpr int kBackSteps = 4;
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    for (int step = 0; step < kBackSteps && Slg::instance().InSlg(); ++step) {
+      if (currentPanel() != UiTag::SLG) {
+        ui.Back();
+      } else {
+        const std::vector<SLGStatusBar_View*> bars = engine_.FindObjectsOfType<SLGStatusBar_View>();
+        if (bars.empty() || TapStatusBarBack(*bars.front())) return false;
+      }
+      run_.runFor(kMapTapSeconds);
+    }
+    return !Slg::instance().InSlg();
+  }
+
   Runner& run_;
   plat::Engine& engine_;
   std::string mapTap_;

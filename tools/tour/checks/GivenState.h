@@ -72,10 +72,13 @@ inline constexpr int kLastStateRow = 50;
 inline constexpr std::string_view kAsVeteran = "as a veteran";
 inline constexpr std::string_view kAsNewPlayer = "as a new player";
 
-// A panel entry "as a veteran: WHY": WHY opens the panel for a player in the new-player
-// guide, and a player past it reaches the panel by a press.
-inline bool OpenedByVeteranPress(std::string_view openedBy) {
-  return openedBy.starts_with(kAsVeteran) && openedBy.substr(kAsVeteran.size()).starts_with(": ");
+// A panel entry "as a veteran: WHY" names what opens the panel for a player in the
+// new-player guide, whereas one past it reaches the panel by a press; "as a new player:
+// WHY" what opens it for the veteran, whereas the new player reaches it. True when the
+// run (pastGuide: the veteran's) is the one that reaches the panel by a press.
+inline bool OpenedByPressInRun(std::string_view openedBy, bool pastGuide) {
+  const std::string_view run = pastGuide ? kAsVeteran : kAsNewPlayer;
+  return openedBy.starts_with(run) && openedBy.substr(run.size()).starts_with(": ");
 }
 
 namespace given_state_detail {
