@@ -402,6 +402,9 @@ void Login_View::show(const Corvane::UI::UIArgs& args) {
     model->useUBProperty.set(Login_Model::ub);
   }
   if (!missionsHoldOpening()) model->IsStart(false);
+  // Renaming starts no game: the start button an earlier name check showed (the role's
+  // creation, or a rename before) is not offered with the rename.
+  if (model->IsChangeName()) model->CanStartProperty.set(false);
   callIfSet(scene.statusBar, StatusBarMode::None);
   viewPlanet();
   withListsAsleep([model] { model->InitHeads(); });

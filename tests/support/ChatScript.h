@@ -10,8 +10,8 @@
 // (3020/3) is answered by the mail script's recorded battle (1601), a room link's join
 // (3055/3) by 3902 (the link's host and "me" in his room), and a shared record (3044/2)
 // comes back as a world line from "me" carrying it as a link. On the tour the
-// sub-channel's answer is followed by another player's world line sharing a fleet. The
-// same bytes on every run.
+// sub-channel's answer is followed by other players' world lines: a replay code, a room
+// link and, last, a shared fleet. The same bytes on every run.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -81,10 +81,22 @@ struct ChatScript {
     share.buildingShipType = {ShareShipItem{.trackType = 52, .shipType = 1}, ShareShipItem{.trackType = 53, .shipType = 2}};
     return shareLink(share.ToJson(), "Ann shares her whole battle fleet formation");
   }
-  // The sub-channel's answer, then the shared fleet line pushed on the world channel.
+  // The tour's world lines of other players before it: a battle's replay code, and a 3v3
+  // room link whose caption, the whole text, runs onto the row's second line past its
+  // middle, where a tap on the row's middle lands.
+  static constexpr std::int64_t kReplayCode = 4242;
+  static std::string replayCodeLine() { return replayLine(kReplayCode, " what a close fight that was"); }
+  static std::string roomInviteLine() {
+    return R"([url={"roomid":"r7","invitename":")" + std::string(kRoomHost) +
+           R"("}]Bob's three-a-side room is open with two seats free, tap here to join[/url])";
+  }
+  // The sub-channel's answer, then the world lines pushed: the replay code's, the room
+  // link's and last the shared fleet line, which the list shows first.
   static void installFleetShare(ScriptedServer& server) {
     const std::string welcome = kWelcome;
     server.onFrames(3040, 2, {framed(1253, channelViews(kChannel, kPlayers, &welcome)),
+                              framed(1252, chatPush({"u8", "Cid", 3, 1, 50, replayCodeLine(), 3})),
+                              framed(1252, chatPush({"u9", "Bob", 4, 1, 40, roomInviteLine(), 3})),
                               framed(1252, chatPush({kSharer, "Ann", 2, 1, 30, sharedFleetLine(), 3}))});
   }
 

@@ -5,7 +5,9 @@
 // Enter opens where their openers pass some, the panels entered by another panel's button
 // where the way in shapes them, and what the client sets before it enters a panel that
 // shows it (a battle's report). Main thread.
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/blueprints/BlueMapManager.h"
 #include "base/items/EquipManager.h"
@@ -30,10 +33,13 @@
 #include "core/boot/GameComponent.h"
 #include "core/boot/Platform.h"
 #include "core/tables/SampleFactoryComponent.h"
+#include "core/timer/TimeEventManager.h"
 #include "hub/popups/UpgradePopup_View.h"
+#include "hub/statusbar/StatusBar_View.h"
 #include "hub/scene/PlanetBehaviour.h"
 #include "login/LoginManager.h"
 #include "login/LoginWiring.h"
+#include "login/role/Login_View.h"
 #include "login/settings/GameSettingManager.h"
 #include "platform/core/Engine.h"
 #include "player/BattleReport.h"
@@ -221,16 +227,53 @@ inline std::function<bool()> friendsListed() {
   };
 }
 
-// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
-inline std::function<bool()> profileShown() {
-  return [listed = friendsListed(), asked = false]() mutable {
-    if (!listed()) return false;
+// The own profile as the status bar's head opens it: the player's own look-up, whose reply
+// opens the pop-up with the rename button the friend's profile does not show.
+inline void openOwnProfile() {
+  if (StatusBar_View* bar = StatusBar_View::statusBar.get()) TapCommand(bar->gameObject(), "CreatePlayerInfo");
+}
+
+// The tag's pop-up shown, opened by the given call once.
+inline std::function<bool()> popupShown(Corvane::UI::UiTag tag, std::function<void()> open) {
+  return [tag, open = std::move(open), asked = false]() mutable {
     plat::Engine* engine = plat::Engine::currentOrNull();
-    if (engine && ShownPopup(*engine, Corvane::UI::UiTag::POP_PersonalInformation)) return true;
-    if (!asked) openProfile();
+    if (engine && ShownPopup(*engine, tag)) return true;
+    if (!asked) open();
     asked = true;
     return false;
   };
+}
+
+// The role's start, which the role box's start pressed at the panel's first entrance
+// began, enters the station once its fade is over (Login_View::kFadeOutSeconds), leaving
+// the panel then current: the countdowns of that length pending as this is made run out.
+inline std::function<bool()> startFadesOver() {
+  std::vector<std::shared_ptr<TimeEvent>> pending;
+  for (const std::shared_ptr<TimeEvent>& event : TimeEventManager::Instance().listed()) {
+    if (std::abs(event->endTime - event->startTime - Login_View::kFadeOutSeconds) < 0.01f) pending.push_back(event);
+  }
+  return [pending] {
+    return std::none_of(pending.begin(), pending.end(),
+                        [](const auto& event) { return TimeEventManager::Instance().contains(*event); });
+  };
+}
+
+// The profile pop-up shown as openProfile opens it, once the friends' lists are held.
+inline std::function<bool()> profileShown() {
+  return [listed = friendsListed(),
+          shown = popupShown(Corvane::UI::UiTag::POP_PersonalInformation, openProfile)]() mutable {
+    return listed() && shown();
+  };
+}
+
+// The status bar shown over the main screen, whose head opens the own profile. The walk
+// comes back to the main screen by entering it, where a player leaves a battle screen by
+// its exit, which shows the bar the battle screen hid: it is shown as that exit shows it.
+inline bool statusBarShown() {
+  StatusBar_View* bar = StatusBar_View::statusBar.get();
+  if (!bar || !bar->model || !bar->gameObject().activeInHierarchy()) return false;
+  if (!bar->model->activeProperty.get()) bar->show({});
+  return bar->model->activeProperty.get();
 }
 
 // The entrances by which the walks open the tag, from 0 (the first, the way most roads
@@ -238,17 +281,29 @@ inline std::function<bool()> profileShown() {
 // button, and, by its second, on a colonize station looked over, by the profile pop-up's
 // colonize ship button (kLookOverEntrance); the war map is entered as it stands, and, by
 // its second, in the war the battle modes' map war button enters (kWarEntrance), whose
-// kind the server's entry gives. One entrance for the other tags.
+// kind the server's entry gives; the profile pop-up opens on a friend's profile, and, by
+// its second, on the own one (kOwnProfileEntrance), whose rename button enters the
+// role-naming panel by its second, renaming the role (kRenameEntrance). One entrance for
+// the other tags.
 inline constexpr int kLookOverEntrance = 1;
 inline constexpr int kWarEntrance = 1;
+inline constexpr int kOwnProfileEntrance = 1;
+inline constexpr int kRenameEntrance = 1;
 inline int Entrances(Corvane::UI::UiTag tag) {
-  return tag == Corvane::UI::UiTag::Battle || tag == Corvane::UI::UiTag::SLG ? 2 : 1;
+  using Corvane::UI::UiTag;
+  return tag == UiTag::Battle || tag == UiTag::SLG || tag == UiTag::POP_PersonalInformation || tag == UiTag::Login
+             ? 2
+             : 1;
 }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  if (tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance) return "a colonize station looked over";
-  if (tag == Corvane::UI::UiTag::SLG && entrance == kWarEntrance) return "the war the battle modes' map war button enters";
+  using Corvane::UI::UiTag;
+  if (entrance == 0) return "";
+  if (tag == UiTag::Battle) return "a colonize station looked over";
+  if (tag == UiTag::SLG) return "the war the battle modes' map war button enters";
+  if (tag == UiTag::POP_PersonalInformation) return "the own profile";
+  if (tag == UiTag::Login) return "renaming the role";
   return "";
 }
 
@@ -259,8 +314,9 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // button while its seat is taken; the equipment screen is entered
 // from the colonize factory, the battle screen from the battle modes' screen or the
 // profile pop-up and the war map, by its second entrance, from the battle modes' screen
-// (EnteringPress); the components pop-up shows the warehouse equipment
-// tab's cells.
+// (EnteringPress); the components pop-up shows the warehouse equipment tab's cells; the
+// own profile opens from the status bar, shown over the main screen, and the role-naming
+// panel renames the role from the own profile.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
@@ -270,7 +326,15 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
   if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
   if (tag == UiTag::SLG && entrance == kWarEntrance) return entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
-  if (tag == UiTag::POP_PersonalInformation) return friendsListed();
+  if (tag == UiTag::POP_PersonalInformation) {
+    if (entrance == kOwnProfileEntrance) return statusBarShown;
+    return friendsListed();
+  }
+  if (tag == UiTag::Login && entrance == kRenameEntrance) {
+    return [over = startFadesOver(), shown = popupShown(UiTag::POP_PersonalInformation, openOwnProfile)]() mutable {
+      return over() && shown();
+    };
+  }
   return {};
 }
 
@@ -410,18 +474,22 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
 // profile's colonize ship button, once the server has sent the station, its look-over;
-// the war map entered by the battle modes' map war button shows the war the server enters.
+// the war map entered by the battle modes' map war button shows the war the server
+// enters; the status bar's head opens the own profile; the own profile's rename button
+// enters the role-naming panel renaming the role.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
     UiTag view;
     const char* command;
   };
+  if (tag == UiTag::POP_PersonalInformation && entrance == kOwnProfileEntrance) return openOwnProfile;
   static const std::map<std::pair<UiTag, int>, From> kPresses = {
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
       {{UiTag::SLG, kWarEntrance}, {UiTag::Expedition_View, "EnterSLG"}},
+      {{UiTag::Login, kRenameEntrance}, {UiTag::POP_PersonalInformation, "ChangeName"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;

@@ -9,6 +9,7 @@
 // one of its cells tapped (TourMapTap.h), and closed, when its opening entered a war, by
 // the status bar's back button. Main thread.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,19 @@ class PanelVisit {
       run_.limitPhase(kOpenSeconds);
       if (!run_.until("panel", "what the opening needs", needs)) return Opened::Not;
     }
-    if (const auto call = OwnOpenCall(tag)) {
-      (*call)();
-    } else if (const auto press = EnteringPress(tag, entrance)) {
+    const std::optional<std::function<void()>> press = EnteringPress(tag, entrance);
+    if (press) {
       (*press)();
+    } else if (const auto call = OwnOpenCall(tag)) {
+      (*call)();
     } else {
       BeforeEnter(tag);
       ui.Enter(tag, EnterArgs(tag));
     }
     run_.limitPhase(kOpenSeconds);
     // A panel that leaves within its own show (nothing to show) was current for a moment.
-    const bool leftAtOnce = !OwnOpenCall(tag) && ui.prevTag == tag && currentPanel() != tag;
+    // A press enters on a later frame: the panel before it may be this one, left earlier.
+    const bool leftAtOnce = !press && !OwnOpenCall(tag) && ui.prevTag == tag && currentPanel() != tag;
     const bool opened = leftAtOnce || run_.until("panel", "the panel", [&] { return shown(tag) != nullptr; });
     if (!opened) return Opened::Not;
     run_.settle(settleSeconds);

@@ -171,6 +171,24 @@ TEST_F(LoginViewTest, TheEnterButtonComesWithTheAcceptedNameAndAsksForTheStartAg
   EXPECT_TRUE(model().IsStartProperty.get());
 }
 
+// The start button a name check showed belongs to the role's creation: the same panel
+// shown again to rename the role does not offer it.
+TEST_F(LoginViewTest, TheRenameOffersNoStartButton) {
+  open();
+  const std::string enter = "UIRoot/" + view->gameObject().name() + "/Layout/Enter";
+  typeName("Nova");
+  ASSERT_TRUE(rig.ui.click(at("NewRole/Start")));
+  Messenger::Broadcast(EGameEvent::E_LOGIN_CHECK_NAME_RSP, true, std::string());
+  ASSERT_TRUE(model().CanStartProperty.get());
+  view->hide();
+  view->show({true});
+  rig.ui.frames(1);
+  EXPECT_FALSE(model().CanStartProperty.get());
+  rig.sent.clear();
+  EXPECT_FALSE(rig.ui.click(enter));
+  EXPECT_TRUE(rig.sent.empty()) << "no start request from the rename";
+}
+
 TEST_F(LoginViewTest, ShowingTwiceListensOnce) {
   open();
   view->hide();
