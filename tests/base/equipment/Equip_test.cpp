@@ -506,4 +506,27 @@ TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
   Equip_Model::shipIndex = 0;
 }
 
+// The factory lists the station defending home first and names that row's place, which the
+// player's list, the one the arrows step through, may hold elsewhere (a station of a higher
+// level sorted before it): the arrows step on from the shown station.
+TEST(EquipScreen, ArrowsStepOnFromTheShownStationWhereverTheFactoryListsIt) {
+  EquipRig rig;
+  auto higher = std::make_shared<ColonizeStation>();
+  higher->sid = 601;
+  higher->uid = 78;
+  higher->level = 13;
+  auto& list = rig.player().ColonizeStationList();
+  list.insert(list.begin(), higher);
+  Equip_Model::shipIndex = 0;  // the factory's first row: the shown station, 77
+  Equip_Model& m = open(rig);
+  EXPECT_EQ(m.targetStation->uid, 77);
+  EXPECT_EQ(Equip_Model::shipIndex, 1);
+  m.ShipRightClick();
+  EXPECT_EQ(m.targetStation->uid, 77) << "the last station: nothing to its right";
+  m.ShipLeftClick();
+  EXPECT_EQ(m.targetStation->uid, 78);
+  EXPECT_EQ(m.LevelProperty.get(), 13);
+  Equip_Model::shipIndex = 0;
+}
+
 }  // namespace
