@@ -124,6 +124,9 @@ constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
 // A second station, an escort, free: the colonize factory lists it after the home one.
 constexpr std::int16_t kTourEscortStation = 1201;
+// The veteran's escort has grown to level 11 (the package's row 1211), past level 10, where
+// a station's special equipment slot opens.
+constexpr std::int16_t kVeteranEscortStation = 1211;
 constexpr std::int32_t kTourEscortStationUid = 3;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
@@ -407,7 +410,9 @@ int main(int argc, char** argv) {
       // The first two transport tracks, the first upgrading, with their attack formations.
       testing_support::AddTourTracks(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
-                           {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
+                           {.sid = options.veteran ? kVeteranEscortStation : kTourEscortStation,
+                            .uid = kTourEscortStationUid,
+                            .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
