@@ -98,6 +98,7 @@
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/SoloScript.h"
 #include "tests/support/TourRefineries.h"
+#include "tests/support/TourStorage.h"
 #include "tests/support/TourTracks.h"
 #include "tests/support/TourVeteran.h"
 #include "tests/support/TourWorkshop.h"
@@ -415,6 +416,8 @@ int main(int argc, char** argv) {
                             .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
+      // Mineral for the storage screen to convert.
+      testing_support::TourStorage::add(snapshot);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
       snapshot.debris = {kTourHulkUid};
       snapshot.buffs = {kTourMapBuff};
@@ -449,6 +452,7 @@ int main(int argc, char** argv) {
       if (options.veteran) testing_support::CorpsScript::installHandedLead(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
+      testing_support::TourStorage::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
       testing_support::ChatScript::installFleetShare(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.
