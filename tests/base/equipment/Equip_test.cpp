@@ -484,13 +484,18 @@ TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
 
 namespace {
 
+// A second station of the player's, uid 78, of the level.
+std::shared_ptr<ColonizeStation> secondStation(std::int32_t level) {
+  auto station = std::make_shared<ColonizeStation>();
+  station->sid = 601;
+  station->uid = 78;
+  station->level = level;
+  return station;
+}
+
 TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
   EquipRig rig;
-  auto second = std::make_shared<ColonizeStation>();
-  second->sid = 601;
-  second->uid = 78;
-  second->level = 3;
-  rig.player().ColonizeStationList().push_back(second);
+  rig.player().ColonizeStationList().push_back(secondStation(3));
   Equip_Model::shipIndex = 0;
   Equip_Model& m = open(rig);
   m.ShipLeftClick();
@@ -511,12 +516,8 @@ TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
 // level sorted before it): the arrows step on from the shown station.
 TEST(EquipScreen, ArrowsStepOnFromTheShownStationWhereverTheFactoryListsIt) {
   EquipRig rig;
-  auto higher = std::make_shared<ColonizeStation>();
-  higher->sid = 601;
-  higher->uid = 78;
-  higher->level = 13;
   auto& list = rig.player().ColonizeStationList();
-  list.insert(list.begin(), higher);
+  list.insert(list.begin(), secondStation(13));
   Equip_Model::shipIndex = 0;  // the factory's first row: the shown station, 77
   Equip_Model& m = open(rig);
   EXPECT_EQ(m.targetStation->uid, 77);
