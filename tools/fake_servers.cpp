@@ -100,6 +100,7 @@
 #include "tests/support/ScriptedBattle.h"
 #include "tests/support/SoloScript.h"
 #include "tests/support/TourRefineries.h"
+#include "tests/support/TourStorage.h"
 #include "tests/support/TourTracks.h"
 #include "tests/support/TourVeteran.h"
 #include "tests/support/TourWorkshop.h"
@@ -126,6 +127,9 @@ constexpr std::int16_t kTourHomeStation = 1101;
 constexpr std::int32_t kTourHomeStationUid = 1;
 // A second station, an escort, free: the colonize factory lists it after the home one.
 constexpr std::int16_t kTourEscortStation = 1201;
+// The veteran's escort has grown to level 11 (the package's row 1211), past level 10, where
+// a station's special equipment slot opens.
+constexpr std::int16_t kVeteranEscortStation = 1211;
 constexpr std::int32_t kTourEscortStationUid = 3;
 // The guard satellite placed at the home station: the sample package's guard row.
 constexpr std::int16_t kTourGuard = 7401;
@@ -416,9 +420,13 @@ int main(int argc, char** argv) {
       // The first two transport tracks, the first upgrading, with their attack formations.
       testing_support::AddTourTracks(snapshot);
       snapshot.stations = {{.sid = kTourHomeStation, .uid = kTourHomeStationUid, .state = 1, .name = ""},
-                           {.sid = kTourEscortStation, .uid = kTourEscortStationUid, .name = ""}};
+                           {.sid = options.veteran ? kVeteranEscortStation : kTourEscortStation,
+                            .uid = kTourEscortStationUid,
+                            .name = ""}};
       // The home station's crystal and metal refineries, with their dredgers, and a guard satellite.
       testing_support::TourRefineries::add(snapshot, kTourHomeStationUid);
+      // Mineral for the storage screen to convert.
+      testing_support::TourStorage::add(snapshot);
       snapshot.stationUnits[kTourHomeStationUid].guards = {{.sid = kTourGuard, .uid = kTourGuardUid, .z = -3.0f}};
       snapshot.debris = {kTourHulkUid};
       snapshot.buffs = {kTourMapBuff};
@@ -454,6 +462,7 @@ int main(int argc, char** argv) {
       if (options.veteran) testing_support::CorpsScript::installHandedLead(*game, snapshot.userId);
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
+      testing_support::TourStorage::install(*game, snapshot);
       testing_support::ChatScript::install(*game);
       testing_support::ChatScript::installFleetShare(*game);
       // After the chat's: the room the tour's 3v3 screen makes seats two members.

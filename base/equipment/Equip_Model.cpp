@@ -107,10 +107,25 @@ bool Equip_Model::Unlocked(std::int32_t pos) const {
 void Equip_Model::InitColonizeStation(const std::shared_ptr<ColonizeStation>& station) {
   if (!station) return;
   targetStation = station;
+  alignShipIndex();
   ColonizeNameProperty.set(Localization::Get(station->name));
   LevelProperty.set(station->level);
   station_equipment::CreateForEquip(station);
   RefreshEquipContainer();
+}
+
+// The factory names the place of its chosen row in its own order (the station defending home
+// first), which the list the arrows step through need not share: they step on from where
+// the shown station stands in that list.
+void Equip_Model::alignShipIndex() {
+  const auto list = colonizeFactoryStations ? colonizeFactoryStations() : nullptr;
+  if (!list || !targetStation) return;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i] && (*list)[i]->uid == targetStation->uid) {
+      shipIndex = static_cast<std::int32_t>(i);
+      return;
+    }
+  }
 }
 
 void Equip_Model::RefreshEquipContainer() {

@@ -33,7 +33,8 @@ class Equip_Model : public Corvane::UI::UIModel {
   static constexpr std::int32_t lockLevel = 10;
   // First-level special rows by station type 3, 2, 1.
   static constexpr std::int16_t shipKeyOne = 10701, shipKeytwo = 10801, shipKeythree = 10901;
-  // Index of the shown station in the colonize factory's list; the factory sets it.
+  // Index of the shown station in the colonize factory's list; the factory sets it, and the
+  // screen puts it right by the station it shows.
   static inline std::int32_t shipIndex = 0;
   // The colonize factory's station list (the colonize manager's, installed with it);
   // empty or answering none: the arrows step nowhere.
@@ -96,6 +97,8 @@ class Equip_Model : public Corvane::UI::UIModel {
   bool Unlocked(std::int32_t pos) const;
 
   void InitColonizeStation(const std::shared_ptr<ColonizeStation>& station);
+  // shipIndex set to the shown station's place in the arrows' list, when it is there.
+  void alignShipIndex();
   void RefreshEquipContainer();
   void RefreshEquipList();
   void SelectEquip(std::size_t index);

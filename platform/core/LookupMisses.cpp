@@ -1,7 +1,9 @@
 #include "platform/core/LookupMisses.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -66,13 +68,23 @@ std::string AskerOfFile(std::string_view file) {
   // A file named from the build folder ("../ui/x.h").
   while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
   // An absolute name from another checkout of the tree (a unit reused from a compiler
-  // cache): cut before its first top folder.
+  // cache): cut before a top folder. The checkout's own folders may bear a top folder's
+  // name ("/work/base/strategy/x.cpp"), so the cut is the first that names a file of this
+  // checkout, else the first.
   if (file.starts_with('/')) {
+    std::optional<std::string_view> first;
     for (std::size_t at = 0; at != std::string_view::npos; at = file.find('/', at + 1)) {
       const std::string_view rest = file.substr(at + 1);
       const std::string_view top = rest.substr(0, rest.find('/'));
-      if (rest.find('/') != std::string_view::npos && IsTopFolder(top)) return std::string(rest);
+      if (rest.find('/') == std::string_view::npos || !IsTopFolder(top)) continue;
+      std::error_code unreadable;
+      if (!kSourceRoot.empty() &&
+          std::filesystem::is_regular_file(std::string(kSourceRoot) + std::string(rest), unreadable)) {
+        return std::string(rest);
+      }
+      if (!first) first = rest;
     }
+    if (first) return std::string(*first);
   }
   return std::string(file);
 }

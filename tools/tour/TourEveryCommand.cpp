@@ -18,6 +18,7 @@
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourNoView.h"
 #include "tools/tour/TourPanelShown.h"
+#include "tools/tour/TourSliderDrag.h"
 #include "tools/tour/TourTap.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -484,6 +485,12 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector
       const std::optional<std::string> why = row ? TapReaching(*row) : std::optional<std::string>("no such row shows");
       if (why) {
         fail(tag, pressName + ": " + DescribedStep(step) + ", which cannot be tapped: " + *why);
+        return false;
+      }
+    }
+    if (step.kind == Kind::Drag) {
+      if (const std::optional<std::string> why = DragSlider(*held, step.field, static_cast<float>(step.value))) {
+        fail(tag, pressName + ": " + DescribedStep(step) + ", which cannot be dragged: " + *why);
         return false;
       }
     }

@@ -151,6 +151,11 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
       return "tapping the station";
     case Kind::UnitTap:
       return "tapping a placed unit";
+    case Kind::Drag: {
+      char value[32];
+      std::snprintf(value, sizeof value, "%g", step.value);
+      return "dragging the slider " + step.field + " to " + value;
+    }
   }
   return {};
 }

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "base/blueprints/BlueMapManager.h"
+#include "base/buildings/BuildingManager.h"
+#include "base/buildings/BuildingRules.h"
 #include "base/items/EquipManager.h"
 #include "base/items/popups/POP_Component.h"
 #include "base/shipyard/plans/ShipFactoryPrograms.h"
@@ -340,12 +342,20 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
 
 // What the client sets before it enters the tag: the colonize ship screen follows the
 // home planet's tap, which puts the chosen station's ship in orbit first (the ship the
-// screen shows and its buttons act on); the result screen follows a battle's end, which
+// screen shows and its buttons act on); the storage screen follows a tap on a storage
+// building (the station's or the building list's), which makes it the building shown
+// (the crystal store's); the result screen follows a battle's end, which
 // leaves its report first: a lost battle's, whose page offers the server's official group
 // (the won page holds no button).
 inline void BeforeEnter(Corvane::UI::UiTag tag) {
   if (tag == Corvane::UI::UiTag::ColonizeShip) {
     if (PlanetBehaviour* planet = PlanetBehaviour::selectedPlanet.get()) planet->orbitColonialShip();
+    return;
+  }
+  if (tag == Corvane::UI::UiTag::Storage) {
+    if (std::shared_ptr<Building> store = BuildingRules::ownedBuilding(Player::BLD_CRYSTAL_STORE)) {
+      BuildingManager::currentBuilding = store;
+    }
     return;
   }
   if (tag != Corvane::UI::UiTag::BattleResult || BattleManager::battleReport()) return;

@@ -484,13 +484,18 @@ TEST(EquipScreen, AnOwnedSpecialItemAtTheTopShowsNoPrice) {
 
 namespace {
 
+// A second station of the player's, uid 78, of the level.
+std::shared_ptr<ColonizeStation> secondStation(std::int32_t level) {
+  auto station = std::make_shared<ColonizeStation>();
+  station->sid = 601;
+  station->uid = 78;
+  station->level = level;
+  return station;
+}
+
 TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
   EquipRig rig;
-  auto second = std::make_shared<ColonizeStation>();
-  second->sid = 601;
-  second->uid = 78;
-  second->level = 3;
-  rig.player().ColonizeStationList().push_back(second);
+  rig.player().ColonizeStationList().push_back(secondStation(3));
   Equip_Model::shipIndex = 0;
   Equip_Model& m = open(rig);
   m.ShipLeftClick();
@@ -503,6 +508,25 @@ TEST(EquipScreen, ArrowsStepThroughTheFactorysStations) {
   m.ShipLeftClick();
   EXPECT_EQ(m.targetStation->uid, 77);
   EXPECT_EQ(m.LevelProperty.get(), 12);
+  Equip_Model::shipIndex = 0;
+}
+
+// The factory lists the station defending home first and names that row's place, which the
+// player's list, the one the arrows step through, may hold elsewhere (a station of a higher
+// level sorted before it): the arrows step on from the shown station.
+TEST(EquipScreen, ArrowsStepOnFromTheShownStationWhereverTheFactoryListsIt) {
+  EquipRig rig;
+  auto& list = rig.player().ColonizeStationList();
+  list.insert(list.begin(), secondStation(13));
+  Equip_Model::shipIndex = 0;  // the factory's first row: the shown station, 77
+  Equip_Model& m = open(rig);
+  EXPECT_EQ(m.targetStation->uid, 77);
+  EXPECT_EQ(Equip_Model::shipIndex, 1);
+  m.ShipRightClick();
+  EXPECT_EQ(m.targetStation->uid, 77) << "the last station: nothing to its right";
+  m.ShipLeftClick();
+  EXPECT_EQ(m.targetStation->uid, 78);
+  EXPECT_EQ(m.LevelProperty.get(), 13);
   Equip_Model::shipIndex = 0;
 }
 

@@ -54,6 +54,8 @@ TEST(LookupMisses, AnAskerIsNamedFromTheTreesRootWhereverItWasCompiled) {
       {"./ui/x.h", "ui/x.h"},
       {"/elsewhere/checkout/base/storage/buff/BuffPanel.cpp", "base/storage/buff/BuffPanel.cpp"},
       {"/elsewhere/checkout/tests/platform/core/x.cpp", "tests/platform/core/x.cpp"},
+      // A checkout whose own folder bears a top folder's name: cut where this tree has the file.
+      {"/elsewhere/base/platform/core/LookupMisses.cpp", "platform/core/LookupMisses.cpp"},
       {"base/x.cpp", "base/x.cpp"},
   };
   for (const auto& [file, asker] : cases) EXPECT_EQ(plat::lookups::AskerOfFile(file), asker) << file;

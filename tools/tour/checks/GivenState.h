@@ -21,6 +21,9 @@
 //   tapping the station  a tap on the defence editor's station, off its centre and the
 //                units placed there (where a chosen unit is placed)
 //   tapping a placed unit  a tap on the first unit placed on the defence editor's station
+//   dragging the slider PATH to N  a finger put on the shown slider at the object path
+//                below the panel ("Layout/Convert/Slider"), drawn along its track to the
+//                value N (from 0 to 1) and lifted
 // Steps may be given as ways split at " or " ("after ChooseTurret, choosing row 1 of
 // TurretList or ChooseGuard, choosing row 1 of GuardList"), for a command whose buttons
 // stand on pages no one state shows: each button is pressed after the first way that
@@ -39,13 +42,14 @@
 namespace binding_check {
 
 struct StateStep {
-  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap };
+  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap, Drag };
   Kind kind = Kind::Press;
   std::string command;  // Press
   double seconds = 0;   // Wait
   std::string text;     // Type
   std::string input;    // Type: the property the input is bound to
-  std::string field;    // Type: instead, the input's object path below the panel
+  std::string field;    // Type: instead, the input's object path below the panel; Drag: the slider's
+  double value = 0;     // Drag: the slider's value the finger is drawn to
   std::string list;     // Choose: the list's path less any depth prefix
   int row = 0;          // Choose: the row, from 0; Press: the button's row, from 0 (0: the first shown)
 };
@@ -129,6 +133,8 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   static constexpr std::string_view kStation = "tapping the station";
   static constexpr std::string_view kUnit = "tapping a placed unit";
   static constexpr std::string_view kOnRow = " on row ";
+  static constexpr std::string_view kDragging = "dragging the slider ";
+  static constexpr std::string_view kTo = " to ";
   StateStep read;
   if (step == kStation) {
     read.kind = StateStep::Kind::StationTap;
@@ -138,6 +144,17 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
     read.kind = StateStep::Kind::Choose;
     if (!ReadChosenRow(step.substr(kChoosing.size()), read)) {
       error = "\"choosing\" reads \"choosing row N of LIST\" with N from 1 to " + std::to_string(kLastStateRow);
+    }
+  } else if (step.starts_with(kDragging)) {
+    read.kind = StateStep::Kind::Drag;
+    step.remove_prefix(kDragging.size());
+    const std::size_t to = step.rfind(kTo);
+    const std::string_view number = to == std::string_view::npos ? std::string_view() : step.substr(to + kTo.size());
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read.value);
+    read.field = std::string(step.substr(0, to == std::string_view::npos ? 0 : to));
+    if (!IsObjectPath(read.field) || number.empty() || fault != std::errc() || end != number.data() + number.size() ||
+        read.value < 0 || read.value > 1) {
+      error = "\"dragging\" reads \"dragging the slider PATH to N\" with N from 0 to 1";
     }
   } else if (step.starts_with(kTyping)) {
     read.kind = StateStep::Kind::Type;
@@ -174,7 +191,8 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   } else {
     error = "step \"" + std::string(step) +
             "\" is no command, \"COMMAND on row N\", wait (\"N s\"), \"typing TEXT into PROPERTY\", "
-            "\"choosing row N of LIST\", \"tapping the station\" or \"tapping a placed unit\"";
+            "\"choosing row N of LIST\", \"tapping the station\", \"tapping a placed unit\" or "
+            "\"dragging the slider PATH to N\"";
   }
   if (!error.empty()) return std::nullopt;
   return read;

@@ -82,6 +82,12 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after EnterDetail on row 51: past the last row", nullptr, "\"COMMAND on row N\""},
       {"after EnterDetail on row three: no number", nullptr, "\"COMMAND on row N\""},
       {"after the detail on row 2: no command", nullptr, "\"COMMAND on row N\""},
+      {"after dragging the slider Layout/Convert/Slider to 0.5, Convert: an amount set, then converted",
+       "dragging the slider Layout/Convert/Slider to 0.5, tapping Convert", nullptr},
+      {"after dragging the slider Layout/Slider to 1.5: past the track's end", nullptr, "\"dragging\" reads"},
+      {"after dragging the slider Layout/Slider to half: no number", nullptr, "\"dragging\" reads"},
+      {"after dragging the slider to 0.5: no path", nullptr, "\"dragging\" reads"},
+      {"after dragging the slider Layout//Slider to 1: an empty name", nullptr, "\"dragging\" reads"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
