@@ -229,16 +229,46 @@ inline std::function<bool()> profileShown() {
   };
 }
 
+inline void BeforeEnter(Corvane::UI::UiTag tag);
+
+// The colonize ship screen current, entered as the home planet's tap enters it
+// (BeforeEnter), with its drill panel open (its Drill tapped, as a player opens it), once
+// the drill's button there takes taps.
+inline std::function<bool()> drillPanelShown() {
+  return [entering = false, opening = false]() mutable {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    if (ui.currentTag != Corvane::UI::UiTag::ColonizeShip) {
+      if (!entering) {
+        BeforeEnter(Corvane::UI::UiTag::ColonizeShip);
+        ui.Enter(Corvane::UI::UiTag::ColonizeShip);
+      }
+      entering = true;
+      return false;
+    }
+    plat::GameObject* screen = ui.GetUIObject(Corvane::UI::UiTag::ColonizeShip);
+    if (!screen) return false;
+    if (CommandTappable(*screen, "ColonizeShipDrill")) return true;
+    if (!opening && CommandTappable(*screen, "Drill")) opening = !TapCommand(*screen, "Drill");
+    return false;
+  };
+}
+
 // The entrances by which the walks open the tag, from 0 (the first, the way most roads
 // take): the battle screen is entered on its ready page by the battle modes' PVP
-// button, and, by its second, on a colonize station looked over, by the profile pop-up's
-// colonize ship button (kLookOverEntrance). One entrance for the other tags.
+// button, by its second on a colonize station looked over, by the profile pop-up's
+// colonize ship button (kLookOverEntrance), and by its third on the ready page of a drill,
+// by the colonize ship screen's drill button (kDrillEntrance). One entrance for the other
+// tags.
 inline constexpr int kLookOverEntrance = 1;
-inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 2 : 1; }
+inline constexpr int kDrillEntrance = 2;
+inline int Entrances(Corvane::UI::UiTag tag) { return tag == Corvane::UI::UiTag::Battle ? 3 : 1; }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  return tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance ? "a colonize station looked over" : "";
+  if (tag != Corvane::UI::UiTag::Battle) return "";
+  return entrance == kLookOverEntrance ? "a colonize station looked over"
+         : entrance == kDrillEntrance  ? "a drill's ready page"
+                                       : "";
 }
 
 // What the tag's opening (by the given entrance) needs held first, asked for as the client asks
@@ -246,16 +276,20 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // friends' lists; the chat shows its room tab while the player is in a 3v3 room; the war
 // hub's match page opens only for a player in no room; the room screen shows each kick
 // button while its seat is taken; the equipment screen is entered
-// from the colonize factory and the battle screen from the battle modes' screen or the
-// profile pop-up (EnteringPress); the components pop-up shows the warehouse equipment
-// tab's cells.
+// from the colonize factory and the battle screen from the battle modes' screen, the
+// profile pop-up or the colonize ship screen's drill panel (EnteringPress); the components
+// pop-up shows the warehouse equipment tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
   if (tag == UiTag::Expedition_View) return outOfRoom();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
-  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::Battle) {
+    if (entrance == kLookOverEntrance) return profileShown();
+    if (entrance == kDrillEntrance) return drillPanelShown();
+    return entered(UiTag::Expedition_View);
+  }
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) return friendsListed();
   return {};
@@ -391,7 +425,9 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // factory's equip button opens on the factory's chosen station and shows the arrows that
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
-// profile's colonize ship button, once the server has sent the station, its look-over.
+// profile's colonize ship button, once the server has sent the station, its look-over; by
+// the colonize ship screen's drill button, once the server has readied the drill, the
+// drill's ready page.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
@@ -402,6 +438,7 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+      {{UiTag::Battle, kDrillEntrance}, {UiTag::ColonizeShip, "ColonizeShipDrill"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;

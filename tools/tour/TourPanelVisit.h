@@ -4,15 +4,17 @@
 // opened as the client opens it (Enter, the pop-up's own call, or the press of another
 // panel that enters it, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
-// asks (Runner::settle); then closed as its close button closes it, and the main
-// screen current again, its own requests answered too. The strategic map is opened with
-// one of its cells tapped (TourMapTap.h). Main thread.
+// asks (Runner::settle); then closed as its close button closes it (a battle screen left
+// as a player leaves it, TourBattleLeave.h), and the main screen current again, its own
+// requests answered too. The strategic map is opened with one of its cells tapped
+// (TourMapTap.h). Main thread.
 #include <functional>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/tour/TourBattleLeave.h"
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourPanelOpeners.h"
 #include "tools/tour/TourPanelShown.h"
@@ -103,6 +105,8 @@ class PanelVisit {
         root->SetActive(false);
       }
     }
+    // A battle screen current is left first, as a player leaves it.
+    LeaveBattleScreen(run_, engine_);
     if (currentPanel() != UiTag::MainScreen) ui.Enter(UiTag::MainScreen);
     run_.limitPhase(kOpenSeconds);
     const bool back = run_.until("panel", "the main screen", [] { return currentPanel() == UiTag::MainScreen; });
