@@ -5,15 +5,18 @@
 //
 //   fake_servers [--seconds S] [--certify-port P] [--game-port P]
 //                [--version TEXT] [--hostile none|garbage|oversized|truncated|close]
-//                [--push-every S] [--battle S] [--push-replay S] [--push-replay-file FILE S]...
-//                [--map-war] [--colonize] [--boss] [--store] [--tour] [--veteran]
+//                [--push-every S] [--battle S] [--battle-until-left] [--push-replay S]
+//                [--push-replay-file FILE S]... [--map-war] [--colonize] [--boss] [--store] [--tour] [--veteran]
 //
 // --hostile makes the game server mangle its replies that way. --push-every
 // makes the game server push a round of hub messages (settings, a notice, an
 // experience refresh) every S seconds once the client has entered the game,
 // as a long soak run needs. --battle makes the game server play one scripted battle (a
 // station attack, its readying, start, end report, record upload and replay) and end it
-// S seconds after the start unless the client has left it before. --push-replay makes the
+// S seconds after the start unless the client has left it before; --battle-until-left plays
+// it too, ended only when the client leaves it or its own battle time runs out (3006/5), so
+// that the battle runs on the client's clock alone, as the tour's walks need; on the tour
+// the battle is then fought with the player's own fleet. --push-replay makes the
 // game server push one recorded battle (reply 1601: the raiders' fleet against the
 // vanguard's, seed 7, a record that ends at frame 300) S seconds after the client has
 // entered the game, as a replay shared with the player arrives. --push-replay-file pushes
@@ -35,7 +38,7 @@
 // state, a metal purchase, the WeChat and platform-store orders and the platform-store
 // and iOS receipts with their grants), as the store demo plays it.
 // --tour makes the game server answer the whole-client tour (tour_client): the scripted
-// battle ending 6 s after its start (unless --battle says otherwise), the map war, the
+// battle ending 6 s after its start (unless --battle or --battle-until-left says otherwise), the map war, the
 // corps list and its joining, the chat, a 3v3 room with two members beside the player (its
 // invitation lists, their kick and the room's exit answered, and whether the player is in
 // it), the store and the chapter mission and achievement claims;
@@ -50,7 +53,9 @@
 // arena season runs, the player ranked in it with the home station and offered four people
 // of the friends' lists to challenge; the settings panel's notice request is answered by a
 // notice, the feedback by the rating page and the compensation claim by the award display;
-// a battle against a boss-map target is readied as the outpost station's attack; the home
+// a battle against a boss-map target is readied as the outpost station's attack, and the
+// colonize ship's drill and the fleets' drill as the scripted battle's sides, the colony
+// attacks as stations' attacks; the home
 // station holds a crystal and a metal refinery, whose collects are answered, and a guard
 // satellite, its metal refinery upgrading, and a wreck beside it; a ship is under way in
 // the small yard, and the player holds two transport tracks with their formations, the
@@ -77,6 +82,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -172,6 +178,7 @@ struct Options {
   testing_support::Hostile hostile = testing_support::Hostile::None;
   double pushEvery = 0;  // 0: no pushes
   double battleEnd = 0;  // 0: no scripted battle
+  bool battleUntilLeft = false;  // a scripted battle ended by the client alone
   bool mapWar = false;
   bool colonize = false;
   bool bossRaid = false;
@@ -186,7 +193,8 @@ void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: fake_servers [--seconds S] [--certify-port P] [--game-port P] [--version TEXT]\n"
                "                    [--hostile none|garbage|oversized|truncated|close] [--push-every S]\n"
-               "                    [--battle S] [--push-replay S] [--push-replay-file FILE S]... [--map-war]\n"
+               "                    [--battle S] [--battle-until-left] [--push-replay S]\n"
+               "                    [--push-replay-file FILE S]... [--map-war]\n"
                "                    [--colonize] [--boss] [--store] [--tour] [--veteran]\n");
 }
 
@@ -200,6 +208,7 @@ constexpr const char* kHelpDetail =
     "  --hostile KIND     the game server mangles its replies that way\n"
     "  --push-every S     a round of hub messages every S seconds once the client entered\n"
     "  --battle S         one scripted battle, ended S seconds after its start\n"
+    "  --battle-until-left   one scripted battle, ended only when the client leaves it\n"
     "  --push-replay S    one recorded battle (1601) pushed S seconds after the client entered\n"
     "  --push-replay-file FILE S   the 1601 body of FILE pushed S seconds after (repeatable)\n"
     "  --map-war, --colonize, --boss, --store, --tour   the scripts of those roads\n"
@@ -272,6 +281,10 @@ bool parse(int argc, char** argv, Options& o) {
       o.store = true;
       continue;
     }
+    if (option == "--battle-until-left") {
+      o.battleUntilLeft = true;
+      continue;
+    }
     if (option == "--tour" || option == "--veteran") {
       o.tour = true;
       o.veteran = o.veteran || option == "--veteran";
@@ -342,13 +355,16 @@ std::vector<testing_support::Frame> pushRound(std::int32_t round) {
           FakeGameServer::reply(1152, notice.data()), FakeGameServer::reply(1049, exp.data())};
 }
 
-// The scripted battle: the raiders' fleet against the outpost station, seed 7.
-std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::FakeGameServer& game, double endAfter) {
+// The scripted battle: the attacker's fleet against the outpost station, seed 7; ended by
+// the server endAfter seconds after its start, or, with none, only when the client leaves it.
+std::unique_ptr<testing_support::ScriptedBattle> scriptBattle(testing_support::FakeGameServer& game,
+                                                              testing_support::ScenarioSide attacker,
+                                                              std::optional<double> endAfter) {
   using testing_support::NamedSide;
   testing_support::ScriptedBattle::Options options;
-  options.endAfter = std::chrono::milliseconds(static_cast<std::int64_t>(endAfter * 1000.0));
+  if (endAfter) options.endAfter = std::chrono::milliseconds(static_cast<std::int64_t>(*endAfter * 1000.0));
   return std::make_unique<testing_support::ScriptedBattle>(
-      game, testing_support::BattleScenario(7, NamedSide("raiders"), NamedSide("outpost")), options);
+      game, testing_support::BattleScenario(7, std::move(attacker), NamedSide("outpost")), options);
 }
 
 // The ready battle of the tour's fight against the corps boss with the player's colonize
@@ -358,6 +374,13 @@ testing_support::Frame tourBossBattle() {
   using testing_support::NamedSide;
   const testing_support::BattleScenario scenario(7, NamedSide("outpost"), NamedSide("raiders"));
   return testing_support::FakeGameServer::reply(1543, scenario.body1543());
+}
+
+// A colonize station's attack on another (1541): the outpost station against the bastion, seed 7.
+testing_support::Frame tourColonyBattle() {
+  using testing_support::NamedSide;
+  const testing_support::BattleScenario scenario(7, NamedSide("outpost"), NamedSide("bastion"));
+  return testing_support::FakeGameServer::reply(1541, scenario.body1541());
 }
 
 // The pushed replay: the raiders' fleet against the vanguard's, seed 7, both spawned side
@@ -380,7 +403,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.tour) {
-    if (options.battleEnd <= 0) options.battleEnd = kTourBattleSeconds;
+    if (options.battleEnd <= 0 && !options.battleUntilLeft) options.battleEnd = kTourBattleSeconds;
     options.mapWar = true;
     options.store = true;
     options.bossRaid = true;
@@ -524,9 +547,30 @@ int main(int argc, char** argv) {
       testing_support::StorefrontScript::installFirstChargeClaim(*game);
     }
     if (options.tour) testing_support::RoleScript::install(*game);
-    if (options.battleEnd > 0) battle = scriptBattle(*game, options.battleEnd);
+    // The raiders' fleet; the walks' battle on the tour is fought with the player's own,
+    // which its start reply carries back (the tour road's own battle gives the player every
+    // ship type, and fights the raiders').
+    testing_support::ScenarioSide attacker = options.tour && options.battleUntilLeft
+                                                 ? testing_support::TourFleet()
+                                                 : testing_support::NamedSide("raiders");
+    if (options.battleUntilLeft) {
+      battle = scriptBattle(*game, std::move(attacker), std::nullopt);
+    } else if (options.battleEnd > 0) {
+      battle = scriptBattle(*game, std::move(attacker), options.battleEnd);
+    }
     // The tour's battle against a boss-map target readies the scripted battle's fleets.
     if (options.tour) game->onFrames(3006, 42, {tourBossBattle()});
+    // The colonize ship's drill (3006/18 with the player's own id) readies the scripted
+    // battle's defence against the player, with the metal the battle's readying (1007) gives.
+    if (options.tour && battle) {
+      game->onFrames(3006, 18, {testing_support::FakeGameServer::reply(1148, battle->scenario().body1148())});
+      // The fleets' drill (3006/33) readies the scripted battle's sides as fleets.
+      game->onFrames(3006, 33, {testing_support::FakeGameServer::reply(1360, battle->scenario().body1360())});
+      // The colony attacks of a player past level 15: on a fleet (3006/40) readied as the boss
+      // road's station attack, on a station (3006/38) as the outpost's attack on the bastion.
+      game->onFrames(3006, 40, {tourBossBattle()});
+      game->onFrames(3006, 38, {tourColonyBattle()});
+    }
     if (options.mapWar) {
       // The war's own player is the one who logs in; a corps war's own side is its corps.
       mapWar.playFor(snapshot.userId);

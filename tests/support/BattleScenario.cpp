@@ -353,6 +353,14 @@ Bytes BattleScenario::body1007(std::int32_t metal) const {
   return b.byteArry();
 }
 
+Bytes BattleScenario::body1148(std::int32_t metal) const {
+  ByteBuffer b;
+  b.writeBool(true);
+  const Bytes rest = body1007(metal);
+  for (const std::uint8_t byte : rest) b.writeByte_(byte);
+  return b.byteArry();
+}
+
 Bytes BattleScenario::body1299() const {
   ByteBuffer b;
   b.writeBool(true);

@@ -180,6 +180,8 @@ class BattleScenario {
 
   // 1007: seed, metal, the defender as a player's station, honours, corps.
   std::vector<std::uint8_t> body1007(std::int32_t metal = 1000) const;
+  // 1148: success, then as 1007 (a study fight or a drill readied on 3006/18).
+  std::vector<std::uint8_t> body1148(std::int32_t metal = 1000) const;
   // 1299: success, the defender as a player's station, its corps (a look-over).
   std::vector<std::uint8_t> body1299() const;
   // 1008: success, the attacker's kind and its record (fleet: with its formation type).

@@ -278,31 +278,56 @@ inline bool statusBarShown() {
   return bar->model->activeProperty.get();
 }
 
+inline void BeforeEnter(Corvane::UI::UiTag tag);
+
+// The colonize ship screen current, entered as the home planet's tap enters it
+// (BeforeEnter), with its drill panel open (its Drill tapped, as a player opens it), once
+// the drill's button there takes taps.
+inline std::function<bool()> drillPanelShown() {
+  return [entering = false, opening = false]() mutable {
+    Corvane::UI::UIManager& ui = *Corvane::UI::UIManager::Instance();
+    if (ui.currentTag != Corvane::UI::UiTag::ColonizeShip) {
+      if (!entering) {
+        BeforeEnter(Corvane::UI::UiTag::ColonizeShip);
+        ui.Enter(Corvane::UI::UiTag::ColonizeShip);
+      }
+      entering = true;
+      return false;
+    }
+    plat::GameObject* screen = ui.GetUIObject(Corvane::UI::UiTag::ColonizeShip);
+    if (!screen) return false;
+    if (CommandTappable(*screen, "ColonizeShipDrill")) return true;
+    if (!opening && CommandTappable(*screen, "Drill")) opening = !TapCommand(*screen, "Drill");
+    return false;
+  };
+}
+
 // The entrances by which the walks open the tag, from 0 (the first, the way most roads
 // take): the battle screen is entered on its ready page by the battle modes' PVP
-// button, and, by its second, on a colonize station looked over, by the profile pop-up's
-// colonize ship button (kLookOverEntrance); the war map is entered as it stands, and, by
-// its second, in the war the battle modes' map war button enters (kWarEntrance), whose
-// kind the server's entry gives; the profile pop-up opens on a friend's profile, and, by
-// its second, on the own one (kOwnProfileEntrance), whose rename button enters the
-// role-naming panel by its second, renaming the role (kRenameEntrance). One entrance for
-// the other tags.
+// button, by its second on a colonize station looked over, by the profile pop-up's
+// colonize ship button (kLookOverEntrance), and by its third on the ready page of a drill,
+// by the colonize ship screen's drill button (kDrillEntrance); the war map is entered as
+// it stands, and, by its second, in the war the battle modes' map war button enters
+// (kWarEntrance), whose kind the server's entry gives; the profile pop-up opens on a
+// friend's profile, and, by its second, on the own one (kOwnProfileEntrance), whose rename
+// button enters the role-naming panel by its second, renaming the role (kRenameEntrance).
+// One entrance for the other tags.
 inline constexpr int kLookOverEntrance = 1;
+inline constexpr int kDrillEntrance = 2;
 inline constexpr int kWarEntrance = 1;
 inline constexpr int kOwnProfileEntrance = 1;
 inline constexpr int kRenameEntrance = 1;
 inline int Entrances(Corvane::UI::UiTag tag) {
   using Corvane::UI::UiTag;
-  return tag == UiTag::Battle || tag == UiTag::SLG || tag == UiTag::POP_PersonalInformation || tag == UiTag::Login
-             ? 2
-             : 1;
+  if (tag == UiTag::Battle) return 3;
+  return tag == UiTag::SLG || tag == UiTag::POP_PersonalInformation || tag == UiTag::Login ? 2 : 1;
 }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
   using Corvane::UI::UiTag;
   if (entrance == 0) return "";
-  if (tag == UiTag::Battle) return "a colonize station looked over";
+  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? "a colonize station looked over" : "a drill's ready page";
   if (tag == UiTag::SLG) return "the war the battle modes' map war button enters";
   if (tag == UiTag::POP_PersonalInformation) return "the own profile";
   if (tag == UiTag::Login) return "renaming the role";
@@ -314,18 +339,22 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // friends' lists; the chat shows its room tab while the player is in a 3v3 room; the war
 // hub's match page opens only for a player in no room; the room screen shows each kick
 // button while its seat is taken; the equipment screen is entered
-// from the colonize factory, the battle screen from the battle modes' screen or the
-// profile pop-up and the war map, by its second entrance, from the battle modes' screen
-// (EnteringPress); the components pop-up shows the warehouse equipment tab's cells; the
-// own profile opens from the status bar, shown over the main screen, and the role-naming
-// panel renames the role from the own profile.
+// from the colonize factory, the battle screen from the battle modes' screen, the profile
+// pop-up or the colonize ship screen's drill panel, and the war map, by its second
+// entrance, from the battle modes' screen (EnteringPress); the components pop-up shows the
+// warehouse equipment tab's cells; the own profile opens from the status bar, shown over
+// the main screen, and the role-naming panel renames the role from the own profile.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
   if (tag == UiTag::Matching3V3_View) return fullRoomOrNone();
   if (tag == UiTag::Expedition_View) return outOfRoom();
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
-  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
+  if (tag == UiTag::Battle) {
+    if (entrance == kLookOverEntrance) return profileShown();
+    if (entrance == kDrillEntrance) return drillPanelShown();
+    return entered(UiTag::Expedition_View);
+  }
   if (tag == UiTag::SLG && entrance == kWarEntrance) return entered(UiTag::Expedition_View);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) {
@@ -483,10 +512,11 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // factory's equip button opens on the factory's chosen station and shows the arrows that
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
-// profile's colonize ship button, once the server has sent the station, its look-over;
-// the war map entered by the battle modes' map war button shows the war the server
-// enters; the status bar's head opens the own profile; the own profile's rename button
-// enters the role-naming panel renaming the role.
+// profile's colonize ship button, once the server has sent the station, its look-over; by
+// the colonize ship screen's drill button, once the server has readied the drill, the
+// drill's ready page; the war map entered by the battle modes' map war button shows the
+// war the server enters; the status bar's head opens the own profile; the own profile's
+// rename button enters the role-naming panel renaming the role.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
@@ -498,6 +528,7 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       {{UiTag::Equipment, 0}, {UiTag::ColonizeFactory, "Equip"}},
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
+      {{UiTag::Battle, kDrillEntrance}, {UiTag::ColonizeShip, "ColonizeShipDrill"}},
       {{UiTag::SLG, kWarEntrance}, {UiTag::Expedition_View, "EnterSLG"}},
       {{UiTag::Login, kRenameEntrance}, {UiTag::POP_PersonalInformation, "ChangeName"}},
   };

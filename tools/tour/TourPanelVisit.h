@@ -4,10 +4,11 @@
 // opened as the client opens it (Enter, the pop-up's own call, or the press of another
 // panel that enters it, TourPanelOpeners.h),
 // waited for until it is current (a pop-up: shown) and the server has answered what it
-// asks (Runner::settle); then closed as its close button closes it, and the main
-// screen current again, its own requests answered too. The strategic map is opened with
-// one of its cells tapped (TourMapTap.h), and closed, when its opening entered a war, by
-// the status bar's back button. Main thread.
+// asks (Runner::settle); then closed as its close button closes it (a battle screen left
+// as a player leaves it, TourBattleLeave.h), and the main screen current again, its own
+// requests answered too. The strategic map is opened with one of its cells tapped
+// (TourMapTap.h), and closed, when its opening entered a war, by the status bar's back
+// button. Main thread.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "player/map/Slg.h"
 #include "tools/ClientBattleRoad.h"
+#include "tools/tour/TourBattleLeave.h"
 #include "tools/tour/TourMapTap.h"
 #include "tools/tour/TourPanelOpeners.h"
 #include "tools/tour/TourPanelShown.h"
@@ -109,6 +111,8 @@ class PanelVisit {
         root->SetActive(false);
       }
     }
+    // A battle screen current is left first, as a player leaves it.
+    LeaveBattleScreen(run_, engine_);
     // A war the opening entered is left as a player leaves it, so that no later panel
     // opens inside it.
     if (tag == UiTag::SLG && Slg::instance().InSlg() && !leaveWar()) return false;

@@ -114,6 +114,18 @@ inline std::optional<std::string> TapReaching(plat::GameObject& object) {
   return std::nullopt;
 }
 
+// Whether a shown button bound to the command below root takes a tap (a covered one
+// included, as TapCommand gives it the tap's events).
+inline bool CommandTappable(plat::GameObject& root, const std::string& command) {
+  for (plat::ui::ClickCommandBinding* button : root.GetComponentsInChildren<plat::ui::ClickCommandBinding>(false)) {
+    if (button->path != command) continue;
+    plat::Vector2 point;
+    const std::optional<std::string> why = Unreachable(button->gameObject(), point);
+    if (!why || why->starts_with(kCovered)) return true;
+  }
+  return false;
+}
+
 // The button bound to the command below root, tapped as a player taps it (a covered one
 // gets the tap's events through the UI's delivery); why not, when it cannot be.
 inline std::optional<std::string> TapCommand(plat::GameObject& root, const std::string& command) {

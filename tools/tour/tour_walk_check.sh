@@ -9,7 +9,8 @@
 # (tour_client --lookups, read by package_lookups).
 # WALK_SECONDS is each run's limit (default 900; a sanitizer tree runs slower); WALK_RUNS=1
 # runs the walk once, where another tree compares two runs. Any further SERVER_OPTION is
-# passed to the stand-in servers after --tour (--veteran: a player past the guide).
+# passed to the stand-in servers after --tour --battle-until-left (--veteran: a player past
+# the guide).
 #   tour_walk_check.sh BUILD_DIR every-panel|every-button|every-command [CENSUS_FILE [SERVER_OPTION...]]
 set -uo pipefail
 build_dir=$1
@@ -35,7 +36,8 @@ errors=$(mktemp)
 trap 'stop_fake_servers; rm -f "$errors"' EXIT
 
 run_walk() {
-  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour "${server_options[@]}" || exit 1
+  # A battle the walk starts ends only as the client leaves it: it runs on the walk's clock.
+  start_fake_servers $(( ${WALK_SECONDS:-900} + 50 )) --tour --battle-until-left "${server_options[@]}" || exit 1
   out=$("$build_dir/tools/tour_client" "--$walk" "${census[@]}" --certify "$certify" --seconds "${WALK_SECONDS:-900}" 2>"$errors")
   rc=$?
   census=()
