@@ -481,8 +481,13 @@ int main(int argc, char** argv) {
     if (options.tour) {
       // The player joins the corps as its assistant.
       testing_support::CorpsScript::installJoinRoad(*game, snapshot.userId);
-      // The veteran is handed the lead as it joins: the corps' master.
-      if (options.veteran) testing_support::CorpsScript::installHandedLead(*game, snapshot.userId);
+      // The veteran is handed the lead as it joins: the corps' master. The new player's corps
+      // has lost its master, a post its members may buy.
+      if (options.veteran) {
+        testing_support::CorpsScript::installHandedLead(*game, snapshot.userId);
+      } else {
+        testing_support::CorpsScript::installMasterless(*game, snapshot.userId);
+      }
       testing_support::TourWorkshop::install(*game, snapshot);
       testing_support::TourRefineries::install(*game, snapshot, kTourHomeStationUid);
       testing_support::TourStorage::install(*game, snapshot);

@@ -247,6 +247,31 @@ std::vector<std::uint8_t> CorpsScript::handedLeadInfo(const std::string& userId)
   return corpsBody(b, body).data();
 }
 
+namespace {
+
+// The road corps with no master: its leader a member, no leader named.
+CorpsBodyWire masterlessBody(const std::string& userId) {
+  CorpsBodyWire body = roadCorpsBody(CorpsScript::kJoinRoadMineral, userId);
+  body.leaderUser.clear();
+  body.leaderRole.clear();
+  for (CorpsMemberWire& member : body.members) {
+    if (member.position == kMasterPosition) member.position = kMemberPosition;
+  }
+  return body;
+}
+
+}  // namespace
+
+void CorpsScript::installMasterless(ScriptedServer& server, const std::string& userId) {
+  const CorpsBodyWire body = masterlessBody(userId);
+  Bytes joined = replyOf(1029);
+  joined.b(true).b(true);
+  Bytes info = replyOf(1168);
+  info.b(true);
+  server.onFrames(3021, 3, {framedPayload(corpsBody(joined, body).data())});
+  server.onFrames(3021, 27, {framedPayload(corpsBody(info, body).data())});
+}
+
 void CorpsScript::installHandedLead(ScriptedServer& server, const std::string& userId) {
   server.onFrames(3021, 3, {framedPayload(joined(userId)), framedPayload(leadHanded(userId))});
   server.onFrames(3021, 27, {framedPayload(handedLeadInfo(userId))});

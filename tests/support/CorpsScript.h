@@ -88,6 +88,11 @@ class CorpsScript {
   // Scripts those requests, for the joining player of that id, over the joining road's.
   static void installHandedLead(ScriptedServer& server, const std::string& userId);
 
+  // The new player's road on the tour: "c1" has lost its master, "lead" kept as a member and
+  // the post empty, which its members may buy: the join 3021/3 answered by 1029 and the
+  // corps information 3021/27 by 1168, both with that corps, over the joining road's.
+  static void installMasterless(ScriptedServer& server, const std::string& userId);
+
   // The officer's road: the member appointed and kicked.
   static constexpr const char* kOfficerTarget = "u2";
   static constexpr std::int16_t kAppointedPosition = 3;
