@@ -151,6 +151,8 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
       return "tapping the station";
     case Kind::UnitTap:
       return "tapping a placed unit";
+    case Kind::StarTap:
+      return "tapping a star";
   }
   return {};
 }

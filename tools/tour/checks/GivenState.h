@@ -21,6 +21,8 @@
 //   tapping the station  a tap on the defence editor's station, off its centre and the
 //                units placed there (where a chosen unit is placed)
 //   tapping a placed unit  a tap on the first unit placed on the defence editor's station
+//   tapping a star  a tap on the label of the star map scene's first star that shows one,
+//                which chooses that star
 // Steps may be given as ways split at " or " ("after ChooseTurret, choosing row 1 of
 // TurretList or ChooseGuard, choosing row 1 of GuardList"), for a command whose buttons
 // stand on pages no one state shows: each button is pressed after the first way that
@@ -39,7 +41,7 @@
 namespace binding_check {
 
 struct StateStep {
-  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap };
+  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap, StarTap };
   Kind kind = Kind::Press;
   std::string command;  // Press
   double seconds = 0;   // Wait
@@ -111,12 +113,15 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   static constexpr std::string_view kChoosing = "choosing row ";
   static constexpr std::string_view kStation = "tapping the station";
   static constexpr std::string_view kUnit = "tapping a placed unit";
+  static constexpr std::string_view kStar = "tapping a star";
   static constexpr std::string_view kOnRow = " on row ";
   StateStep read;
   if (step == kStation) {
     read.kind = StateStep::Kind::StationTap;
   } else if (step == kUnit) {
     read.kind = StateStep::Kind::UnitTap;
+  } else if (step == kStar) {
+    read.kind = StateStep::Kind::StarTap;
   } else if (step.starts_with(kChoosing)) {
     read.kind = StateStep::Kind::Choose;
     if (!ReadChosenRow(step.substr(kChoosing.size()), read)) {
