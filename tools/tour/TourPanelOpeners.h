@@ -234,17 +234,23 @@ inline std::function<bool()> profileShown() {
 // button, and, by its second, on a colonize station looked over, by the profile pop-up's
 // colonize ship button (kLookOverEntrance); the war map is entered as it stands, and, by
 // its second, in the war the battle modes' map war button enters (kWarEntrance), whose
-// kind the server's entry gives. One entrance for the other tags.
+// kind the server's entry gives; the colonize factory from the main screen, and, by its
+// second, from the ranking arena's fleet button (kArenaEntrance), where its station rows
+// offer the arena. One entrance for the other tags.
 inline constexpr int kLookOverEntrance = 1;
 inline constexpr int kWarEntrance = 1;
+inline constexpr int kArenaEntrance = 1;
 inline int Entrances(Corvane::UI::UiTag tag) {
-  return tag == Corvane::UI::UiTag::Battle || tag == Corvane::UI::UiTag::SLG ? 2 : 1;
+  using Corvane::UI::UiTag;
+  return tag == UiTag::Battle || tag == UiTag::SLG || tag == UiTag::ColonizeFactory ? 2 : 1;
 }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  if (tag == Corvane::UI::UiTag::Battle && entrance == kLookOverEntrance) return "a colonize station looked over";
-  if (tag == Corvane::UI::UiTag::SLG && entrance == kWarEntrance) return "the war the battle modes' map war button enters";
+  using Corvane::UI::UiTag;
+  if (tag == UiTag::Battle && entrance == kLookOverEntrance) return "a colonize station looked over";
+  if (tag == UiTag::SLG && entrance == kWarEntrance) return "the war the battle modes' map war button enters";
+  if (tag == UiTag::ColonizeFactory && entrance == kArenaEntrance) return "the way from the ranking arena";
   return "";
 }
 
@@ -254,8 +260,8 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // hub's match page opens only for a player in no room; the room screen shows each kick
 // button while its seat is taken; the equipment screen is entered
 // from the colonize factory, the battle screen from the battle modes' screen or the
-// profile pop-up and the war map, by its second entrance, from the battle modes' screen
-// (EnteringPress); the components pop-up shows the warehouse equipment
+// profile pop-up, the war map, by its second entrance, from the battle modes' screen and
+// the colonize factory, by its second, from the ranking arena (EnteringPress); the components pop-up shows the warehouse equipment
 // tab's cells.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
@@ -265,6 +271,7 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
   if (tag == UiTag::Equipment) return entered(UiTag::ColonizeFactory);
   if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? profileShown() : entered(UiTag::Expedition_View);
   if (tag == UiTag::SLG && entrance == kWarEntrance) return entered(UiTag::Expedition_View);
+  if (tag == UiTag::ColonizeFactory && entrance == kArenaEntrance) return entered(UiTag::RankChallenge);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) return friendsListed();
   return {};
@@ -401,7 +408,8 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // step through the factory's stations; the battle screen entered by the battle modes' PVP
 // button opens its ready page for a PVP battle, with another opponent offered, and by the
 // profile's colonize ship button, once the server has sent the station, its look-over;
-// the war map entered by the battle modes' map war button shows the war the server enters.
+// the war map entered by the battle modes' map war button shows the war the server enters;
+// the colonize factory entered by the arena's fleet button offers its stations to the arena.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
@@ -413,6 +421,7 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       {{UiTag::Battle, 0}, {UiTag::Expedition_View, "EnterPVP"}},
       {{UiTag::Battle, kLookOverEntrance}, {UiTag::POP_PersonalInformation, "GoToColonizeShip"}},
       {{UiTag::SLG, kWarEntrance}, {UiTag::Expedition_View, "EnterSLG"}},
+      {{UiTag::ColonizeFactory, kArenaEntrance}, {UiTag::RankChallenge, "AdjustFleet"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;
