@@ -19,6 +19,7 @@
 #include "tools/tour/TourNoView.h"
 #include "tools/tour/TourPanelShown.h"
 #include "tools/tour/TourSliderDrag.h"
+#include "tools/tour/TourStarTap.h"
 #include "tools/tour/TourTap.h"
 #include "ui/shell/UIInterface.h"
 #include "ui/shell/UIManager.h"
@@ -494,8 +495,10 @@ bool CommandWalk::giveState(UiTag tag, plat::GameObject& root, const std::vector
         return false;
       }
     }
-    if (step.kind == Kind::StationTap || step.kind == Kind::UnitTap) {
-      const std::string how = step.kind == Kind::StationTap ? TapStationSpot() : TapPlacedUnit();
+    if (step.kind == Kind::StationTap || step.kind == Kind::UnitTap || step.kind == Kind::StarTap) {
+      const std::string how = step.kind == Kind::StationTap ? TapStationSpot()
+                              : step.kind == Kind::UnitTap  ? TapPlacedUnit()
+                                                            : TapStar();
       if (how.starts_with("none: ")) {
         fail(tag, pressName + ": " + DescribedStep(step) + ", " + how);
         return false;

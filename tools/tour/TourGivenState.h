@@ -156,6 +156,8 @@ inline std::string DescribedStep(const binding_check::StateStep& step) {
       std::snprintf(value, sizeof value, "%g", step.value);
       return "dragging the slider " + step.field + " to " + value;
     }
+    case Kind::StarTap:
+      return "tapping a star";
   }
   return {};
 }

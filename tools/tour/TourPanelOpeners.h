@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -310,27 +311,41 @@ inline std::function<bool()> drillPanelShown() {
 // it stands, and, by its second, in the war the battle modes' map war button enters
 // (kWarEntrance), whose kind the server's entry gives; the profile pop-up opens on a
 // friend's profile, and, by its second, on the own one (kOwnProfileEntrance), whose rename
-// button enters the role-naming panel by its second, renaming the role (kRenameEntrance).
-// One entrance for the other tags.
+// button enters the role-naming panel by its second, renaming the role (kRenameEntrance);
+// the colonize factory opens from the main screen, and, by its second, from the ranking
+// arena's fleet button (kArenaEntrance), where its station rows offer the arena. One
+// entrance for the other tags.
 inline constexpr int kLookOverEntrance = 1;
 inline constexpr int kDrillEntrance = 2;
 inline constexpr int kWarEntrance = 1;
 inline constexpr int kOwnProfileEntrance = 1;
 inline constexpr int kRenameEntrance = 1;
+inline constexpr int kArenaEntrance = 1;
+
+struct LaterEntrance {
+  Corvane::UI::UiTag tag;
+  int entrance;
+  const char* name;  // as the walks' lines name it
+};
+inline constexpr LaterEntrance kLaterEntrances[] = {
+    {Corvane::UI::UiTag::Battle, kLookOverEntrance, "a colonize station looked over"},
+    {Corvane::UI::UiTag::Battle, kDrillEntrance, "a drill's ready page"},
+    {Corvane::UI::UiTag::SLG, kWarEntrance, "the war the battle modes' map war button enters"},
+    {Corvane::UI::UiTag::POP_PersonalInformation, kOwnProfileEntrance, "the own profile"},
+    {Corvane::UI::UiTag::Login, kRenameEntrance, "renaming the role"},
+    {Corvane::UI::UiTag::ColonizeFactory, kArenaEntrance, "the way from the ranking arena"},
+};
+
 inline int Entrances(Corvane::UI::UiTag tag) {
-  using Corvane::UI::UiTag;
-  if (tag == UiTag::Battle) return 3;
-  return tag == UiTag::SLG || tag == UiTag::POP_PersonalInformation || tag == UiTag::Login ? 2 : 1;
+  return 1 + static_cast<int>(std::count_if(std::begin(kLaterEntrances), std::end(kLaterEntrances),
+                                            [tag](const LaterEntrance& later) { return later.tag == tag; }));
 }
 
 // How the walks' lines name the entrance (empty for the first).
 inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
-  using Corvane::UI::UiTag;
-  if (entrance == 0) return "";
-  if (tag == UiTag::Battle) return entrance == kLookOverEntrance ? "a colonize station looked over" : "a drill's ready page";
-  if (tag == UiTag::SLG) return "the war the battle modes' map war button enters";
-  if (tag == UiTag::POP_PersonalInformation) return "the own profile";
-  if (tag == UiTag::Login) return "renaming the role";
+  for (const LaterEntrance& later : kLaterEntrances) {
+    if (later.tag == tag && later.entrance == entrance) return later.name;
+  }
   return "";
 }
 
@@ -340,10 +355,11 @@ inline std::string EntranceName(Corvane::UI::UiTag tag, int entrance) {
 // hub's match page opens only for a player in no room; the room screen shows each kick
 // button while its seat is taken; the equipment screen is entered
 // from the colonize factory, the battle screen from the battle modes' screen, the profile
-// pop-up or the colonize ship screen's drill panel, and the war map, by its second
-// entrance, from the battle modes' screen (EnteringPress); the components pop-up shows the
-// warehouse equipment tab's cells; the own profile opens from the status bar, shown over
-// the main screen, and the role-naming panel renames the role from the own profile.
+// pop-up or the colonize ship screen's drill panel, the war map, by its second entrance,
+// from the battle modes' screen, and the colonize factory, by its second, from the ranking
+// arena (EnteringPress); the components pop-up shows the warehouse equipment tab's cells;
+// the own profile opens from the status bar, shown over the main screen, and the
+// role-naming panel renames the role from the own profile.
 inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   if (tag == UiTag::Chat) return inRoom();
@@ -356,6 +372,7 @@ inline std::function<bool()> OpeningNeeds(Corvane::UI::UiTag tag, int entrance =
     return entered(UiTag::Expedition_View);
   }
   if (tag == UiTag::SLG && entrance == kWarEntrance) return entered(UiTag::Expedition_View);
+  if (tag == UiTag::ColonizeFactory && entrance == kArenaEntrance) return entered(UiTag::RankChallenge);
   if (tag == UiTag::POP_Component) return entered(UiTag::EquipStorage, {std::int32_t{EquipStorage_Model::TAB_EQUIP}});
   if (tag == UiTag::POP_PersonalInformation) {
     if (entrance == kOwnProfileEntrance) return statusBarShown;
@@ -516,7 +533,8 @@ inline std::optional<std::function<void()>> OwnOpenCall(Corvane::UI::UiTag tag) 
 // the colonize ship screen's drill button, once the server has readied the drill, the
 // drill's ready page; the war map entered by the battle modes' map war button shows the
 // war the server enters; the status bar's head opens the own profile; the own profile's
-// rename button enters the role-naming panel renaming the role.
+// rename button enters the role-naming panel renaming the role; the colonize factory
+// entered by the arena's fleet button offers its stations to the arena.
 inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag, int entrance = 0) {
   using Corvane::UI::UiTag;
   struct From {
@@ -531,6 +549,7 @@ inline std::optional<std::function<void()>> EnteringPress(Corvane::UI::UiTag tag
       {{UiTag::Battle, kDrillEntrance}, {UiTag::ColonizeShip, "ColonizeShipDrill"}},
       {{UiTag::SLG, kWarEntrance}, {UiTag::Expedition_View, "EnterSLG"}},
       {{UiTag::Login, kRenameEntrance}, {UiTag::POP_PersonalInformation, "ChangeName"}},
+      {{UiTag::ColonizeFactory, kArenaEntrance}, {UiTag::RankChallenge, "AdjustFleet"}},
   };
   const auto found = kPresses.find({tag, entrance});
   if (found == kPresses.end()) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/gesture/PanCamera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Toggle.h"
@@ -117,6 +118,18 @@ TEST_F(StarMapSceneTest, TheEdgeMarkerPointsAtARetakenStarBeforeAnOpenDefenceSta
     ASSERT_TRUE(marked);
     EXPECT_EQ(marked->sid, c.expected);
   }
+}
+
+TEST_F(StarMapSceneTest, EachStarShowsItsLabelWhoseClickChoosesTheStar) {
+  rig.open(PveType::LaiEn);
+  for (const std::int16_t sid : {101, 102, 103, 104}) {
+    StarBehaviour& star = rig.star(sid);
+    ASSERT_TRUE(star.starButton) << sid;
+    EXPECT_TRUE(star.starButton->gameObject().activeInHierarchy()) << "star " << sid << ": a label the player can tap";
+  }
+  rig.star(102).starButton->OnUiClick();
+  EXPECT_EQ(StarBehaviour::currentSid, 102);
+  EXPECT_TRUE(rig.model().ShowStarInfo()) << "the chosen star's info shows";
 }
 
 TEST_F(StarMapSceneTest, LabelsFadeWithDistanceUnlessChosen) {

@@ -24,6 +24,8 @@
 //   dragging the slider PATH to N  a finger put on the shown slider at the object path
 //                below the panel ("Layout/Convert/Slider"), drawn along its track to the
 //                value N (from 0 to 1) and lifted
+//   tapping a star  a tap on the label of the star map scene's first star that shows one,
+//                which chooses that star
 // Steps may be given as ways split at " or " ("after ChooseTurret, choosing row 1 of
 // TurretList or ChooseGuard, choosing row 1 of GuardList"), for a command whose buttons
 // stand on pages no one state shows: each button is pressed after the first way that
@@ -42,7 +44,7 @@
 namespace binding_check {
 
 struct StateStep {
-  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap, Drag };
+  enum class Kind { Press, Wait, Type, Choose, StationTap, UnitTap, StarTap, Drag };
   Kind kind = Kind::Press;
   std::string command;  // Press
   double seconds = 0;   // Wait
@@ -132,6 +134,7 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   static constexpr std::string_view kChoosing = "choosing row ";
   static constexpr std::string_view kStation = "tapping the station";
   static constexpr std::string_view kUnit = "tapping a placed unit";
+  static constexpr std::string_view kStar = "tapping a star";
   static constexpr std::string_view kOnRow = " on row ";
   static constexpr std::string_view kDragging = "dragging the slider ";
   static constexpr std::string_view kTo = " to ";
@@ -140,6 +143,8 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
     read.kind = StateStep::Kind::StationTap;
   } else if (step == kUnit) {
     read.kind = StateStep::Kind::UnitTap;
+  } else if (step == kStar) {
+    read.kind = StateStep::Kind::StarTap;
   } else if (step.starts_with(kChoosing)) {
     read.kind = StateStep::Kind::Choose;
     if (!ReadChosenRow(step.substr(kChoosing.size()), read)) {

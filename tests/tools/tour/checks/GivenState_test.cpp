@@ -59,6 +59,8 @@ TEST(GivenStateTest, StatesReadAsTheirStepsOrAsTheirFault) {
       {"after choosing row 51 of shipButtons: past the last row", nullptr, "\"choosing\" reads"},
       {"after choosing row 1 shipButtons: no of", nullptr, "\"choosing\" reads"},
       {"after choosing row 1 of the ships: no list", nullptr, "\"choosing\" reads"},
+      {"after tapping a star, Attack: a star chosen first", "tapping a star, tapping Attack", nullptr},
+      {"after tapping the star: no such tap", nullptr, "step \"tapping the star\""},
       {"after tapping the stations: no such tap", nullptr, "step \"tapping the stations\""},
       {"after ChooseTurret, choosing row 1 of TurretList or ChooseGuard: a button on either tab",
        "tapping ChooseTurret, choosing row 1 of TurretList or tapping ChooseGuard", nullptr},
