@@ -340,7 +340,10 @@ std::string ChatMsg::LinkUnderLastTouch() const {
 }
 
 void ChatMsg::AddRoom() {
-  const std::string payload = LinkUnderLastTouch();
+  // The link under the last touch on the text, else the line's last link, the one its
+  // join button shows for (the button's own tap is no touch on the text).
+  std::string payload = LinkUnderLastTouch();
+  if (payload.empty()) payload = std::string(chat_line::LastLinkPayload(rawMsg));
   if (payload.empty()) return;
   const std::optional<MatchingRoomInfo> room = MatchingRoomInfo::Read(payload);
   if (!room) return;

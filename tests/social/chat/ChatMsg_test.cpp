@@ -266,6 +266,16 @@ TEST(ChatMsg, ExamineTellsFleetsFromColoniesByTheLastTenUnitsAndIgnoresShortText
   EXPECT_EQ(events.heard, (std::vector<std::string>{"ship(u1)", "colo(u1)", "ship(u1)"}));
 }
 
+TEST(ChatMsg, TheJoinButtonJoinsTheLinesRoomAndALineWithoutOneJoinsNone) {
+  ChatRig rig;
+  // A tap on the join button is no touch on the line's text.
+  lineOf(0, R"(see [url={"roomid":"r7","invitename":"Bob"}]Bob's room[/url])")->AddRoom();
+  EXPECT_EQ(rig.requests.count(3055, 3), 1u);
+  lineOf(0, "roomid invitename, but no link")->AddRoom();
+  lineOf(0, "[url=not a room]x[/url]")->AddRoom();
+  EXPECT_EQ(rig.requests.count(3055, 3), 1u);
+}
+
 TEST(ChatMsg, ReplayGotoAndProfileSendOrWarn) {
   ChatRig rig;
   ShareEvents events;
