@@ -6,6 +6,7 @@
 
 #include "proto/SlgClient.pb.h"
 #include "tests/support/MapWire.h"
+#include "tests/support/Match3v3LoadoutWire.h"
 #include "tests/support/SnapshotWriter.h"
 
 namespace testing_support {
@@ -255,6 +256,12 @@ std::vector<std::uint8_t> MapWarScript::defenderRefused() {
   return mapReply(4010, m);
 }
 
+std::vector<std::uint8_t> MapWarScript::loadout() {
+  return shipsPush3v3(true, kLoadoutPoints, {{.sid = kLoadoutShips[0], .count = 3, .modelLevel = 1, .pieces = {kLoadoutPiece}},
+                                             {.sid = kLoadoutShips[1], .count = 1, .modelLevel = 1}})
+      .data();
+}
+
 std::vector<std::uint8_t> MapWarScript::personalReport(const std::string& selfUser, std::int32_t collectTime) {
   Proto::LOGIC_CLIENT_GET_SLG_REPORT m;
   m.mutable_result_info()->set_is_success(true);
@@ -343,6 +350,8 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
         return marchLeg(request);
       case 9:
         return marchCheck(request);
+      case 20:
+        return entered_ && warType_ == kDrillWar ? std::vector<Frame>{framed(loadout())} : std::vector<Frame>{};
       default:
         return {};
     }
@@ -361,7 +370,12 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
     case 8:
       return {framed(awardClaimed())};
     case 1:
+      entered_ = true;
       return {framed(entry(warType_, selfUser_, colonizeShip_, selfCorps_))};
+    case 2:
+    case 12:
+      entered_ = false;
+      return {};
     case 3:
       return {framed(areaPush(++pushes_, warType_, selfCorps_))};
     case 10:
@@ -380,8 +394,8 @@ std::vector<Frame> MapWarScript::answer(const ServerRequest& request) {
 
 void MapWarScript::install(ScriptedServer& server) {
   const auto answers = [this](const ServerRequest& request) { return answer(request); };
-  for (const std::int32_t sub : {9, 8, 1, 3, 10, 15, 16, 5, 6, 7}) server.on(5500, sub, answers);
-  for (const std::int32_t sub : {19, 7, 8, 9}) server.on(5501, sub, answers);
+  for (const std::int32_t sub : {9, 8, 1, 2, 3, 10, 12, 15, 16, 5, 6, 7}) server.on(5500, sub, answers);
+  for (const std::int32_t sub : {19, 7, 8, 9, 20}) server.on(5501, sub, answers);
   server.on(3006, 27, answers);
 }
 

@@ -9,8 +9,9 @@
 // re-timed march) and the results 5500/10 by 4024. The player's fleets: the slot
 // state 5501/19 by 4520 (three free slots), an added fleet 5501/7 by 4002 (fleet
 // 13), a march 5501/8 by 4009 (the asked leg, 2 s) and its check 5501/9 by 4009
-// (the leg run out), the defender asked 3006/27 by a refused 4010. The leave 5500/2 and
-// 5500/12 go unanswered. Before the war (waitForOpening) the war state says the
+// (the leg run out), the defender asked 3006/27 by a refused 4010, and in a 3v3 war
+// entered and not left the 3v3 ships 5501/20 by the game's loadout 4530 (two kinds). The
+// leave 5500/2 and 5500/12 go unanswered. Before the war (waitForOpening) the war state says the
 // war opens in kOpensIn seconds, the sign-up 5500/15 is answered by 1365 and the
 // member list 5500/16 by 1367 (three members, two signed up). Once settled, the
 // war state answers 4023 settled (the corps ranked kSettledRank, the end pop-up
@@ -107,6 +108,13 @@ class MapWarScript {
   static std::vector<std::uint8_t> attackSlots();
   static std::vector<std::uint8_t> addedFleet();
   static std::vector<std::uint8_t> defenderRefused();
+  // The 3v3 game's ships (4530): three of the package's first hull row, fitted with its
+  // first hull plate (which has a next level), and one of its sixth, with the points to
+  // upgrade them.
+  static constexpr std::int16_t kLoadoutShips[] = {5101, 5106};
+  static constexpr std::int16_t kLoadoutPiece = 10101;
+  static constexpr std::int32_t kLoadoutPoints = 4;
+  static std::vector<std::uint8_t> loadout();
   static std::vector<std::uint8_t> personalReport(const std::string& selfUser = kSelfUser,
                                                   std::int32_t collectTime = kCollectTime);
   static std::vector<std::uint8_t> corpsReport();
@@ -136,6 +144,7 @@ class MapWarScript {
   std::int64_t reportsBefore_ = 0;  // 0: the fixed report times
   std::int32_t pushes_ = 0;
   bool settled_ = false;
+  bool entered_ = false;  // between an entry and a leave
   // The last leg asked for each fleet, keyed by formation type and uid.
   std::map<std::pair<std::int32_t, std::int32_t>, Leg> legs_;
 };
