@@ -339,11 +339,17 @@ std::string ChatMsg::LinkUnderLastTouch() const {
   return label ? label->GetUrlAtPosition(plat::ui::UiCamera::lastWorldPosition()) : std::string();
 }
 
+bool ChatMsg::TouchIsOnText() const {
+  const plat::ui::TouchRecord* touch = plat::ui::UiCamera::currentTouch();
+  plat::GameObject* row = itemObject.get();
+  return touch && row && touch->pressed.get() == row->FindChild("msg");
+}
+
 void ChatMsg::AddRoom() {
-  // The link under the last touch on the text, else the line's last link, the one its
-  // join button shows for (the button's own tap is no touch on the text).
+  // A touch on the text joins by the link under it; the join button, whose tap is no
+  // touch on the text, joins by the line's last link, the one it shows for.
   std::string payload = LinkUnderLastTouch();
-  if (payload.empty()) payload = std::string(chat_line::LastLinkPayload(rawMsg));
+  if (payload.empty() && !TouchIsOnText()) payload = std::string(chat_line::LastLinkPayload(rawMsg));
   if (payload.empty()) return;
   const std::optional<MatchingRoomInfo> room = MatchingRoomInfo::Read(payload);
   if (!room) return;

@@ -55,11 +55,14 @@ class ChatMsg : public plat::ui::ItemContext, public std::enable_shared_from_thi
   // On the strategic map E_SLG_GOTO_SHARE_POS with the cell, elsewhere the warning
   // "not_in_slg".
   void GotoPos();
-  // Joins the room of the link under the last touch on the child label "msg"
-  // (3055/3); nothing without a label, a link there or a readable room.
+  // Joins the room (3055/3) of the link under the last touch on the child label "msg",
+  // or, pressed by no touch on it (the join button), of the line's last link; nothing
+  // without a link there or a readable room.
   void AddRoom();
   // The payload of the link under the last touch on "msg", or empty.
   std::string LinkUnderLastTouch() const;
+  // Whether the touch being delivered went down on the line's text ("msg").
+  bool TouchIsOnText() const;
 
   // HeadIcon, TitleIcon, RankIcon, PlayerName, Time, Msg, ChatIndex, CanReplay,
   // CanExamine, CanGo, CanAddRoom; a dotted path as any context reads it.
