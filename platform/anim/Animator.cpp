@@ -40,20 +40,33 @@ void Animator::OnEnable() {
   if (updateMode_ == UpdateMode::AnimatePhysics) PhysicsAnimators::Add(engine(), *this);
 }
 
+void Animator::OnDisable() { rebind(); }
+
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
-  parameters_.clear();
   layers_.clear();
+  if (controller_) {
+    for (const AnimatorLayerTemplate& t : controller_->layers) {
+      Layer layer;
+      for (const AnimatorStateTemplate& state : t.states) layer.events.push_back(state.events);
+      layers_.push_back(std::move(layer));
+    }
+  }
+  rebind();
+}
+
+void Animator::rebind() {
+  parameters_.clear();
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters) parameters_.push_back({p.name, p.type, p.defaultValue});
-  for (const AnimatorLayerTemplate& t : controller_->layers) {
-    Layer layer;
-    for (const AnimatorStateTemplate& state : t.states) layer.events.push_back(state.events);
-    layers_.push_back(std::move(layer));
-    const std::size_t index = layers_.size() - 1;
+  for (std::size_t index = 0; index < layers_.size() && index < controller_->layers.size(); ++index) {
+    const AnimatorLayerTemplate& t = controller_->layers[index];
+    Layer& layer = layers_[index];
+    layer.pending.reset();
+    layer.state = -1;
     int start = t.defaultState.empty() ? 0 : stateIndex(index, t.defaultState);
     if (start < 0) start = 0;
-    if (!t.states.empty()) enter(layers_.back(), start, 0.0f);
+    if (!t.states.empty()) enter(layer, start, 0.0f);
   }
 }
 

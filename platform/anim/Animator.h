@@ -66,6 +66,9 @@ class Animator : public Behaviour {
   void Update(float deltaTime);
   void Update() override;
   void OnEnable() override;
+  // A disabled animator (its object hidden or pooled) starts again from its default
+  // states and parameter values when it is enabled; events added at run time stay.
+  void OnDisable() override;
 
   int layerCount() const { return static_cast<int>(layers_.size()); }
   // An empty info (with a warning) for an unknown layer.
@@ -101,6 +104,8 @@ class Animator : public Behaviour {
   bool fireEvents(std::size_t layer, float from, float to);
   bool conditionsHold(const AnimatorTransition& transition);
   void takeTransition(std::size_t layer);
+  // The parameters at their defaults and each layer in its default state at time 0.
+  void rebind();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Parameter> parameters_;

@@ -107,6 +107,28 @@ TEST(AnimatorTest, PlayUpdateZeroAndRunTimeEvents) {
   EXPECT_TRUE(rig.animator->GetBool("Open"));
 }
 
+// A pooled model is hidden and shown again for its next user: its animator must not keep
+// the last user's parameters, or a change to a value the last user left makes no transition.
+TEST(AnimatorTest, AHiddenObjectsAnimatorStartsAgainFromItsDefaults) {
+  Rig rig;
+  rig.animator->AddEvent("open", {0.25f, "End", ""});
+  rig.animator->SetBool("Open", true);
+  rig.animator->SetFloat("Speed", 2.0f);
+  rig.animator->Update(0.0f);
+  ASSERT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("open"));
+  rig.animator->gameObject().SetActive(false);
+  rig.animator->gameObject().SetActive(true);
+  EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_FALSE(rig.animator->GetBool("Open"));
+  EXPECT_EQ(rig.animator->GetFloat("Speed"), 0.0f);
+  rig.log->events.clear();
+  rig.animator->SetBool("Open", true);
+  rig.animator->Update(0.0f);
+  rig.animator->Update(0.25f);
+  EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("open")) << "the same value set again transitions";
+  EXPECT_EQ(rig.log->events, (std::vector<std::string>{"End"})) << "an event added at run time stays";
+}
+
 TEST(AnimatorTest, UnknownStatesAndParametersWarnAndChangeNothing) {
   Rig rig;
   testing_support::LogCapture log;
