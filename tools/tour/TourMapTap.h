@@ -101,15 +101,7 @@ inline plat::GameObject* MapCellHud() {
 // UI's delivery gives a covered button the tap's events); why not, when it cannot be tapped.
 inline std::optional<std::string> TapStatusBarBack(SLGStatusBar_View& bar) {
   plat::GameObject* button = bar.gameObject().FindChild(SLGStatusBar_View::kBackBtnPath);
-  plat::Vector2 point;
-  const std::optional<std::string> unreachable =
-      button ? Unreachable(*button, point) : std::optional<std::string>("absent");
-  if (unreachable && unreachable->starts_with(kCovered)) {
-    TapCovered(*button);
-  } else if (unreachable || !Tap(point)) {
-    return unreachable.value_or("no touches taken");
-  }
-  return std::nullopt;
+  return button ? TapReaching(*button) : std::optional<std::string>("absent");
 }
 
 }  // namespace client_road

@@ -89,6 +89,12 @@ inline bool OpenedByPressInRun(std::string_view openedBy, bool pastGuide) {
 
 namespace given_state_detail {
 
+// A decimal number that is the whole text.
+inline bool ReadWholeNumber(std::string_view number, double& value) {
+  const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return !number.empty() && fault == std::errc() && at == number.data() + number.size();
+}
+
 // A row number (from 1) that is all digits, from first to kLastStateRow.
 inline bool ReadRowNumber(std::string_view number, int first, int& row) {
   const auto [at, fault] = std::from_chars(number.data(), number.data() + number.size(), row);
@@ -155,10 +161,8 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
     step.remove_prefix(kDragging.size());
     const std::size_t to = step.rfind(kTo);
     const std::string_view number = to == std::string_view::npos ? std::string_view() : step.substr(to + kTo.size());
-    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read.value);
     read.field = std::string(step.substr(0, to == std::string_view::npos ? 0 : to));
-    if (!IsObjectPath(read.field) || number.empty() || fault != std::errc() || end != number.data() + number.size() ||
-        read.value < 0 || read.value > 1) {
+    if (!IsObjectPath(read.field) || !ReadWholeNumber(number, read.value) || read.value < 0 || read.value > 1) {
       error = "\"dragging\" reads \"dragging the slider PATH to N\" with N from 0 to 1";
     }
   } else if (step.starts_with(kTyping)) {
@@ -179,9 +183,7 @@ inline std::optional<StateStep> ReadStep(std::string_view step, std::string& err
   } else if (step.ends_with(kSeconds) && !step.empty() && step.front() >= '0' && step.front() <= '9') {
     read.kind = StateStep::Kind::Wait;
     const std::string_view number = step.substr(0, step.size() - kSeconds.size());
-    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read.seconds);
-    if (fault != std::errc() || end != number.data() + number.size() || !(read.seconds > 0) ||
-        read.seconds > kLongestStateWait) {
+    if (!ReadWholeNumber(number, read.seconds) || !(read.seconds > 0) || read.seconds > kLongestStateWait) {
       error = "a wait of \"" + std::string(step) + "\" is no number of seconds above 0 and up to " +
               std::to_string(static_cast<int>(kLongestStateWait));
     }
